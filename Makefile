@@ -1,0 +1,26 @@
+# Everyday commands. Each first installs the Debian packages that are missing.
+PRESET ?= default
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build run test bench package clean
+
+deps:
+	@bash scripts/install-deps
+
+build: deps
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+run: build
+	./build/$(PRESET)/app/lumero
+
+test: build
+	ctest --preset $(PRESET) -j $(JOBS)
+
+bench: deps
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench -j $(JOBS)
+	./build/bench/bench/lumero_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+clean:
+	rm -rf build

@@ -1,0 +1,27 @@
+#pragma once
+// The errors the calculation core raises. Their messages are shown to the user
+// as they stand (the error report adds the full stop).
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace lumero {
+
+// A text that does not read as a number.
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(std::string_view text)
+        : std::runtime_error("'" + std::string(text) + "' is not a valid floating point value") {}
+};
+
+// An operation of the arithmetic that has no finite result.
+class ArithmeticError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+    static ArithmeticError invalidOperation() { return ArithmeticError("Invalid floating point operation"); }
+    static ArithmeticError divisionByZero() { return ArithmeticError("Floating point division by zero"); }
+    static ArithmeticError overflow() { return ArithmeticError("Floating point overflow"); }
+};
+
+}  // namespace lumero

@@ -1,0 +1,35 @@
+#pragma once
+// Number texts as the window shows them: decimal comma, no thousands separators,
+// independent of the process locale.
+
+#include <string>
+#include <string_view>
+
+#include "calc/extended.h"
+
+namespace lumero {
+
+// Reads blanks, an optional sign, digits with at most one comma, an optional
+// exponent (E or e, optional sign, digits) and blanks; a lone comma reads 0.
+// Correctly rounded to the nearest extended value. Anything else, and values
+// beyond the extended range, throw ConversionError quoting the text.
+Extended StrToFloat(std::string_view text);
+
+// Same grammar; returns false instead of throwing.
+bool TryStrToFloat(std::string_view text, Extended& value) noexcept;
+
+// Fixed patterns "0", "0.0" ... "0.00000": at least one integer digit and exactly
+// the pattern's decimals. The value is first rounded to 18 significant digits,
+// then to the decimals with halves rounded away from zero; a value that rounds
+// to zero has no sign.
+std::string FormatFloat(std::string_view pattern, Extended value);
+
+// The general form: at most 15 significant digits, trailing zeros dropped,
+// scientific form below 0.00001 or from 15 integer digits on.
+std::string FloatToStr(Extended value);
+
+// Appends FormatFloat(decimals) to out; the allocation-free form used for the
+// result captions. Returns the end of the written text. Needs 64 chars of room.
+char* formatFixedTo(char* out, int decimals, Extended value);
+
+}  // namespace lumero
