@@ -1,0 +1,157 @@
+#pragma once
+// The main window: one borderless elliptic form with six input boxes, six result
+// texts, the supply/return toggle, the exit button, two link texts and the handle
+// that moves the window.
+
+#include <QRect>
+#include <QWidget>
+
+#include "calc/heat_balance.h"
+
+class QRubberBand;
+
+namespace lumero::controls {
+class BitButton;
+class EditBox;
+class Image;
+class StaticText;
+class Timer;
+class UpDown;
+}  // namespace lumero::controls
+
+namespace lumero {
+
+class TForm1 : public QWidget, public CalcView {
+    Q_OBJECT
+
+public:
+    // Creates the controls in their layout order, then runs FormCreate.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The components, in creation order (a later one lies above an earlier one).
+    controls::Image* MOV = nullptr;
+    controls::EditBox* T1sis = nullptr;
+    controls::EditBox* P1sis = nullptr;
+    controls::EditBox* T2sis = nullptr;
+    controls::EditBox* P2sis = nullptr;
+    controls::EditBox* Gsis = nullptr;
+    controls::EditBox* Qsis = nullptr;
+    controls::StaticText* VsTXT = nullptr;
+    controls::StaticText* HrTXT = nullptr;
+    controls::StaticText* StaticText4 = nullptr;
+    controls::StaticText* StaticText6 = nullptr;
+    controls::StaticText* StaticText7 = nullptr;
+    controls::BitButton* FR = nullptr;
+    controls::BitButton* Exit = nullptr;
+    controls::StaticText* StaticText5 = nullptr;
+    controls::StaticText* StaticText11 = nullptr;
+    controls::StaticText* StaticText10 = nullptr;
+    controls::StaticText* StaticText8 = nullptr;
+    controls::StaticText* StaticText9 = nullptr;
+    controls::StaticText* StaticText16 = nullptr;
+    controls::StaticText* StaticText15 = nullptr;
+    controls::StaticText* StaticText17 = nullptr;
+    controls::StaticText* StaticText18 = nullptr;
+    controls::StaticText* F = nullptr;
+    controls::StaticText* R = nullptr;
+    controls::UpDown* T1M = nullptr;
+    controls::UpDown* P1M = nullptr;
+    controls::UpDown* T2M = nullptr;
+    controls::UpDown* P2M = nullptr;
+    controls::UpDown* GM = nullptr;
+    controls::UpDown* QM = nullptr;
+    controls::StaticText* ErrTXT = nullptr;
+    controls::StaticText* StaticText1 = nullptr;
+    controls::StaticText* StaticText2 = nullptr;
+    controls::StaticText* VrTXT = nullptr;
+    controls::StaticText* QeTXT = nullptr;
+    controls::StaticText* HsTXT = nullptr;
+    controls::Timer* Timer1 = nullptr;
+
+    // Start-up, buttons and links.
+    void FormCreate(QObject* Sender);
+    void FRClick(QObject* Sender);
+    void ExitClick(QObject* Sender);
+    void StaticText15Click(QObject* Sender);
+    void StaticText16Click(QObject* Sender);
+
+    // Input boxes and spinners.
+    void T1sisChange(QObject* Sender);
+    void P1sisChange(QObject* Sender);
+    void T2sisChange(QObject* Sender);
+    void P2sisChange(QObject* Sender);
+    void GsisChange(QObject* Sender);
+    void QsisChange(QObject* Sender);
+    void T1sisKeyPress(QObject* Sender, QChar& Key);
+    void P1sisKeyPress(QObject* Sender, QChar& Key);
+    void T2sisKeyPress(QObject* Sender, QChar& Key);
+    void P2sisKeyPress(QObject* Sender, QChar& Key);
+    void GsisKeyPress(QObject* Sender, QChar& Key);
+    void QsisKeyPress(QObject* Sender, QChar& Key);
+    void T1sisMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void P1sisMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void T2sisMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void P2sisMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void GsisMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void QsisMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void FormMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void T1MChanging(QObject* Sender, bool& AllowChange);
+    void P1MChanging(QObject* Sender, bool& AllowChange);
+    void T2MChanging(QObject* Sender, bool& AllowChange);
+    void P2MChanging(QObject* Sender, bool& AllowChange);
+    void GMChanging(QObject* Sender, bool& AllowChange);
+    void QMChanging(QObject* Sender, bool& AllowChange);
+    void T1MMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void T1MMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void P1MMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void T2MMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void P2MMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void GMMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void QMMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void Timer1Timer(QObject* Sender);
+
+    // Window shape, background and moving.
+    void Ovaal();
+    void FormPaint(QObject* Sender);
+    void FormMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void FormMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void MOVMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void MOVMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void MOVMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+
+    // The calculation (reads the six boxes, writes the six result texts).
+    void Arvutus();
+    void ArvutusS();
+    void ArvutusR();
+    void ArvutusY();
+
+    // The calculation state, one per window.
+    HeatBalance& state() { return calc_; }
+    const HeatBalance& state() const { return calc_; }
+
+    // What the calculation reads and writes.
+    std::string inputText(Input box) const override;
+    void setResultText(Result text, std::string_view caption) override;
+    int flowPoint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    // The window drag, from the press on the handle to the release.
+    int DragX = 0;
+    int DragY = 0;
+    int DragX0 = 0;
+    int DragY0 = 0;
+    QRubberBand* DragDC = nullptr;  // the moving frame, a top-level window of its own
+    QRect DragRect;                 // the frame's place on the screen
+    bool Dragging = false;
+
+    HeatBalance calc_;
+};
+
+}  // namespace lumero
