@@ -1,0 +1,85 @@
+// The heat balance: supply and return states, the power the measured flow
+// carries between them, and the meter's deviation from it.
+
+#include "calc/heat_balance.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "calc/errors.h"
+#include "calc/number_text.h"
+
+namespace lumero {
+
+namespace {
+
+// Writes prefix + the value in its fixed pattern + suffix as one caption.
+void writeCaption(CalcView& view, Result text, const char* prefix, int decimals, Extended value,
+                  const char* suffix) {
+    char buf[192];
+    const size_t prefixLen = std::strlen(prefix);
+    std::memcpy(buf, prefix, prefixLen);
+    char* p = formatFixedTo(buf + prefixLen, decimals, value);
+    const size_t suffixLen = std::strlen(suffix);
+    std::memcpy(p, suffix, suffixLen);
+    p += suffixLen;
+    view.setResultText(text, std::string_view(buf, static_cast<size_t>(p - buf)));
+}
+
+Extended read(const CalcView& view, Input box) { return StrToFloat(view.inputText(box)); }
+
+// A quotient or product of finite inputs that has no finite value.
+void checkFinite(Extended value, Extended divisor) {
+    if (std::isfinite(value)) return;
+    if (std::isnan(value)) throw ArithmeticError::invalidOperation();
+    if (divisor == 0) throw ArithmeticError::divisionByZero();
+    throw ArithmeticError::overflow();
+}
+
+}  // namespace
+
+void HeatBalance::ArvutusS(const CalcView& view) {
+    T1 = read(view, Input::T1sis);
+    P1 = read(view, Input::P1sis);
+    water.reduce(T1, P1);
+}
+
+void HeatBalance::ArvutusR(const CalcView& view) {
+    T2 = read(view, Input::T2sis);
+    P2 = read(view, Input::P2sis);
+    water.reduce(T2, P2);
+}
+
+void HeatBalance::Arvutus(CalcView& view) {
+    ArvutusS(view);
+    ArvutusY();
+    Hs = water.H / kKjPerKwh;
+    Vs = water.V;
+    writeCaption(view, Result::HsTXT, "Hs = ", 4, Hs, " kWh/t");
+    writeCaption(view, Result::VsTXT, "Vs = ", 5, Vs, " m³/t");
+
+    ArvutusR(view);
+    ArvutusY();
+    Hr = water.H / kKjPerKwh;
+    Vr = water.V;
+    writeCaption(view, Result::HrTXT, "Hr = ", 4, Hr, " kWh/t");
+    writeCaption(view, Result::VrTXT, "Vr = ", 5, Vr, " m³/t");
+
+    G = read(view, Input::Gsis);
+    Q = read(view, Input::Qsis);
+
+    // kWh/t × m³/h ÷ m³/t = kW; the flow is converted at the flow sensor's pipe.
+    const Extended vf = view.flowPoint() == 0 ? Vs : Vr;
+    const Extended qe = (Hs - Hr) * G / vf;
+    checkFinite(qe, vf);
+    Qe = qe;
+    if (Qe != 0) {
+        const Extended err = (Q - Qe) * 100.0L / Qe;
+        checkFinite(err, Qe);
+        Err = err;
+    }
+    writeCaption(view, Result::QeTXT, "Qe = ", 3, Qe, " kW");
+    writeCaption(view, Result::ErrTXT, "", 2, Err, " %");
+}
+
+}  // namespace lumero

@@ -1,0 +1,269 @@
+// Number texts with the decimal comma. Reading checks the grammar itself and
+// leaves the correctly rounded conversion to std::from_chars; writing takes the
+// 18 significant digits of std::to_chars and rounds them in decimal. Neither
+// looks at the process locale.
+
+#include "calc/number_text.h"
+
+#include <array>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
+#include <stdexcept>
+
+#include "calc/errors.h"
+
+namespace lumero {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The C locale for the rare text whose value lies below the normal range.
+locale_t cLocale() {
+    static const locale_t loc = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return loc;
+}
+
+// Converts a checked decimal text with a point ("123.45e-6", no sign). Values
+// below the normal range become subnormals or zero; values beyond the largest
+// extended number are refused.
+bool convert(const char* first, const char* last, Extended& value) {
+    Extended v = 0;
+    auto [ptr, ec] = std::from_chars(first, last, v, std::chars_format::general);
+    if (ec == std::errc{} && ptr == last) {
+        value = v;
+        return true;
+    }
+    if (ec != std::errc::result_out_of_range) return false;
+    // from_chars reports subnormal results as out of range too: let strtold
+    // decide between underflow (a tiny value) and overflow (infinity).
+    std::string text(first, last);
+    char* end = nullptr;
+    v = strtold_l(text.c_str(), &end, cLocale());
+    if (std::isinf(v) || end != text.c_str() + text.size()) return false;
+    value = v;
+    return true;
+}
+
+// The 18 significant digits of a finite, non-zero magnitude: value = 0.d1d2... × 10^point.
+struct Digits {
+    std::array<char, 20> d{};  // '0'..'9', up to 19 after a carry
+    int count = 0;              // significant digits held
+    int point = 0;              // digits before the decimal point
+};
+
+Digits digits18(Extended magnitude) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 17);
+    // buf: d.ddddddddddddddddde[+-]x
+    Digits out;
+    const char* p = buf;
+    out.d[out.count++] = *p++;
+    ++p;  // the point
+    while (*p != 'e') out.d[out.count++] = *p++;
+    ++p;
+    int exp = 0;
+    std::from_chars(p[0] == '+' ? p + 1 : p, res.ptr, exp);
+    out.point = exp + 1;
+    return out;
+}
+
+// Keeps the first `keep` digits, rounding the magnitude up when the first
+// dropped digit is 5 or more. keep may be 0 or negative (all digits dropped).
+void roundHalfUp(Digits& x, int keep) {
+    if (keep >= x.count) return;
+    if (keep < 0) {
+        x.count = 0;
+        return;
+    }
+    bool up = x.d[keep] >= '5';
+    x.count = keep;
+    if (!up) return;
+    int i = keep - 1;
+    while (i >= 0 && x.d[i] == '9') x.d[i--] = '0';
+    if (i >= 0) {
+        ++x.d[i];
+    } else {
+        // 999.. rounds to 1000..: one more digit in front.
+        std::memmove(x.d.data() + 1, x.d.data(), static_cast<size_t>(x.count));
+        x.d[0] = '1';
+        ++x.count;
+        ++x.point;
+    }
+}
+
+char* writeSpecial(char* out, Extended value) {
+    const char* s = std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF");
+    size_t n = std::strlen(s);
+    std::memcpy(out, s, n);
+    return out + n;
+}
+
+char* writeGeneral(char* out, Extended value) {
+    if (!std::isfinite(value)) return writeSpecial(out, value);
+    if (value == 0) {
+        *out++ = '0';
+        return out;
+    }
+    Digits x = digits18(std::fabs(value));
+    roundHalfUp(x, 15);
+    while (x.count > 0 && x.d[x.count - 1] == '0') --x.count;
+    if (value < 0) *out++ = '-';
+    const int exp10 = x.point - 1;  // value = d.ddd × 10^exp10
+    if (exp10 < -5 || exp10 >= 15) {
+        *out++ = x.d[0];
+        if (x.count > 1) {
+            *out++ = ',';
+            for (int i = 1; i < x.count; ++i) *out++ = x.d[i];
+        }
+        *out++ = 'E';
+        return std::to_chars(out, out + 8, exp10).ptr;
+    }
+    if (x.point <= 0) {
+        *out++ = '0';
+        *out++ = ',';
+        for (int i = x.point; i < 0; ++i) *out++ = '0';
+        for (int i = 0; i < x.count; ++i) *out++ = x.d[i];
+        return out;
+    }
+    for (int i = 0; i < x.point; ++i) *out++ = i < x.count ? x.d[i] : '0';
+    if (x.count > x.point) {
+        *out++ = ',';
+        for (int i = x.point; i < x.count; ++i) *out++ = x.d[i];
+    }
+    return out;
+}
+
+int patternDecimals(std::string_view pattern) {
+    if (pattern == "0") return 0;
+    if (pattern.size() >= 3 && pattern.size() <= 20 && pattern.substr(0, 2) == "0." &&
+        pattern.find_first_not_of('0', 2) == std::string_view::npos)
+        return static_cast<int>(pattern.size() - 2);
+    throw std::invalid_argument("unsupported number pattern");
+}
+
+}  // namespace
+
+bool TryStrToFloat(std::string_view s, Extended& value) noexcept {
+    size_t i = 0;
+    size_t end = s.size();
+    while (i < end && s[i] == ' ') ++i;
+    while (end > i && s[end - 1] == ' ') --end;
+
+    bool negative = false;
+    if (i < end && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+
+    const size_t intBegin = i;
+    while (i < end && isDigit(s[i])) ++i;
+    const size_t intEnd = i;
+    size_t fracBegin = i;
+    size_t fracEnd = i;
+    bool separator = false;
+    if (i < end && s[i] == ',') {
+        separator = true;
+        fracBegin = ++i;
+        while (i < end && isDigit(s[i])) ++i;
+        fracEnd = i;
+    }
+    if (intBegin == intEnd && fracBegin == fracEnd && !separator) return false;
+
+    // The exponent, saturated far beyond any extended value's.
+    long exponent = 0;
+    if (i < end && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        bool expNegative = false;
+        if (i < end && (s[i] == '+' || s[i] == '-')) expNegative = s[i++] == '-';
+        const size_t expBegin = i;
+        while (i < end && isDigit(s[i])) {
+            if (exponent < 100000000) exponent = exponent * 10 + (s[i] - '0');
+            ++i;
+        }
+        if (i == expBegin) return false;
+        if (expNegative) exponent = -exponent;
+    }
+    if (i != end) return false;
+
+    // Rebuild the number in the form from_chars reads: digits, point, digits, exponent.
+    const size_t intLen = intEnd - intBegin;
+    const size_t fracLen = fracEnd - fracBegin;
+    const size_t need = intLen + fracLen + 16;
+    char small[128];
+    std::string large;
+    char* buf = small;
+    if (need > sizeof small) {
+        large.resize(need);
+        buf = large.data();
+    }
+    char* p = buf;
+    if (intLen == 0) *p++ = '0';
+    std::memcpy(p, s.data() + intBegin, intLen);
+    p += intLen;
+    if (fracLen > 0) {
+        *p++ = '.';
+        std::memcpy(p, s.data() + fracBegin, fracLen);
+        p += fracLen;
+    }
+    if (exponent != 0) {
+        *p++ = 'e';
+        p = std::to_chars(p, p + 12, exponent).ptr;
+    }
+    Extended v = 0;
+    if (!convert(buf, p, v)) return false;
+    value = negative ? -v : v;
+    return true;
+}
+
+Extended StrToFloat(std::string_view text) {
+    Extended value = 0;
+    if (!TryStrToFloat(text, value)) throw ConversionError(text);
+    return value;
+}
+
+char* formatFixedTo(char* out, int decimals, Extended value) {
+    if (!std::isfinite(value)) return writeSpecial(out, value);
+    // Magnitudes with more than 18 integer digits take the general form.
+    if (std::fabs(value) >= 1e18L) return writeGeneral(out, value);
+    if (value == 0) {
+        *out++ = '0';
+        if (decimals > 0) {
+            *out++ = ',';
+            std::memset(out, '0', static_cast<size_t>(decimals));
+            out += decimals;
+        }
+        return out;
+    }
+    Digits x = digits18(std::fabs(value));
+    roundHalfUp(x, x.point + decimals);
+    bool zero = true;
+    for (int i = 0; i < x.count; ++i) zero = zero && x.d[i] == '0';
+    if (value < 0 && !zero) *out++ = '-';
+    // Digit k of the number stands at 10^(point - 1 - k); missing digits are 0.
+    auto digitAt = [&](int k) { return k >= 0 && k < x.count ? x.d[k] : '0'; };
+    if (x.point <= 0) {
+        *out++ = '0';
+    } else {
+        for (int k = 0; k < x.point; ++k) *out++ = digitAt(k);
+    }
+    if (decimals > 0) {
+        *out++ = ',';
+        for (int j = 0; j < decimals; ++j) *out++ = digitAt(x.point + j);
+    }
+    return out;
+}
+
+std::string FormatFloat(std::string_view pattern, Extended value) {
+    char buf[128];
+    char* end = formatFixedTo(buf, patternDecimals(pattern), value);
+    return std::string(buf, end);
+}
+
+std::string FloatToStr(Extended value) {
+    char buf[64];
+    return std::string(buf, writeGeneral(buf, value));
+}
+
+}  // namespace lumero
