@@ -11,8 +11,17 @@ namespace lumero {
 // A text that does not read as a number.
 class ConversionError : public std::runtime_error {
 public:
-    explicit ConversionError(std::string_view text)
-        : std::runtime_error("'" + std::string(text) + "' is not a valid floating point value") {}
+    explicit ConversionError(std::string_view text) : std::runtime_error(message(text)) {}
+
+private:
+    static std::string message(std::string_view text) {
+        std::string m;
+        m.reserve(text.size() + 40);
+        m.push_back('\'');
+        m.append(text);
+        m.append("' is not a valid floating point value");
+        return m;
+    }
 };
 
 // An operation of the arithmetic that has no finite result.

@@ -1,0 +1,179 @@
+// The heat balance through the view: captions, state, failures.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "calc/errors.h"
+#include "calc/heat_balance.h"
+#include "calc/number_text.h"
+#include "table_view.h"
+
+using lumero::Extended;
+using lumero::HeatBalance;
+using lumero::Input;
+using lumero::Result;
+using lumero::testing::TableView;
+
+namespace {
+
+class HeatBalanceTest : public ::testing::Test {
+protected:
+    HeatBalanceTest() { calc.loadConstants(); }
+    void set(std::array<const char*, 6> texts, int flow) {
+        for (size_t i = 0; i < 6; ++i) view.inputs[i] = texts[i];
+        view.flow = flow;
+    }
+    HeatBalance calc;
+    TableView view;
+};
+
+TEST_F(HeatBalanceTest, BalanceTable) {
+    const struct {
+        std::array<const char*, 6> inputs;
+        int flow;
+        std::array<const char*, 6> captions;
+    } table[] = {
+        {{"70", "4", "50", "2", "1", "22"}, 1,
+         {"Hs = 81,4649 kWh/t", "Vs = 1,02268 m³/t", "Hr = 58,1714 kWh/t", "Vr = 1,01203 m³/t", "Qe = 23,017 kW", "-4,42 %"}},
+        {{"70", "4", "50", "2", "1", "22"}, 0,
+         {"Hs = 81,4649 kWh/t", "Vs = 1,02268 m³/t", "Hr = 58,1714 kWh/t", "Vr = 1,01203 m³/t", "Qe = 22,777 kW", "-3,41 %"}},
+        {{"50", "2", "70", "4", "1", "22"}, 1,
+         {"Hs = 58,1714 kWh/t", "Vs = 1,01203 m³/t", "Hr = 81,4649 kWh/t", "Vr = 1,02268 m³/t", "Qe = -22,777 kW", "-196,59 %"}},
+        {{"90", "6", "60", "3", "2,5", "70"}, 1,
+         {"Hs = 104,8191 kWh/t", "Vs = 1,03588 m³/t", "Hr = 69,8127 kWh/t", "Vr = 1,01702 m³/t", "Qe = 86,052 kW", "-18,65 %"}},
+        {{"130", "8", "70", "4", "10", "700"}, 0,
+         {"Hs = 151,8512 kWh/t", "Vs = 1,06970 m³/t", "Hr = 81,4649 kWh/t", "Vr = 1,02268 m³/t", "Qe = 658,002 kW", "6,38 %"}},
+    };
+    for (const auto& row : table) {
+        set(row.inputs, row.flow);
+        calc.Arvutus(view);
+        for (size_t i = 0; i < 6; ++i) EXPECT_EQ(view.captions[i], row.captions[i]) << row.inputs[0] << " flow " << row.flow;
+    }
+}
+
+TEST_F(HeatBalanceTest, StartUpStateUnrounded) {
+    calc.Arvutus(view);
+    const struct {
+        Extended value;
+        const char* digits;
+    } expected[] = {
+        {calc.Hs, "81,4648823536"}, {calc.Vs, "1,0226764547"}, {calc.Hr, "58,1714380519"},
+        {calc.Vr, "1,0120303184"},  {calc.Qe, "23,0165479015"}, {calc.Err, "-4,4165958590"},
+    };
+    for (const auto& e : expected) EXPECT_EQ(lumero::FormatFloat("0.0000000000", e.value), e.digits);
+    EXPECT_EQ(calc.T1, 70);
+    EXPECT_EQ(calc.P1, 4);
+    EXPECT_EQ(calc.T2, 50);
+    EXPECT_EQ(calc.P2, 2);
+    EXPECT_EQ(calc.G, 1);
+    EXPECT_EQ(calc.Q, 22);
+    // Hs is H / 3.6 of the supply state, exactly.
+    lumero::Water w;
+    w.loadConstants();
+    w.reduce(70, 4);
+    w.ArvutusY();
+    EXPECT_EQ(calc.Hs, w.H / lumero::StrToFloat("3,6"));
+}
+
+TEST_F(HeatBalanceTest, AZeroPowerKeepsTheLastDeviation) {
+    calc.Arvutus(view);
+    const Extended err = calc.Err;
+    for (auto zero : {std::array<const char*, 6>{"70", "4", "50", "2", "0", "22"},
+                      std::array<const char*, 6>{"60", "3", "60", "3", "1", "5"}}) {
+        set(zero, 1);
+        calc.Arvutus(view);
+        EXPECT_EQ(calc.Qe, 0);
+        EXPECT_EQ(calc.Err, err);
+        EXPECT_EQ(view.caption(Result::QeTXT), "Qe = 0,000 kW");
+        EXPECT_EQ(view.caption(Result::ErrTXT), "-4,42 %");
+    }
+    // With no earlier deviation the deviation is 0.
+    HeatBalance fresh;
+    fresh.loadConstants();
+    fresh.Arvutus(view);
+    EXPECT_EQ(view.caption(Result::ErrTXT), "0,00 %");
+}
+
+TEST_F(HeatBalanceTest, TogglingTheFlowPointTwiceRestoresEveryCaption) {
+    calc.Arvutus(view);
+    const auto first = view.captions;
+    view.flow = 0;
+    calc.Arvutus(view);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(view.captions[i], first[i]);
+    EXPECT_NE(view.caption(Result::QeTXT), first[4]);
+    view.flow = 1;
+    calc.Arvutus(view);
+    EXPECT_EQ(view.captions, first);
+}
+
+// Which captions and variables a failing read leaves as they were.
+TEST_F(HeatBalanceTest, AFailingReadStopsTheCalculationWhereItStands) {
+    const std::array<const char*, 6> next{"90", "6", "60", "3", "2,5", "70"};
+    const struct {
+        Input box;
+        int captionsWritten;  // HsTXT, VsTXT, HrTXT, VrTXT, QeTXT, ErrTXT in order
+        int inputsRead;       // T1, P1, T2, P2, G, Q in order
+    } table[] = {
+        {Input::T1sis, 0, 0}, {Input::P1sis, 0, 1}, {Input::T2sis, 2, 2},
+        {Input::P2sis, 2, 3}, {Input::Gsis, 4, 4},  {Input::Qsis, 4, 5},
+    };
+    for (const auto& row : table) {
+        HeatBalance c;
+        c.loadConstants();
+        TableView v;
+        c.Arvutus(v);
+        const auto before = v.captions;
+        const HeatBalance old = c;
+        for (size_t i = 0; i < 6; ++i) v.inputs[i] = next[i];
+        v.input(row.box) = "";
+        try {
+            c.Arvutus(v);
+            ADD_FAILURE() << "no error";
+        } catch (const lumero::ConversionError& e) {
+            EXPECT_STREQ(e.what(), "'' is not a valid floating point value");
+        }
+        for (int i = 0; i < 6; ++i) {
+            if (i < row.captionsWritten)
+                EXPECT_NE(v.captions[i], before[i]) << "caption " << i << " box " << static_cast<int>(row.box);
+            else
+                EXPECT_EQ(v.captions[i], before[i]) << "caption " << i << " box " << static_cast<int>(row.box);
+        }
+        const Extended HeatBalance::*inputs[] = {&HeatBalance::T1, &HeatBalance::P1, &HeatBalance::T2,
+                                                  &HeatBalance::P2, &HeatBalance::G,  &HeatBalance::Q};
+        for (int i = 0; i < 6; ++i) {
+            if (i < row.inputsRead)
+                EXPECT_NE(c.*inputs[i], old.*inputs[i]) << "input " << i;
+            else
+                EXPECT_EQ(c.*inputs[i], old.*inputs[i]) << "input " << i;
+        }
+        EXPECT_EQ(c.Qe, old.Qe);
+        EXPECT_EQ(c.Err, old.Err);
+        EXPECT_EQ(c.Hr == old.Hr, row.captionsWritten < 4);
+    }
+}
+
+TEST_F(HeatBalanceTest, DeviationSignAtTheRoundingEdge) {
+    calc.Arvutus(view);
+    // Q chosen so the deviation is just above -0.005 %: shown without sign.
+    const Extended qe = calc.Qe;
+    view.input(Input::Qsis) = lumero::FloatToStr(qe * (1 - 0.00004L));
+    calc.Arvutus(view);
+    EXPECT_EQ(view.caption(Result::ErrTXT), "0,00 %");
+    view.input(Input::Qsis) = lumero::FloatToStr(qe * (1 - 0.00006L));
+    calc.Arvutus(view);
+    EXPECT_EQ(view.caption(Result::ErrTXT), "-0,01 %");
+}
+
+TEST_F(HeatBalanceTest, ADeviationBeyondTheExtendedRangeIsAnError) {
+    calc.Arvutus(view);
+    const auto before = view.captions;
+    // A subnormal flow gives a subnormal power; 100 / Qe has no finite value.
+    view.input(Input::Gsis) = "1e-4950";
+    EXPECT_THROW(calc.Arvutus(view), lumero::ArithmeticError);
+    EXPECT_EQ(view.caption(Result::QeTXT), before[4]);
+    EXPECT_EQ(view.caption(Result::ErrTXT), before[5]);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// Reading and writing number texts with the decimal comma.
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "calc/errors.h"
+#include "calc/number_text.h"
+
+using lumero::ConversionError;
+using lumero::Extended;
+using lumero::FloatToStr;
+using lumero::FormatFloat;
+using lumero::StrToFloat;
+
+namespace {
+
+struct Accepted {
+    const char* text;
+    Extended value;
+};
+
+TEST(StrToFloat, AcceptsTheGrammarAndRoundsCorrectly) {
+    const Accepted cases[] = {
+        {"70", 70.0L},          {"0,1", 0.1L},        {"  4  ", 4.0L},     {"-12,5", -12.5L},
+        {"+3", 3.0L},           {",", 0.0L},          {"1,", 1.0L},        {",5", 0.5L},
+        {"-,", -0.0L},          {"1e3", 1000.0L},     {"1E-2", 0.01L},     {"2,5e+1", 25.0L},
+        {",e5", 0.0L},          {"007", 7.0L},        {"70,05", 70.05L},   {"1000000", 1000000.0L},
+        {"0,30000000000000000001", 0.30000000000000000001L},
+        // More digits than an extended value holds still round to the nearest one.
+        {"0,1000000000000000000000000000000001", 0.1L},
+        {"1e-4950", 1e-4950L},  // subnormal, not refused
+        {"1e-99999", 0.0L},     // below every subnormal
+        {"1,1897314953572317650e4932", std::numeric_limits<Extended>::max()},
+    };
+    for (const auto& c : cases) {
+        Extended v = -1;
+        ASSERT_NO_THROW(v = StrToFloat(c.text)) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+        EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << c.text;
+    }
+}
+
+TEST(StrToFloat, RefusesEverythingElseQuotingTheText) {
+    const char* refused[] = {
+        "",      " ",     "-",      "+",       "1,2,3",   ",,",     "1.5",      "1 000",  "e5",
+        "1e",    "1e+",   "--1",    "+-1",     "1-",      "0x1p3",  "inf",      "nan",    "INF",
+        "1e5000", "-1e99999", "1,2e3,4", "\t1", "1\n",  "١٢",     "1\xc2\xa0", "12a",    "- 1",
+    };
+    for (const char* text : refused) {
+        try {
+            StrToFloat(text);
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid floating point value");
+        }
+    }
+}
+
+TEST(StrToFloat, LongAndEmbeddedNulTextsAreHandled) {
+    EXPECT_EQ(StrToFloat(std::string(5000, '9') + "e-4999"), 10.0L);
+    EXPECT_THROW(StrToFloat(std::string("1\0" "2", 3)), ConversionError);
+    EXPECT_EQ(StrToFloat(std::string(100000, ' ') + "5"), 5.0L);
+}
+
+struct Formatted {
+    const char* pattern;
+    Extended value;
+    const char* text;
+};
+
+TEST(FormatFloat, RoundsInTwoStagesAndDropsTheSignOfZero) {
+    const Formatted cases[] = {
+        {"0.00", 0.125L, "0,13"},         {"0.0", 70.05L, "70,1"},         {"0.00", -0.004L, "0,00"},
+        {"0.00", -0.005L, "-0,01"},        {"0.0", 70.0L, "70,0"},          {"0.000", 0.0L, "0,000"},
+        {"0.000", -0.0L, "0,000"},         {"0.00000", 1.0226764547L, "1,02268"},
+        {"0.0000", 81.4648823536L, "81,4649"}, {"0.0", 199.96L, "200,0"}, {"0.00", 9.995L, "10,00"},
+        {"0.0", 0.04L, "0,0"},              {"0.0", 0.05L, "0,1"},           {"0.00", -196.5915L, "-196,59"},
+        {"0.000", 1000000.0L, "1000000,000"}, {"0", 2.5L, "3"},            {"0.0", 1e17L, "100000000000000000,0"},
+        // Beyond 18 integer digits the general form takes over.
+        {"0.00", 2.5e20L, "2,5E20"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatFloat(c.pattern, c.value), c.text) << c.pattern << " " << (double)c.value;
+}
+
+TEST(FormatFloat, ValuesJustBelowAHalfAtEighteenDigitsRoundUp) {
+    // 70.05 is not exact in binary; the extended value nearest to it reads
+    // 70.0500000000000000 at 18 digits and so rounds up.
+    const Extended below = std::nextafter(70.05L, 0.0L);
+    EXPECT_EQ(FormatFloat("0.0", below), "70,1");
+    EXPECT_EQ(FormatFloat("0.0", 70.049999999L), "70,0");
+}
+
+TEST(FloatToStr, WritesTheShortestGeneralForm) {
+    const struct {
+        Extended value;
+        const char* text;
+    } cases[] = {
+        {70.0L + 0.1L, "70,1"},       {1.0L + 0.001L, "1,001"},     {22.0L + 0.01L, "22,01"},
+        {4.0L - 0.1L, "3,9"},         {0.0L - 0.01L, "-0,01"},      {0.0L, "0"},
+        {-0.0L, "0"},                 {200.1L, "200,1"},            {0.00001L, "0,00001"},
+        {0.0000015L, "1,5E-6"},       {1e15L, "1E15"},              {999999999999999.0L, "999999999999999"},
+        {1.0L / 3.0L, "0,333333333333333"}, {2.0L / 3.0L, "0,666666666666667"}, {-1e-20L, "-1E-20"},
+        {0.1L - 0.1L, "0"},           {123456.7890123456789L, "123456,789012346"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value), c.text) << (double)c.value;
+}
+
+// Qt sets the process locale from the environment at start-up: nothing here may follow it.
+TEST(NumberText, IgnoresTheProcessLocale) {
+    const auto dir = std::filesystem::temp_directory_path() / "lumero-locale-test";
+    std::filesystem::create_directories(dir);
+    const std::string cmd = "localedef -i et_EE -f UTF-8 " + (dir / "et_EE.UTF-8").string() + " >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "localedef cannot build a comma locale here";
+    setenv("LOCPATH", dir.c_str(), 1);
+    if (std::setlocale(LC_ALL, "et_EE.UTF-8") == nullptr) GTEST_SKIP() << "comma locale not loadable";
+    EXPECT_EQ(StrToFloat("0,1"), 0.1L);
+    EXPECT_THROW(StrToFloat("0.1"), ConversionError);
+    EXPECT_EQ(FormatFloat("0.00", 1234.5L), "1234,50");
+    EXPECT_EQ(FloatToStr(1234.5L), "1234,5");
+    EXPECT_EQ(StrToFloat("1e-4950"), 1e-4950L);
+    std::setlocale(LC_ALL, "C");
+    unsetenv("LOCPATH");
+}
+
+}  // namespace
