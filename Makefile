@@ -22,5 +22,9 @@ bench: deps
 	cmake --build --preset bench -j $(JOBS)
 	./build/bench/bench/lumero_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
+# The Debian package of the default build: build/default/lumero_<version>_<arch>.deb
+package: build
+	cd build/$(PRESET) && cpack -G DEB
+
 clean:
 	rm -rf build

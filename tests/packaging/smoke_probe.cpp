@@ -1,0 +1,82 @@
+// A Qt generic plugin that the installed program loads at start when the test names it
+// in QT_QPA_GENERIC_PLUGINS. The program itself has no test hook and no command line:
+// the probe waits for the program's window to be shown, writes what the window shows
+// to standard output, then presses the exit button as a user would, so the program
+// must end by its own exit path. deb_smoke.sh reads the report.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGenericPlugin>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace {
+
+void report(const QString& line)
+{
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+class SmokeProbe : public QObject {
+public:
+    SmokeProbe()
+    {
+        poll_.setInterval(50);
+        connect(&poll_, &QTimer::timeout, this, &SmokeProbe::look);
+        poll_.start();  // first fires once the program's event loop runs
+    }
+
+private:
+    void look()
+    {
+        QWidget* shown = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed()) {
+                shown = w;
+                break;
+            }
+        }
+        if (!shown) return;  // not up yet: look again on the next tick
+        poll_.stop();
+
+        report(QStringLiteral("title %1").arg(QGuiApplication::applicationDisplayName()));
+        report(QStringLiteral("window %1x%2").arg(shown->width()).arg(shown->height()));
+        QAbstractButton* exitButton = nullptr;
+        for (QWidget* child : shown->findChildren<QWidget*>()) {
+            if (!child->isVisibleTo(shown)) continue;
+            const QString text = child->property("text").toString();
+            if (text.isEmpty()) continue;
+            report(QStringLiteral("text %1").arg(QString(text).replace(QLatin1Char('\n'), QLatin1String("\\n"))));
+            auto* button = qobject_cast<QAbstractButton*>(child);
+            if (button && QString(text).remove(QLatin1Char('&')) == QStringLiteral("VÄLJU"))
+                exitButton = button;
+        }
+
+        if (exitButton) {
+            report(QStringLiteral("exit clicked"));
+            exitButton->click();
+        } else {
+            report(QStringLiteral("exit button not found; closing the window"));
+            shown->close();
+        }
+    }
+
+    QTimer poll_;
+};
+
+}  // namespace
+
+class SmokeProbePlugin : public QGenericPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "smoke_probe.json")
+
+public:
+    QObject* create(const QString&, const QString&) override { return new SmokeProbe; }
+};
+
+#include "smoke_probe.moc"
