@@ -10,6 +10,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <locale.h>
 #include <stdexcept>
@@ -49,14 +50,54 @@ bool convert(const char* first, const char* last, Extended& value) {
     return true;
 }
 
-// The 18 significant digits of a finite, non-zero magnitude: value = 0.d1d2... × 10^point.
-struct Digits {
-    std::array<char, 20> d{};  // '0'..'9', up to 19 after a carry
-    int count = 0;              // significant digits held
-    int point = 0;              // digits before the decimal point
-};
+// Powers of ten that are exact in extended precision (5^27 < 2^64).
+constexpr std::array<Extended, 28> kPow10 = [] {
+    std::array<Extended, 28> p{};
+    p[0] = 1.0L;
+    for (size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10.0L;
+    return p;
+}();
 
-Digits digits18(Extended magnitude) {
+// Texts of at most 19 significant digits with a small exponent: M × 10^e or
+// M / 10^-e of two exact operands is one correctly rounded operation.
+bool fastConvert(const char* intDigits, size_t intLen, const char* fracDigits, size_t fracLen, long exponent,
+                 Extended& value) {
+    std::uint64_t mantissa = 0;
+    int significant = 0;
+    auto take = [&](const char* p, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            if (significant > 0 || p[i] != '0') ++significant;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(p[i] - '0');
+        }
+    };
+    if (intLen + fracLen > 40) return false;
+    take(intDigits, intLen);
+    if (significant > 19) return false;
+    take(fracDigits, fracLen);
+    if (significant > 19) return false;
+    const long e10 = exponent - static_cast<long>(fracLen);
+    if (mantissa == 0) {
+        value = 0.0L;
+        return true;
+    }
+    const auto m = static_cast<Extended>(mantissa);
+    if (e10 >= 0 && e10 < 28) {
+        value = m * kPow10[static_cast<size_t>(e10)];
+        return true;
+    }
+    if (e10 < 0 && e10 > -28) {
+        value = m / kPow10[static_cast<size_t>(-e10)];
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+namespace detail {
+
+// The digits by way of std::to_chars: correct for every magnitude.
+Digits digits18Exact(Extended magnitude) {
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 17);
     // buf: d.ddddddddddddddddde[+-]x
@@ -71,6 +112,89 @@ Digits digits18(Extended magnitude) {
     out.point = exp + 1;
     return out;
 }
+
+using u128 = unsigned __int128;
+
+constexpr std::array<std::uint64_t, 28> kPow5 = [] {
+    std::array<std::uint64_t, 28> p{};
+    p[0] = 1;
+    for (size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 5;
+    return p;
+}();
+constexpr std::uint64_t kTen17 = 100000000000000000ULL;
+constexpr std::uint64_t kTen18 = 1000000000000000000ULL;
+
+// The same digits in integer arithmetic, for the magnitudes the window shows
+// (about 1e-10 to 1e18): with magnitude = m × 2^e, the 18-digit integer
+// N = magnitude × 10^k = m × 5^k × 2^(e + k) is exact in 128 bits before its
+// one rounding (to nearest, ties to even, as to_chars rounds).
+bool digits18Fast(Extended magnitude, Digits& out) {
+    // The 80-bit layout: a 64-bit significand with its integer bit, then 15
+    // exponent bits (bias 16383) and the sign.
+    std::uint64_t m = 0;
+    std::uint16_t biased = 0;
+    std::memcpy(&m, &magnitude, sizeof m);
+    std::memcpy(&biased, reinterpret_cast<const char*>(&magnitude) + 8, sizeof biased);
+    biased &= 0x7fff;
+    if (biased == 0 || biased == 0x7fff || (m >> 63) == 0) return false;  // subnormal, infinite, NaN
+    const int e2 = static_cast<int>(biased) - 16382;  // magnitude in [2^(e2-1), 2^e2)
+    const int e = e2 - 64;                              // magnitude = m × 2^e
+    // floor(log10(magnitude)) is this estimate or one more (78913 / 2^18 ≈ log10 2).
+    int d10 = ((e2 - 1) * 78913) >> 18;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int k = 17 - d10;
+        if (k < 0 || k > 27) return false;
+        const u128 product = static_cast<u128>(m) * kPow5[static_cast<size_t>(k)];
+        const int shift = e + k;
+        if (shift >= 0) return false;  // magnitudes this large take the exact path
+        const int s = -shift;
+        if (s >= 128) return false;
+        u128 q = product >> s;
+        const u128 rest = product - (q << s);
+        const u128 half = static_cast<u128>(1) << (s - 1);
+        if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+        if (q >= kTen18) {
+            if (q == kTen18 && (product >> s) < kTen18) {
+                // 999...9.5 rounded up to the next power of ten.
+                q = kTen17;
+                ++d10;
+            } else {
+                ++d10;
+                continue;
+            }
+        } else if (q < kTen17) {
+            --d10;
+            continue;
+        }
+        // Two independent 9-digit halves shorten the chain of divisions.
+        const auto n = static_cast<std::uint64_t>(q);
+        auto hi = static_cast<std::uint32_t>(n / 1000000000U);
+        auto lo = static_cast<std::uint32_t>(n % 1000000000U);
+        for (int i = 8; i >= 0; --i) {
+            out.d[static_cast<size_t>(i)] = static_cast<char>('0' + hi % 10);
+            out.d[static_cast<size_t>(i + 9)] = static_cast<char>('0' + lo % 10);
+            hi /= 10;
+            lo /= 10;
+        }
+        out.count = 18;
+        out.point = d10 + 1;
+        return true;
+    }
+    return false;
+}
+
+Digits digits18(Extended magnitude) {
+    Digits x;
+    if (digits18Fast(magnitude, x)) return x;
+    return digits18Exact(magnitude);
+}
+
+}  // namespace detail
+
+namespace {
+
+using detail::Digits;
+using detail::digits18;
 
 // Keeps the first `keep` digits, rounding the magnitude up when the first
 // dropped digit is 5 or more. keep may be 0 or negative (all digits dropped).
@@ -186,6 +310,12 @@ bool TryStrToFloat(std::string_view s, Extended& value) noexcept {
         if (expNegative) exponent = -exponent;
     }
     if (i != end) return false;
+
+    if (fastConvert(s.data() + intBegin, intEnd - intBegin, s.data() + fracBegin, fracEnd - fracBegin, exponent,
+                    value)) {
+        if (negative) value = -value;
+        return true;
+    }
 
     // Rebuild the number in the form from_chars reads: digits, point, digits, exponent.
     const size_t intLen = intEnd - intBegin;

@@ -2,6 +2,7 @@
 // Number texts as the window shows them: decimal comma, no thousands separators,
 // independent of the process locale.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -31,5 +32,22 @@ std::string FloatToStr(Extended value);
 // Appends FormatFloat(decimals) to out; the allocation-free form used for the
 // result captions. Returns the end of the written text. Needs 64 chars of room.
 char* formatFixedTo(char* out, int decimals, Extended value);
+
+namespace detail {
+
+// The 18 significant digits of a finite, non-zero magnitude: value = 0.d1d2... × 10^point.
+struct Digits {
+    std::array<char, 20> d{};  // '0'..'9', up to 19 after a carry
+    int count = 0;              // significant digits held
+    int point = 0;              // digits before the decimal point
+};
+
+// The digits of a finite magnitude > 0, by 128-bit integer arithmetic where it
+// is exact (returns false elsewhere) and by std::to_chars.
+bool digits18Fast(Extended magnitude, Digits& out);
+Digits digits18Exact(Extended magnitude);
+Digits digits18(Extended magnitude);
+
+}  // namespace detail
 
 }  // namespace lumero

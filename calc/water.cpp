@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "calc/errors.h"
+#include "calc/power.h"
 
 namespace lumero {
 
@@ -34,23 +35,6 @@ constexpr Extended kExp12_17 = 12.0L / 17.0L;
 constexpr Extended k17_29 = 17.0L / 29.0L;
 constexpr Extended k17_12 = 17.0L / 12.0L;
 
-// x^n by square-and-multiply in extended precision, the reciprocal for n < 0.
-// The squares x, x², x⁴, ... are multiplied into the result from the lowest
-// set bit of n upwards.
-inline Extended ipow(Extended x, int n) {
-    unsigned m = n < 0 ? static_cast<unsigned>(-n) : static_cast<unsigned>(n);
-    Extended y = 1.0L;
-    while (m != 0) {
-        while ((m & 1U) == 0) {
-            m >>= 1;
-            x = x * x;
-        }
-        --m;
-        y = y * x;
-    }
-    return n < 0 ? 1.0L / y : y;
-}
-
 }  // namespace
 
 const Ifc67Constants& ifc67Constants() { return kIfc67; }
@@ -71,11 +55,22 @@ struct Evaluation {
     Water::Intermediate x;
 };
 
+// Every power below is the integer power of its base by square-and-multiply
+// (ipow); each distinct power is formed once and used wherever the tables name it.
 Evaluation evaluate(const Ifc67Constants& k, const Extended th, const Extended be) {
+    const ThetaPowers tp(th);
+    const Extended thm6 = 1.0L / tp.p6;    // theta^-6
+    const Extended thm7 = 1.0L / tp.p7;    // theta^-7
+    const Extended thm20 = 1.0L / tp.p20;  // theta^-20
+    const Extended thm21 = 1.0L / tp.p21;  // theta^-21
+    const Extended be2 = ipow(be, 2), be3 = ipow(be, 3), be4 = ipow(be, 4);
+    const Extended s7m1 = ipow(k.a7 + tp.p19, -1), s7m2 = ipow(k.a7 + tp.p19, -2);
+    const Extended s8m1 = ipow(k.a8 + tp.p11, -1), s8m2 = ipow(k.a8 + tp.p11, -2);
+    const Extended s10m3 = ipow(k.a10 + be, -3), s10m4 = ipow(k.a10 + be, -4);
 
     // 1. Auxiliary functions of theta and beta.
-    const Extended Y = 1.0L - k.a1 * ipow(th, 2) - k.a2 * ipow(th, -6);
-    const Extended Yd = 6.0L * k.a2 * ipow(th, -7) - 2.0L * k.a1 * th;
+    const Extended Y = 1.0L - k.a1 * tp.p2 - k.a2 * thm6;
+    const Extended Yd = 6.0L * k.a2 * thm7 - 2.0L * k.a1 * th;
     const Extended Z = Y + std::sqrt(std::fabs(k.a3 * ipow(Y, 2) - 2.0L * k.a4 * th + 2.0L * k.a5 * be));
 
     // 2. The difference a6 - theta, set to 0 close to a6 (two thresholds).
@@ -92,45 +87,42 @@ Evaluation evaluate(const Ifc67Constants& k, const Extended th, const Extended b
 
     // 3. Reduced specific volume.
     const Extended c1 = k.A11 * k.a5 * zPow5;
-    const Extended c2 = k.A12 + k.A13 * th + k.A14 * ipow(th, 2) + k.A15 * ipow(d10, 10) +
-                        k.A16 * ipow(k.a7 + ipow(th, 19), -1);
-    const Extended c3 = -(k.A17 + 2.0L * k.A18 * be + 3.0L * k.A19 * ipow(be, 2)) * ipow(k.a8 + ipow(th, 11), -1);
-    const Extended c4 = -k.A20 * ipow(th, 18) * (k.a9 + ipow(th, 2)) * (k.a11 - 3.0L * ipow(k.a10 + be, -4));
-    const Extended c5 = 3.0L * k.A21 * (k.a12 - th) * ipow(be, 2);
-    const Extended c6 = 4.0L * k.A22 * ipow(th, -20) * ipow(be, 3);
+    const Extended c2 = k.A12 + k.A13 * th + k.A14 * tp.p2 + k.A15 * ipow(d10, 10) + k.A16 * s7m1;
+    const Extended c3 = -(k.A17 + 2.0L * k.A18 * be + 3.0L * k.A19 * be2) * s8m1;
+    const Extended c4 = -k.A20 * tp.p18 * (k.a9 + tp.p2) * (k.a11 - 3.0L * s10m4);
+    const Extended c5 = 3.0L * k.A21 * (k.a12 - th) * be2;
+    const Extended c6 = 4.0L * k.A22 * thm20 * be3;
     const Extended chi = c1 + c2 + c3 + c4 + c5 + c6;
     const Extended v = chi * 1000.0L * k.vc;
 
     // 4. Reduced Gibbs function.
     const Extended z1 = k.A0 * th * (1.0L - lnTh);
-    const Extended z2 = k.A1 + k.A2 * th + k.A3 * ipow(th, 2) + k.A4 * ipow(th, 3) + k.A5 * ipow(th, 4) +
-                        k.A6 * ipow(th, 5) + k.A7 * ipow(th, 6) + k.A8 * ipow(th, 7) + k.A9 * ipow(th, 8) +
-                        k.A10 * ipow(th, 9);
+    const Extended z2 = k.A1 + k.A2 * th + k.A3 * tp.p2 + k.A4 * tp.p3 + k.A5 * tp.p4 +
+                        k.A6 * tp.p5 + k.A7 * tp.p6 + k.A8 * tp.p7 + k.A9 * tp.p8 +
+                        k.A10 * tp.p9;
     const Extended z3 = k.A11 * (k17_29 * Z - k17_12 * Y) * zPow12;
-    const Extended z4 = (k.A12 + k.A13 * th + k.A14 * ipow(th, 2) + k.A15 * ipow(d10, 10) +
-                         k.A16 * ipow(k.a7 + ipow(th, 19), -1)) *
-                        be;
-    const Extended z5 = -(k.A17 * be + k.A18 * ipow(be, 2) + k.A19 * ipow(be, 3)) * ipow(k.a8 + ipow(th, 11), -1);
-    const Extended z6 = -k.A20 * ipow(th, 18) * (k.a9 + ipow(th, 2)) * (ipow(k.a10 + be, -3) + k.a11 * be);
-    const Extended z7 = k.A21 * (k.a12 - th) * ipow(be, 3);
-    const Extended z8 = k.A22 * ipow(th, -20) * ipow(be, 4);
+    const Extended z4 = c2 * be;  // the bracket of z4 is c2
+    const Extended z5 = -(k.A17 * be + k.A18 * be2 + k.A19 * be3) * s8m1;
+    const Extended z6 = -k.A20 * tp.p18 * (k.a9 + tp.p2) * (s10m3 + k.a11 * be);
+    const Extended z7 = k.A21 * (k.a12 - th) * be3;
+    const Extended z8 = k.A22 * thm20 * be4;
     const Extended zeta = z1 + z2 + z3 + z4 + z5 + z6 + z7 + z8;
 
     // 5. D = -d zeta / d theta at constant beta.
     const Extended d1 = k.A0 * lnTh;
-    const Extended d2 = -(k.A2 + 2.0L * k.A3 * th + 3.0L * k.A4 * ipow(th, 2) + 4.0L * k.A5 * ipow(th, 3) +
-                          5.0L * k.A6 * ipow(th, 4) + 6.0L * k.A7 * ipow(th, 5) + 7.0L * k.A8 * ipow(th, 6) +
-                          8.0L * k.A9 * ipow(th, 7) + 9.0L * k.A10 * ipow(th, 8));
+    const Extended d2 = -(k.A2 + 2.0L * k.A3 * th + 3.0L * k.A4 * tp.p2 + 4.0L * k.A5 * tp.p3 +
+                          5.0L * k.A6 * tp.p4 + 6.0L * k.A7 * tp.p5 + 7.0L * k.A8 * tp.p6 +
+                          8.0L * k.A9 * tp.p7 + 9.0L * k.A10 * tp.p8);
     const Extended d3 = k.A11 * zPow5 * ((5.0L * Z / 12.0L - (k.a3 - 1.0L) * Y) * Yd + k.a4);
     const Extended d4 = (-k.A13 - 2.0L * k.A14 * th + 10.0L * k.A15 * ipow(d9, 9) +
-                         19.0L * k.A16 * ipow(th, 18) * ipow(k.a7 + ipow(th, 19), -2)) *
+                         19.0L * k.A16 * tp.p18 * s7m2) *
                         be;
-    const Extended d5 = -11.0L * ipow(th, 10) * ipow(k.a8 + ipow(th, 11), -2) *
-                        (k.A17 * be + k.A18 * ipow(be, 2) + k.A19 * ipow(be, 3));
-    const Extended d6 = k.A20 * ipow(th, 17) * (20.0L * ipow(th, 2) + 18.0L * k.a9) *
-                        (ipow(k.a10 + be, -3) + k.a11 * be);
-    const Extended d7 = k.A21 * ipow(be, 3);
-    const Extended d8 = 20.0L * k.A22 * ipow(th, -21) * ipow(be, 4);
+    const Extended d5 = -11.0L * tp.p10 * s8m2 *
+                        (k.A17 * be + k.A18 * be2 + k.A19 * be3);
+    const Extended d6 = k.A20 * tp.p17 * (20.0L * tp.p2 + 18.0L * k.a9) *
+                        (s10m3 + k.a11 * be);
+    const Extended d7 = k.A21 * be3;
+    const Extended d8 = 20.0L * k.A22 * thm21 * be4;
     const Extended D = d1 + d2 + d3 + d4 + d5 + d6 + d7 + d8;
 
     // 6. Reduced specific enthalpy; pc vc eps is in J/kg.

@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <charconv>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
@@ -126,6 +129,68 @@ TEST(NumberText, IgnoresTheProcessLocale) {
     EXPECT_EQ(StrToFloat("1e-4950"), 1e-4950L);
     std::setlocale(LC_ALL, "C");
     unsetenv("LOCPATH");
+}
+
+}  // namespace
+
+namespace {
+
+// The integer-arithmetic digits agree with to_chars wherever they are used,
+// including exact ties at the 19th digit.
+TEST(DecimalDigits, FastPathAgreesWithToChars) {
+    std::mt19937_64 rng(20261215);
+    std::uniform_real_distribution<double> exponent(-10.0, 18.0);
+    std::vector<Extended> values = {
+        123456789012345678.5L,  // a tie at the 19th digit: to even
+        123456789012345677.5L, 999999999999999999.5L, 0.125L, 1.0L, 9.999999999999999999L,
+        100000000000000000.0L,  99999999999999999.75L,
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const Extended v = std::pow(10.0L, static_cast<Extended>(exponent(rng))) *
+                           (1.0L + static_cast<Extended>(rng() >> 11) * 0x1p-53L);
+        values.push_back(v);
+    }
+    int fastUsed = 0;
+    for (const Extended v : values) {
+        lumero::detail::Digits fast;
+        if (!lumero::detail::digits18Fast(v, fast)) continue;
+        ++fastUsed;
+        const auto exact = lumero::detail::digits18Exact(v);
+        ASSERT_EQ(fast.point, exact.point) << static_cast<double>(v);
+        ASSERT_EQ(std::string(fast.d.data(), 18), std::string(exact.d.data(), 18)) << static_cast<double>(v);
+    }
+    EXPECT_GT(fastUsed, 150000);
+}
+
+// Short texts are converted by one exact multiplication or division; they must
+// give the same value as the general conversion.
+TEST(StrToFloat, ShortTextsAgreeWithTheGeneralConversion) {
+    std::mt19937_64 rng(4242);
+    for (int i = 0; i < 200000; ++i) {
+        const int intDigits = static_cast<int>(rng() % 12);
+        const int fracDigits = static_cast<int>(rng() % 12);
+        std::string text;
+        std::string dotted;
+        for (int d = 0; d < intDigits; ++d) text += static_cast<char>('0' + rng() % 10);
+        dotted = text.empty() ? "0" : text;
+        if (fracDigits > 0 || intDigits == 0) {
+            text += ',';
+            dotted += '.';
+            for (int d = 0; d < fracDigits; ++d) {
+                const char c = static_cast<char>('0' + rng() % 10);
+                text += c;
+                dotted += c;
+            }
+        }
+        if (rng() % 4 == 0) {
+            const std::string e = "e" + std::to_string(static_cast<int>(rng() % 60) - 30);
+            text += e;
+            dotted += e;
+        }
+        Extended expected = 0;
+        std::from_chars(dotted.data(), dotted.data() + dotted.size(), expected);
+        ASSERT_EQ(StrToFloat(text), expected) << text;
+    }
 }
 
 }  // namespace

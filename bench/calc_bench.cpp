@@ -1,0 +1,69 @@
+// Speed of the calculation core: one evaluation, one full calculation through
+// the view, and the two number-text conversions.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+
+#include "calc/heat_balance.h"
+#include "calc/number_text.h"
+#include "calc/water.h"
+#include "tests/calc/table_view.h"
+
+namespace {
+
+using lumero::Extended;
+
+// States spread over the input ranges, so nothing folds into a constant.
+std::array<std::pair<Extended, Extended>, 16> states() {
+    std::array<std::pair<Extended, Extended>, 16> s{};
+    for (size_t i = 0; i < s.size(); ++i) s[i] = {0.1L + 12.3L * i, 0.1L + 1.21L * i};
+    return s;
+}
+
+void BM_Evaluation(benchmark::State& state) {
+    lumero::Water w;
+    w.loadConstants();
+    const auto s = states();
+    size_t i = 0;
+    for (auto _ : state) {
+        const auto& [t, p] = s[i++ & 15];
+        w.reduce(t, p);
+        w.ArvutusY();
+        benchmark::DoNotOptimize(w.H);
+        benchmark::DoNotOptimize(w.V);
+    }
+}
+BENCHMARK(BM_Evaluation);
+
+void BM_Arvutus(benchmark::State& state) {
+    lumero::HeatBalance calc;
+    calc.loadConstants();
+    std::array<lumero::testing::TableView, 4> views;
+    const char* temps[] = {"70", "90,5", "130,2", "45"};
+    for (size_t i = 0; i < views.size(); ++i) views[i].inputs[0] = temps[i];
+    size_t i = 0;
+    for (auto _ : state) {
+        auto& v = views[i++ & 3];
+        calc.Arvutus(v);
+        benchmark::DoNotOptimize(v.captions);
+    }
+}
+BENCHMARK(BM_Arvutus);
+
+void BM_FormatFloat(benchmark::State& state) {
+    const Extended values[] = {81.4648823536L, 1.0226764547L, -4.4165958590L, 658.002L};
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(lumero::FormatFloat("0.0000", values[i++ & 3]));
+}
+BENCHMARK(BM_FormatFloat);
+
+void BM_StrToFloat(benchmark::State& state) {
+    const std::string texts[] = {"70", "4,0", "200,1", "1000000"};
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(lumero::StrToFloat(texts[i++ & 3]));
+}
+BENCHMARK(BM_StrToFloat);
+
+}  // namespace
