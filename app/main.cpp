@@ -1,0 +1,15 @@
+// The program block: the application object with its title, the main form and
+// the event loop, which ends when the main form closes.
+
+#include <QApplication>
+
+#include "ui/controls/application.h"
+#include "ui/form1.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    lumero::controls::initApplication(app);
+    lumero::TForm1 form1;
+    form1.show();
+    return app.exec();
+}

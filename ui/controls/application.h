@@ -1,0 +1,13 @@
+#pragma once
+// What the program block gives the application object before the main form is
+// created: its title (the taskbar text and the error box's caption) and icon.
+
+class QApplication;
+
+namespace lumero::controls {
+
+inline constexpr char kApplicationTitle[] = "Lumero";
+
+void initApplication(QApplication& app);
+
+}  // namespace lumero::controls

@@ -1,0 +1,21 @@
+#include "ui/controls/bit_button.h"
+
+#include "ui/controls/error_report.h"
+
+namespace lumero::controls {
+
+BitButton::BitButton(QWidget* parent) : QPushButton(parent) {
+    setAttribute(Qt::WA_NoMousePropagation);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (OnClick) guarded([this] { OnClick(this); });
+    });
+}
+
+void BitButton::SetFontColor(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::ButtonText, color);
+    setPalette(p);
+}
+
+}  // namespace lumero::controls

@@ -1,0 +1,55 @@
+#pragma once
+// The one door through which every event enters the program: a handler runs
+// inside `guarded`, and an exception it raises ends that handler only. The
+// report first cancels the pointer capture of whichever control holds it, then
+// shows the error box (error icon, OK, the application's title, the message
+// with a full stop).
+
+#include <QPointer>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+class QObject;
+
+namespace lumero::controls {
+
+// The control that holds the pointer between a press and its release, and how
+// to make it let go. One holder at a time, as with the platform's capture.
+class PointerCapture {
+public:
+    static void take(QObject* holder, std::function<void()> cancel);
+    // Forgets the holder if it is `holder`; called by the holder on its release.
+    static void release(QObject* holder);
+    // Makes the holder let go (runs its cancel callback once) and forgets it.
+    static void cancel();
+    static QObject* holder();
+};
+
+class ErrorReport {
+public:
+    using Sink = std::function<void(const QString& title, const QString& text)>;
+
+    // Replaces the message box (tests record instead); an empty sink restores it.
+    static void setSink(Sink sink);
+
+    // Cancels the pointer capture and reports the message.
+    static void report(const QString& message);
+
+    // The message as the box shows it: a full stop added unless it ends in one.
+    static QString withFullStop(const QString& message);
+};
+
+// Runs one event handler; an exception ends it and is reported.
+template <class F>
+void guarded(F&& handler) {
+    try {
+        std::forward<F>(handler)();
+    } catch (const std::exception& e) {
+        ErrorReport::report(QString::fromUtf8(e.what()));
+    }
+}
+
+}  // namespace lumero::controls

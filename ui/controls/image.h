@@ -1,0 +1,38 @@
+#pragma once
+// A picture that reports the mouse: press, move and release with the button and
+// the position in its own coordinates. Between a press and its release every
+// move and the release reach it wherever the pointer is.
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+namespace lumero::controls {
+
+class Image : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Image(QWidget* parent = nullptr);
+
+    const QPixmap& Picture() const { return picture_; }
+    void SetPicture(const QPixmap& picture);
+
+    using MouseEvent = std::function<void(QObject* Sender, Qt::MouseButton Button,
+                                          Qt::KeyboardModifiers Shift, int X, int Y)>;
+    MouseEvent OnMouseDown;
+    std::function<void(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y)> OnMouseMove;
+    MouseEvent OnMouseUp;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
+
+}  // namespace lumero::controls

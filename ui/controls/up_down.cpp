@@ -1,0 +1,123 @@
+#include "ui/controls/up_down.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <qdrawutil.h>
+
+#include <algorithm>
+
+#include "ui/controls/error_report.h"
+
+namespace lumero::controls {
+
+namespace {
+// The arrow repeats like the desktop's spinners: the first repeat 400 ms after
+// the press, then one every 100 ms (ten a second) while the arrow is held.
+constexpr int kFirstRepeatMs = 400;
+constexpr int kRepeatMs = 100;
+}  // namespace
+
+UpDown::UpDown(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_NoMousePropagation);
+    setFocusPolicy(Qt::NoFocus);
+    resize(16, 17);
+    hide();
+    repeat_.setSingleShot(false);
+    connect(&repeat_, &QTimer::timeout, this, [this] {
+        repeat_.setInterval(kRepeatMs);
+        autoRepeat();
+    });
+}
+
+bool UpDown::changeAllowed() {
+    bool allow = true;
+    bool finished = false;
+    if (!OnChanging) return true;
+    guarded([&] {
+        OnChanging(this, allow);
+        finished = true;
+    });
+    return finished && allow;
+}
+
+void UpDown::SetPosition(int value) {
+    const auto target = static_cast<std::int16_t>(std::clamp(value, Min, Max));
+    if (target == position_) return;
+    if (!changeAllowed()) return;
+    position_ = target;
+}
+
+void UpDown::step(int delta) {
+    if (!changeAllowed()) return;
+    position_ = static_cast<std::int16_t>(std::clamp(position_ + delta, Min, Max));
+    update();
+}
+
+void UpDown::autoRepeat() {
+    if (held_ != 0) step(held_);
+}
+
+void UpDown::loseCapture() {
+    repeat_.stop();
+    held_ = 0;
+    pressed_ = false;
+    update();
+}
+
+void UpDown::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    const QPoint pos = event->position().toPoint();
+    pressed_ = true;
+    // Qt's implicit grab brings the release here; the capture record lets an
+    // error report make this spinner let go.
+    PointerCapture::take(this, [this] { loseCapture(); });
+    if (event->button() == Qt::LeftButton) {
+        held_ = pos.y() < height() / 2 ? +1 : -1;
+        update();
+        step(held_);
+    }
+    if (OnMouseDown)
+        guarded([&] { OnMouseDown(this, event->button(), event->modifiers(), pos.x(), pos.y()); });
+    if (held_ != 0) {
+        repeat_.setInterval(kFirstRepeatMs);
+        repeat_.start();
+    }
+}
+
+void UpDown::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (!pressed_) return;  // the capture was cancelled: this release is not ours
+    if (event->buttons() == Qt::NoButton) {
+        PointerCapture::release(this);
+        pressed_ = false;
+    }
+    if (event->button() == Qt::LeftButton) {
+        repeat_.stop();
+        held_ = 0;
+        update();
+    }
+    const QPoint pos = event->position().toPoint();
+    if (OnMouseUp)
+        guarded([&] { OnMouseUp(this, event->button(), event->modifiers(), pos.x(), pos.y()); });
+}
+
+void UpDown::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int half = height() / 2;
+    const QRect upper(0, 0, width(), half);
+    const QRect lower(0, half, width(), height() - half);
+    const QPalette& pal = palette();
+    for (const auto& [r, dir] : {std::pair{upper, +1}, std::pair{lower, -1}}) {
+        const bool sunken = held_ == dir;
+        qDrawWinButton(&painter, r, pal, sunken, &pal.brush(QPalette::Button));
+        QStyleOption opt;
+        opt.initFrom(this);
+        opt.rect = r.adjusted(3, 2, -3, -2).translated(sunken ? 1 : 0, sunken ? 1 : 0);
+        style()->drawPrimitive(dir > 0 ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown,
+                               &opt, &painter, this);
+    }
+}
+
+}  // namespace lumero::controls
