@@ -115,6 +115,7 @@ shows() { grep -Fqx -- "$1" "$work/run.out"; }
 [ "$status" -ne 124 ] || fail "the program did not end within 30 s"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 shows "window 550x210" || fail "no 550 x 210 window was shown"
+shows "title Lumero" || fail "the application title is not Lumero"
 shows "exit clicked" || fail "the window has no VÄLJU button"
 # The start-up results of the default inputs; the layout's placeholder captions must
 # be gone by the time the window shows.
