@@ -1,0 +1,319 @@
+// The window on a real X server: its elliptic outline and banded background as they
+// appear on the screen, clicks outside the ellipse going to what lies below, and the
+// drag by the handle.
+//
+// The pointer is driven through the X server itself (XTest, by xdotool), not by
+// QTest's synthetic events: those are handed straight to a widget and would pass by the
+// window's input shape, the server's pointer grab between press and release, and the
+// stacking of the windows, which are exactly what these tests are about.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QRubberBand>
+#include <QScreen>
+#include <QTest>
+
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "ui/controls/image.h"
+#include "ui/form1.h"
+
+namespace {
+
+using lumero::TForm1;
+
+constexpr int kWaitMs = 5000;
+
+// Band i of the background; the window is 210 pixels high, so band i is pixel row i.
+QColor band(int row) { return QColor(255 - row % 256, 0, row % 256); }
+
+// What lies below the window: a window filling the screen in a colour that no band has
+// (the bands' green is always 0). It counts the presses that reach it.
+class Backdrop : public QWidget {
+public:
+    static inline const QColor kColour{0, 160, 0};
+    int presses = 0;
+
+    Backdrop() : QWidget(nullptr, Qt::FramelessWindowHint) {
+        QPalette palette;
+        palette.setColor(QPalette::Window, kColour);
+        setPalette(palette);
+        setAutoFillBackground(true);
+        setGeometry(QGuiApplication::primaryScreen()->geometry());
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+// Counts the presses that reach a widget, whoever handles them.
+class PressCounter : public QObject {
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) ++presses;
+        return false;
+    }
+};
+
+// Runs xdotool with the given arguments against the test's display.
+::testing::AssertionResult xdotool(const QStringList& args, QString* output = nullptr) {
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), args);
+    if (!process.waitForFinished(kWaitMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        return ::testing::AssertionFailure()
+               << "xdotool " << args.join(' ').toStdString() << " failed: "
+               << process.readAllStandardError().toStdString();
+    }
+    if (output) *output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    return ::testing::AssertionSuccess();
+}
+
+QStringList num(QPoint p) { return {QString::number(p.x()), QString::number(p.y())}; }
+
+// The screen as the X server holds it.
+QImage grabScreen(const QRect& area) {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage();
+}
+
+QString pixelAt(QPoint p) { return grabScreen(QRect(p, QSize(1, 1))).pixelColor(0, 0).name(); }
+
+// The visible moving frames: top-level rubber bands.
+std::vector<QRubberBand*> frames() {
+    std::vector<QRubberBand*> found;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* band = qobject_cast<QRubberBand*>(w); band && band->isVisible()) found.push_back(band);
+    }
+    return found;
+}
+
+class WindowOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        // The pointer waits in a corner of the backdrop, away from the window.
+        ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(kRestPoint)));
+        backdrop.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&backdrop));
+        form = std::make_unique<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(windowOnScreen(&origin));
+        // Exposed is not yet drawn: wait until the bands are on the screen (at the top
+        // row and at the left end of the middle row, where no control lies).
+        const bool painted = QTest::qWaitFor([&] {
+            return pixelAt(origin + QPoint(275, 1)) == band(1).name() &&
+                   pixelAt(origin + QPoint(1, 105)) == band(105).name();
+        }, kWaitMs);
+        ASSERT_TRUE(painted) << "the window's bands never reached the screen";
+    }
+
+    void TearDown() override {
+        // Leave no button held for the next test, whatever happened.
+        for (const char* button : {"1", "2", "3"}) (void)xdotool({"mouseup", button});
+    }
+
+    // Where the X server has the window's top-left corner.
+    ::testing::AssertionResult windowOnScreen(QPoint* at) const {
+        QString shell;
+        auto ok = xdotool({"getwindowgeometry", "--shell", QString::number(form->winId())}, &shell);
+        if (!ok) return ok;
+        std::optional<int> x, y;
+        for (const QString& line : shell.split('\n')) {
+            if (line.startsWith("X=")) x = line.mid(2).toInt();
+            if (line.startsWith("Y=")) y = line.mid(2).toInt();
+        }
+        if (!x || !y) return ::testing::AssertionFailure() << "no position in: " << shell.toStdString();
+        *at = QPoint(*x, *y);
+        return ::testing::AssertionSuccess();
+    }
+
+    // A left click on the backdrop, away from everything, and the wait until it has
+    // arrived: the server delivers in order, so every pointer event sent before it has
+    // been handled by then.
+    ::testing::AssertionResult settle() {
+        const int before = backdrop.presses;
+        auto ok = xdotool(QStringList{"mousemove", "--sync"} + num(kRestPoint) + QStringList{"click", "1"});
+        if (!ok) return ok;
+        if (!QTest::qWaitFor([&] { return backdrop.presses > before; }, kWaitMs))
+            return ::testing::AssertionFailure() << "the backdrop never saw the settling click";
+        return ::testing::AssertionSuccess();
+    }
+
+    static inline const QPoint kRestPoint{1270, 1015};
+    static inline const QPoint kBareSpot{100, 60};  // inside the ellipse, no control there
+    Backdrop backdrop;
+    std::unique_ptr<TForm1> form;
+    QPoint origin;  // the window's top-left corner on the screen after it opened
+};
+
+// Whether the pixel (x, y) of the window lies in the ellipse inscribed in the box
+// (1, 1) - (550, 210), right and bottom excluded: whether its centre does.
+bool insideEllipse(int x, int y) {
+    const double dx = (x + 0.5 - 275.5) / 274.5;
+    const double dy = (y + 0.5 - 105.5) / 104.5;
+    return dx * dx + dy * dy < 1.0;
+}
+
+TEST_F(WindowOnScreen, ShowsTheBandsInsideTheEllipseAndTheScreenBelowOutsideIt) {
+    const QImage screen = grabScreen(QRect(origin - QPoint(1, 1), QSize(552, 212)));
+    auto at = [&](int x, int y) { return screen.pixelColor(x + 1, y + 1).name(); };
+    const QString below = Backdrop::kColour.name();
+
+    // A column that no control covers, as near the middle as there is one.
+    std::optional<int> column;
+    for (int offset = 0; offset < 275 && !column; ++offset) {
+        for (int x : {275 - offset, 276 + offset}) {
+            bool free = true;
+            for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const QRect g = child->geometry().adjusted(-1, -1, 1, 1);
+                if (child->isVisible() && g.left() <= x && x <= g.right()) free = false;
+            }
+            if (free && !column) column = x;
+        }
+    }
+    ASSERT_TRUE(column) << "every column of the window has a control in it";
+    const int x = *column;
+    RecordProperty("column", x);
+    int rowsInside = 0;
+    for (int y = -1; y <= 210; ++y) {
+        const bool inside = y >= 0 && y < 210 && insideEllipse(x, y);
+        rowsInside += inside;
+        EXPECT_EQ(at(x, y), inside ? band(y).name() : below) << "column " << x << ", row " << y;
+    }
+    EXPECT_GT(rowsInside, 150) << "column " << x << " is too near the end of the ellipse";
+
+    // The ellipse's extreme pixels, and the window rectangle's corners outside it.
+    struct Pixel {
+        int x, y;
+        bool inside;
+    };
+    for (const Pixel& p : {Pixel{275, 0, false}, Pixel{275, 1, true}, Pixel{276, 1, true},
+                           Pixel{275, 209, true}, Pixel{0, 105, false}, Pixel{1, 105, true},
+                           Pixel{549, 105, true}, Pixel{0, 0, false}, Pixel{549, 0, false},
+                           Pixel{0, 209, false}, Pixel{549, 209, false}, Pixel{30, 20, false}}) {
+        EXPECT_EQ(at(p.x, p.y), p.inside ? band(p.y).name() : below) << "pixel " << p.x << ", " << p.y;
+    }
+}
+
+TEST_F(WindowOnScreen, AClickOutsideTheEllipseReachesTheWindowBelow) {
+    PressCounter formPresses;
+    form->installEventFilter(&formPresses);
+    ASSERT_EQ(form->childAt(kBareSpot), nullptr);
+
+    // In the window's rectangle but outside the ellipse: the backdrop gets the press.
+    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(origin + QPoint(8, 8)) +
+                        QStringList{"click", "1"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return backdrop.presses == 1; }, kWaitMs));
+
+    // Inside the ellipse on the bare surface: the window gets it.
+    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(origin + kBareSpot) +
+                        QStringList{"click", "1"}));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(formPresses.presses, 1);
+    EXPECT_EQ(backdrop.presses, 2);  // the corner click and the settling click
+}
+
+// One pointer action in a drag: a press or release of a button, or a move of the pointer
+// to the start point plus a travel.
+struct Step {
+    enum Kind { Press, Release, Move } kind;
+    int button = 1;  // X button number: 1 left, 2 middle, 3 right
+    QPoint travel{};
+};
+
+Step press(int button) { return {Step::Press, button, {}}; }
+Step release(int button) { return {Step::Release, button, {}}; }
+Step moveBy(int dx, int dy) { return {Step::Move, 0, {dx, dy}}; }
+
+struct DragCase {
+    const char* name;
+    bool onHandle;  // the press is on the handle, or else on the bare surface
+    std::vector<Step> steps;
+    std::optional<QPoint> frameAt;  // the frame's travel before the last release; none: no frame
+    QPoint moved;                   // how far the window has moved in the end
+};
+
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
+
+class Dragging : public WindowOnScreen, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(Dragging, MovesTheWindowOnlyByALeftDragOfTheHandle) {
+    const DragCase& c = GetParam();
+    ASSERT_EQ(form->childAt(kBareSpot), nullptr);
+    const QPoint start = origin + (c.onHandle ? form->MOV->geometry().center() : kBareSpot);
+    const QRect windowRect(origin, QSize(550, 210));
+    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(start)));
+
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+        const Step& step = c.steps[i];
+        const bool lastRelease = i + 1 == c.steps.size();
+        if (step.kind == Step::Move) {
+            ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(start + step.travel)));
+        } else if (step.kind == Step::Press) {
+            ASSERT_TRUE(xdotool({"mousedown", QString::number(step.button)}));
+        } else {
+            if (lastRelease && c.frameAt) {
+                // The frame is the whole window rectangle at the pointer's travel, a
+                // top-level window of its own, and visible on the screen.
+                const QRect expected = windowRect.translated(*c.frameAt);
+                ASSERT_TRUE(QTest::qWaitFor([&] {
+                    const auto shown = frames();
+                    return shown.size() == 1 && shown[0]->geometry() == expected;
+                }, kWaitMs)) << "no frame at " << expected.x() << ", " << expected.y();
+                EXPECT_TRUE(frames()[0]->isWindow());
+                const QPoint edge(expected.right(), expected.center().y());
+                const bool drawn = QTest::qWaitFor([&] {
+                    const QString p = pixelAt(edge);
+                    return p == QColor(Qt::black).name() || p == QColor(Qt::white).name();
+                }, kWaitMs);
+                EXPECT_TRUE(drawn) << "the frame's right edge is not on the screen";
+            }
+            ASSERT_TRUE(xdotool({"mouseup", QString::number(step.button)}));
+        }
+    }
+    ASSERT_TRUE(settle());
+
+    EXPECT_TRUE(frames().empty()) << "a frame is left on the screen";
+    QPoint now;
+    ASSERT_TRUE(windowOnScreen(&now));
+    EXPECT_EQ(now - origin, c.moved) << "moved by " << (now - origin).x() << ", " << (now - origin).y();
+    EXPECT_EQ(form->pos(), now);
+}
+
+// The handle sits at the top middle of the window, which opens in the middle of the
+// 1280 x 1024 screen, so these travels keep the pointer on the screen.
+INSTANTIATE_TEST_SUITE_P(
+    Handle, Dragging,
+    ::testing::Values(
+        DragCase{"LeftDrag", true, {press(1), moveBy(10, 5), moveBy(40, 30), release(1)},
+                 QPoint(40, 30), QPoint(40, 30)},
+        DragCase{"LeftDragUpAndLeftOffTheScreen", true,
+                 {press(1), moveBy(-300, -200), moveBy(-600, -415), release(1)},
+                 QPoint(-600, -415), QPoint(-600, -415)},
+        DragCase{"LeftDragBackToTheStart", true,
+                 {press(1), moveBy(40, 30), moveBy(0, 0), release(1)}, QPoint(0, 0), QPoint(0, 0)},
+        DragCase{"RightClickDuringLeftDrag", true,
+                 {press(1), moveBy(20, 10), press(3), release(3), moveBy(40, 30), release(1)},
+                 QPoint(40, 30), QPoint(40, 30)},
+        DragCase{"RightDrag", true, {press(3), moveBy(40, 30), release(3)}, std::nullopt, QPoint(0, 0)},
+        DragCase{"MiddleDrag", true, {press(2), moveBy(40, 30), release(2)}, std::nullopt, QPoint(0, 0)},
+        DragCase{"DoubleClick", true, {press(1), release(1), press(1), release(1)}, QPoint(0, 0),
+                 QPoint(0, 0)},
+        DragCase{"LeftDragOnTheBareSurface", false, {press(1), moveBy(40, 30), release(1)},
+                 std::nullopt, QPoint(0, 0)}),
+    [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
