@@ -93,6 +93,7 @@ controls::UpDown* makeSpinner(QWidget* form, int left, int top) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("Form1"));
     setFixedSize(550, 210);
     setWindowTitle(QString());
     setAutoFillBackground(true);
@@ -178,6 +179,20 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
 
     Timer1 = new controls::Timer(this);
     Timer1->SetInterval(100);
+
+    // Each component answers to its name, as in the layout.
+    const std::pair<QObject*, const char*> named[] = {
+        {MOV, "MOV"}, {T1sis, "T1sis"}, {P1sis, "P1sis"}, {T2sis, "T2sis"}, {P2sis, "P2sis"},
+        {Gsis, "Gsis"}, {Qsis, "Qsis"}, {VsTXT, "VsTXT"}, {HrTXT, "HrTXT"}, {StaticText4, "StaticText4"},
+        {StaticText6, "StaticText6"}, {StaticText7, "StaticText7"}, {FR, "FR"}, {Exit, "Exit"},
+        {StaticText5, "StaticText5"}, {StaticText11, "StaticText11"}, {StaticText10, "StaticText10"},
+        {StaticText8, "StaticText8"}, {StaticText9, "StaticText9"}, {StaticText16, "StaticText16"},
+        {StaticText15, "StaticText15"}, {StaticText17, "StaticText17"}, {StaticText18, "StaticText18"},
+        {F, "F"}, {R, "R"}, {T1M, "T1M"}, {P1M, "P1M"}, {T2M, "T2M"}, {P2M, "P2M"}, {GM, "GM"}, {QM, "QM"},
+        {ErrTXT, "ErrTXT"}, {StaticText1, "StaticText1"}, {StaticText2, "StaticText2"}, {VrTXT, "VrTXT"},
+        {QeTXT, "QeTXT"}, {HsTXT, "HsTXT"}, {Timer1, "Timer1"},
+    };
+    for (const auto& [component, name] : named) component->setObjectName(QString::fromLatin1(name));
 
     // Keyboard order: the six boxes, then the toggle and the exit button.
     const QList<QWidget*> tabOrder{T1sis, P1sis, T2sis, P2sis, Gsis, Qsis, FR, Exit};

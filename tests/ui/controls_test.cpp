@@ -1,0 +1,312 @@
+// Event order of the controls that the window's handlers rely on.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "tests/ui/report_recorder.h"
+#include "ui/controls/edit_box.h"
+#include "ui/controls/error_report.h"
+#include "ui/controls/static_text.h"
+#include "ui/controls/up_down.h"
+
+using namespace lumero::controls;
+
+// ---------------------------------------------------------------------------
+// Edit box: change handler
+
+TEST(EditBox, WriteRunsChangeNestedBeforeReturningAndSameTextRunsNothing) {
+    EditBox box;
+    QStringList log;
+    box.OnChange = [&](QObject* sender) {
+        EXPECT_EQ(sender, &box);
+        log << "enter " + box.Text();
+        if (box.Text() == "250") box.SetText("200");  // a clamp, nested once more
+        log << "leave " + box.Text();
+    };
+
+    box.SetText("250");
+    EXPECT_EQ(log, QStringList({"enter 250", "enter 200", "leave 200", "leave 200"}));
+    EXPECT_EQ(box.Text(), "200");
+
+    log.clear();
+    box.SetText("200");
+    EXPECT_TRUE(log.isEmpty()) << "the same text must run nothing";
+    box.SetText("2e2");
+    box.SetText("2E2");  // the comparison is case-sensitive
+    EXPECT_EQ(log, QStringList({"enter 2e2", "leave 2e2", "enter 2E2", "leave 2E2"}));
+}
+
+TEST(EditBox, TypingRunsChangeForEachCharacter) {
+    EditBox box;
+    QStringList seen;
+    box.OnChange = [&](QObject*) { seen << box.Text(); };
+    QTest::keyClicks(&box, "12");
+    EXPECT_EQ(seen, QStringList({"1", "12"}));
+}
+
+TEST(EditBox, ErrorInChangeRunByAWriteIsReportedAndTheWriterGoesOn) {
+    ReportRecorder reports;
+    EditBox box;
+    box.OnChange = [&](QObject*) {
+        if (box.Text() == "bad") throw std::runtime_error("'bad' is not a valid floating point value");
+    };
+    QStringList steps;
+    guarded([&] {
+        box.SetText("bad");
+        steps << "after the failed write";
+        box.SetText("good");
+        steps << "after the second write";
+    });
+    EXPECT_EQ(steps, QStringList({"after the failed write", "after the second write"}));
+    EXPECT_EQ(reports.texts, QStringList({"'bad' is not a valid floating point value."}));
+    EXPECT_EQ(box.Text(), "good");
+}
+
+// ---------------------------------------------------------------------------
+// Edit box: key filter hook
+
+namespace {
+
+// Replaces "." by ",", drops "a" and Ctrl+V's control character, passes the rest.
+struct FilteredBox {
+    EditBox box;
+    QString hookSaw;
+
+    FilteredBox(const QString& text) {
+        box.SetText(text);
+        box.setCursorPosition(text.size());
+        box.OnKeyPress = [this](QObject*, QChar& key) {
+            hookSaw += key;
+            if (key == '.') key = ',';
+            if (key == 'a' || key == QChar(0x16)) key = QChar(0);
+        };
+    }
+};
+
+}  // namespace
+
+TEST(EditBox, KeyHookReplacesOrDropsEnteredCharacters) {
+    struct Case {
+        const char* name;
+        QString before;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        QString after;
+        QString hookSaw;
+    };
+    const Case cases[] = {
+        {"digit passes", "1", Qt::Key_2, Qt::NoModifier, "12", "2"},
+        {"point enters a comma", "1", Qt::Key_Period, Qt::NoModifier, "1,", "."},
+        {"dropped letter", "1", Qt::Key_A, Qt::NoModifier, "1", "a"},
+        {"backspace passes the hook and deletes", "12", Qt::Key_Backspace, Qt::NoModifier, "1", "\b"},
+        {"Enter is a character", "1", Qt::Key_Return, Qt::NoModifier, "1", "\r"},
+        {"Escape is a character", "1", Qt::Key_Escape, Qt::NoModifier, "1", "\x1b"},
+        {"Ctrl+V is a control character and can be dropped", "1", Qt::Key_V, Qt::ControlModifier, "1", "\x16"},
+        {"Delete enters nothing and works as usual", "12", Qt::Key_Delete, Qt::NoModifier, "12", ""},
+        {"Left enters nothing", "12", Qt::Key_Left, Qt::NoModifier, "12", ""},
+    };
+    QApplication::clipboard()->setText("99");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FilteredBox f(c.before);
+        QTest::keyClick(&f.box, c.key, c.mods);
+        EXPECT_EQ(f.box.Text(), c.after);
+        EXPECT_EQ(f.hookSaw, c.hookSaw);
+    }
+}
+
+// X11 attaches the text "\x7f" to Delete; it still enters no character.
+TEST(EditBox, DeleteAndHomeKeysStillEditWithoutTheHook) {
+    FilteredBox f("12");
+    QTest::keyClick(&f.box, Qt::Key_Home);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    QApplication::sendEvent(&f.box, &press);
+    EXPECT_EQ(f.box.Text(), "2");
+    EXPECT_TRUE(f.hookSaw.isEmpty());
+}
+
+TEST(EditBox, ControlCharacterLetThroughKeepsItsMeaning) {
+    EditBox box;
+    box.OnKeyPress = [](QObject*, QChar&) {};
+    QApplication::clipboard()->setText("99");
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), "99");
+}
+
+// ---------------------------------------------------------------------------
+// Static text
+
+TEST(StaticText, SizesItselfToEveryCaption) {
+    StaticText text;
+    text.setGeometry(10, 10, 135, 33);
+    QFont font;
+    font.setPixelSize(24);
+    font.setBold(true);
+    text.setFont(font);
+    const QFontMetrics fm(font);
+    for (const QString caption : {QString("Qe = 23,017 kW"), QString("-4,42 %"), QString("Qe = -1234567,890 kW")}) {
+        text.SetCaption(caption);
+        EXPECT_GE(text.width(), fm.horizontalAdvance(caption)) << caption.toStdString();
+        EXPECT_LE(text.width(), fm.horizontalAdvance(caption) + 4) << caption.toStdString();
+        EXPECT_EQ(text.pos(), QPoint(10, 10));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Error report
+
+TEST(ErrorReport, AddsAFullStopUnlessTheMessageEndsInOne) {
+    EXPECT_EQ(ErrorReport::withFullStop("'1,2,3' is not a valid floating point value"),
+              "'1,2,3' is not a valid floating point value.");
+    EXPECT_EQ(ErrorReport::withFullStop("Invalid floating point operation."), "Invalid floating point operation.");
+}
+
+TEST(ErrorReport, ShowsAnErrorBoxWithOkUnderTheApplicationTitle) {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = true;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        box->accept();
+    });
+    guarded([] { throw std::runtime_error("Floating point division by zero"); });
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(title, "Lumero");
+    EXPECT_EQ(text, "Floating point division by zero.");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(buttons, QMessageBox::Ok);
+}
+
+// ---------------------------------------------------------------------------
+// Spinner
+
+namespace {
+
+// A shown spinner whose handlers write what they see into a log.
+struct SpinnerFixture : ::testing::Test {
+    QWidget window;
+    UpDown* spinner = new UpDown(&window);
+    QStringList log;
+    ReportRecorder reports;
+
+    const QPoint upper{8, 3};
+    const QPoint lower{8, 13};
+
+    void SetUp() override {
+        window.resize(40, 40);
+        spinner->move(5, 5);
+        spinner->show();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        spinner->OnChanging = [this](QObject* s, bool&) {
+            EXPECT_EQ(s, spinner);
+            log << QString("changing %1").arg(spinner->Position());
+        };
+        spinner->OnMouseDown = [this](QObject*, Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
+            log << QString("down %1 %2").arg(b == Qt::LeftButton ? "left" : "right").arg(spinner->Position());
+        };
+        spinner->OnMouseUp = [this](QObject*, Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
+            log << QString("up %1 %2").arg(b == Qt::LeftButton ? "left" : "right").arg(spinner->Position());
+        };
+    }
+};
+
+}  // namespace
+
+TEST_F(SpinnerFixture, LeftPressAsksThenMovesThenRunsMouseDown) {
+    QTest::mousePress(spinner, Qt::LeftButton, {}, upper);
+    EXPECT_EQ(log, QStringList({"changing 0", "down left 1"}));
+    spinner->autoRepeat();
+    spinner->autoRepeat();
+    QTest::mouseRelease(spinner, Qt::LeftButton, {}, upper);
+    EXPECT_EQ(log, QStringList({"changing 0", "down left 1", "changing 1", "changing 2", "up left 3"}));
+    EXPECT_FALSE(spinner->isHeld());
+
+    log.clear();
+    QTest::mousePress(spinner, Qt::LeftButton, {}, lower);
+    QTest::mouseRelease(spinner, Qt::LeftButton, {}, lower);
+    EXPECT_EQ(log, QStringList({"changing 3", "down left 2", "up left 2"}));
+}
+
+TEST_F(SpinnerFixture, RightButtonMakesNoRequest) {
+    QTest::mousePress(spinner, Qt::RightButton, {}, upper);
+    QTest::mouseRelease(spinner, Qt::RightButton, {}, upper);
+    EXPECT_EQ(log, QStringList({"down right 0", "up right 0"}));
+}
+
+TEST_F(SpinnerFixture, PositionSetFromCodeAsksWithTheOldPositionUnlessUnchanged) {
+    spinner->SetPosition(5);
+    spinner->SetPosition(5);
+    spinner->SetPosition(0);
+    EXPECT_EQ(log, QStringList({"changing 0", "changing 5"}));
+    EXPECT_EQ(spinner->Position(), 0);
+}
+
+TEST_F(SpinnerFixture, StopsAtMinAndMaxButStillAsks) {
+    spinner->SetPosition(1000);
+    log.clear();
+    QTest::mousePress(spinner, Qt::LeftButton, {}, upper);
+    spinner->autoRepeat();
+    QTest::mouseRelease(spinner, Qt::LeftButton, {}, upper);
+    EXPECT_EQ(log, QStringList({"changing 1000", "down left 1000", "changing 1000", "up left 1000"}));
+
+    spinner->SetPosition(-1000);
+    QTest::mousePress(spinner, Qt::LeftButton, {}, lower);
+    QTest::mouseRelease(spinner, Qt::LeftButton, {}, lower);
+    EXPECT_EQ(spinner->Position(), -1000);
+}
+
+TEST_F(SpinnerFixture, RefusedOrFailedRequestKeepsThePosition) {
+    spinner->OnChanging = [](QObject*, bool& allow) { allow = false; };
+    spinner->SetPosition(3);
+    QTest::mousePress(spinner, Qt::LeftButton, {}, upper);
+    QTest::mouseRelease(spinner, Qt::LeftButton, {}, upper);
+    EXPECT_EQ(spinner->Position(), 0);
+
+    spinner->OnChanging = [](QObject*, bool&) { throw std::runtime_error("'' is not a valid floating point value"); };
+    spinner->SetPosition(3);
+    EXPECT_EQ(spinner->Position(), 0);
+    EXPECT_EQ(reports.texts, QStringList({"'' is not a valid floating point value."}));
+}
+
+TEST_F(SpinnerFixture, ErrorDuringAHoldCancelsTheCaptureStopsRepeatingAndDropsTheRelease) {
+    int requests = 0;
+    spinner->OnChanging = [&](QObject*, bool&) {
+        if (++requests == 2) throw std::runtime_error("Invalid floating point operation");
+    };
+    QTest::mousePress(spinner, Qt::LeftButton, {}, upper);
+    EXPECT_EQ(PointerCapture::holder(), spinner);
+    spinner->autoRepeat();  // fails: one error box
+    EXPECT_EQ(reports.texts, QStringList({"Invalid floating point operation."}));
+    EXPECT_FALSE(spinner->isHeld());
+    EXPECT_EQ(PointerCapture::holder(), nullptr);
+
+    spinner->autoRepeat();  // a stale tick of the repeat makes no request
+    QTest::mouseRelease(spinner, Qt::LeftButton, {}, upper);
+    EXPECT_EQ(requests, 2);
+    EXPECT_EQ(spinner->Position(), 1);
+    EXPECT_EQ(log, QStringList({"down left 1"})) << "the release after a cancelled capture reaches no handler";
+}
+
+TEST_F(SpinnerFixture, ReleaseHandsTheCaptureBack) {
+    QTest::mousePress(spinner, Qt::RightButton, {}, upper);
+    EXPECT_EQ(PointerCapture::holder(), spinner);
+    QTest::mouseRelease(spinner, Qt::RightButton, {}, upper);
+    EXPECT_EQ(PointerCapture::holder(), nullptr);
+}

@@ -1,0 +1,190 @@
+// The main window: start-up, the supply/return toggle, keyboard order, error
+// reports, exit and the two links.
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+#include "tests/ui/report_recorder.h"
+#include "ui/controls/bit_button.h"
+#include "ui/controls/edit_box.h"
+#include "ui/controls/error_report.h"
+#include "ui/controls/static_text.h"
+#include "ui/controls/up_down.h"
+#include "ui/form1.h"
+
+using lumero::TForm1;
+using lumero::controls::EditBox;
+using lumero::controls::StaticText;
+
+namespace {
+
+struct FormTest : ::testing::Test {
+    ReportRecorder reports;
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+
+    void SetUp() override {
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    std::array<QString, 6> captions() const {
+        return {form->HsTXT->text(), form->VsTXT->text(), form->HrTXT->text(),
+                form->VrTXT->text(), form->QeTXT->text(), form->ErrTXT->text()};
+    }
+};
+
+const std::array<QString, 6> kStartUp = {"Hs = 81,4649 kWh/t", "Vs = 1,02268 m³/t", "Hr = 58,1714 kWh/t",
+                                         "Vr = 1,01203 m³/t",  "Qe = 23,017 kW",    "-4,42 %"};
+
+}  // namespace
+
+TEST_F(FormTest, OpensWithTheStartUpResultsAtTheReturnPipe) {
+    EXPECT_EQ(captions(), kStartUp);
+    EXPECT_TRUE(form->R->isVisible());
+    EXPECT_FALSE(form->F->isVisible());
+    EXPECT_EQ(form->FR->Tag, 1);
+    for (const StaticText* text : form->findChildren<StaticText*>()) {
+        for (const char* layoutCaption : {"HsTXT", "VsTXT", "HrTXT", "VrTXT", "StaticText3"})
+            EXPECT_NE(text->text(), layoutCaption);
+    }
+    EXPECT_TRUE(reports.texts.isEmpty());
+}
+
+TEST_F(FormTest, FlowPointToggleOnceAndTwice) {
+    QTest::mouseClick(form->FR, Qt::LeftButton);
+    EXPECT_EQ(form->FR->Tag, 0);
+    EXPECT_TRUE(form->F->isVisible());
+    EXPECT_FALSE(form->R->isVisible());
+    auto supply = kStartUp;
+    supply[4] = "Qe = 22,777 kW";
+    supply[5] = "-3,41 %";
+    EXPECT_EQ(captions(), supply);
+
+    QTest::mouseClick(form->FR, Qt::LeftButton);
+    EXPECT_EQ(form->FR->Tag, 1);
+    EXPECT_FALSE(form->F->isVisible());
+    EXPECT_TRUE(form->R->isVisible());
+    EXPECT_EQ(captions(), kStartUp);
+}
+
+TEST_F(FormTest, HeatPowerBoxHasTheFocusAndTabGoesThroughBoxesAndButtons) {
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(QApplication::focusWidget(), form->Qsis);
+
+    for (auto* spinner : {form->T1M, form->QM}) spinner->show();  // shown spinners take no focus either
+    const QList<QWidget*> expected{form->FR,    form->Exit,  form->T1sis, form->P1sis, form->T2sis,
+                                   form->P2sis, form->Gsis, form->Qsis};
+    QList<QWidget*> visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget();
+    }
+    EXPECT_EQ(visited, expected);
+}
+
+// A text that does not read stops the calculation at its box: the results
+// written before that read follow the inputs, the later ones stay as they were.
+TEST_F(FormTest, UnreadableBoxIsReportedAndLaterResultsKeepTheirCaptions) {
+    struct Case {
+        EditBox* TForm1::*bad;
+        EditBox* TForm1::*changed;
+        const char* newValue;
+        std::array<bool, 6> follows;  // Hs, Vs, Hr, Vr, Qe, deviation
+    };
+    const Case cases[] = {
+        {&TForm1::T1sis, &TForm1::Qsis, "30", {false, false, false, false, false, false}},
+        {&TForm1::P1sis, &TForm1::Qsis, "30", {false, false, false, false, false, false}},
+        {&TForm1::T2sis, &TForm1::T1sis, "80", {true, true, false, false, false, false}},
+        {&TForm1::P2sis, &TForm1::T1sis, "80", {true, true, false, false, false, false}},
+        {&TForm1::Gsis, &TForm1::T2sis, "40", {false, false, true, true, false, false}},
+        {&TForm1::Qsis, &TForm1::T2sis, "40", {false, false, true, true, false, false}},
+    };
+    for (const Case& c : cases) {
+        ReportRecorder caseReports;
+        auto fresh = std::make_unique<TForm1>();
+        EditBox* bad = (*fresh).*c.bad;
+        SCOPED_TRACE(bad->accessibleName().toStdString());
+        const auto before = [&] {
+            return std::array<QString, 6>{fresh->HsTXT->text(), fresh->VsTXT->text(), fresh->HrTXT->text(),
+                                          fresh->VrTXT->text(), fresh->QeTXT->text(), fresh->ErrTXT->text()};
+        };
+        ASSERT_EQ(before(), kStartUp);
+
+        bad->SetText("1,2,3");
+        EXPECT_EQ(caseReports.titles, QStringList({"Lumero"}));
+        EXPECT_EQ(caseReports.texts, QStringList({"'1,2,3' is not a valid floating point value."}));
+        EXPECT_EQ(before(), kStartUp);
+
+        ((*fresh).*c.changed)->SetText(c.newValue);
+        EXPECT_EQ(caseReports.texts.size(), 2) << "every recalculation meets the bad box again";
+        const auto after = before();
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(after[i] != kStartUp[i], c.follows[i]) << "caption " << i << ": " << after[i].toStdString();
+        EXPECT_EQ(bad->Text(), "1,2,3");
+    }
+}
+
+TEST_F(FormTest, ErrorInAChangeRunByAWriteIsReportedAndTheWriterGoesOn) {
+    lumero::controls::guarded([&] {
+        form->Gsis->SetText("1,2,3");
+        form->Gsis->SetText("2");
+    });
+    EXPECT_EQ(reports.texts, QStringList({"'1,2,3' is not a valid floating point value."}));
+    EXPECT_EQ(form->QeTXT->text(), "Qe = 46,033 kW");
+}
+
+TEST_F(FormTest, ExitClosesTheWindowAndEndsTheEventLoop) {
+    bool timedOut = false;
+    QTimer::singleShot(0, [&] { QTest::mouseClick(form->Exit, Qt::LeftButton); });
+    QTimer::singleShot(10000, [&] {  // a safety net only: the loop should end at once
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    const int rc = QApplication::exec();
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(rc, 0);
+    EXPECT_FALSE(form->isVisible());
+}
+
+namespace {
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+}  // namespace
+
+TEST_F(FormTest, LinkTextsHandTheConfiguredAddressesToTheDesktop) {
+    const QUrl home(QStringLiteral(CONFIGURED_HOME_PAGE));
+    const QUrl mail(QStringLiteral(CONFIGURED_MAIL_ADDRESS));
+    ASSERT_EQ(mail.scheme(), "mailto");
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(home.scheme(), &recorder, "open");
+    QDesktopServices::setUrlHandler(mail.scheme(), &recorder, "open");
+
+    QTest::mouseClick(form->StaticText15, Qt::LeftButton);
+    QTest::mouseClick(form->StaticText16, Qt::LeftButton);
+    QTest::mouseClick(form->StaticText16, Qt::RightButton);  // not a click
+
+    QDesktopServices::unsetUrlHandler(home.scheme());
+    QDesktopServices::unsetUrlHandler(mail.scheme());
+    EXPECT_EQ(recorder.opened, QList<QUrl>({home, mail}));
+    EXPECT_TRUE(reports.texts.isEmpty());
+}
+
+#include "form1_test.moc"
