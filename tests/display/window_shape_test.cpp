@@ -111,13 +111,13 @@ protected:
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         ASSERT_TRUE(windowOnScreen(&origin));
-        // Exposed is not yet drawn: wait until the bands are on the screen (at the top
-        // row and at the left end of the middle row, where no control lies).
+        // Exposed is not yet drawn: wait until the background is on the screen, that is
+        // until a bare spot shows neither the backdrop nor the form's grey (the bands'
+        // green is 0). Whether the bands are the right ones is for the tests to say.
         const bool painted = QTest::qWaitFor([&] {
-            return pixelAt(origin + QPoint(275, 1)) == band(1).name() &&
-                   pixelAt(origin + QPoint(1, 105)) == band(105).name();
+            return grabScreen(QRect(origin + kBareSpot, QSize(1, 1))).pixelColor(0, 0).green() == 0;
         }, kWaitMs);
-        ASSERT_TRUE(painted) << "the window's bands never reached the screen";
+        ASSERT_TRUE(painted) << "the window's background never reached the screen";
     }
 
     void TearDown() override {
