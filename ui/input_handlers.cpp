@@ -1,41 +1,149 @@
-// The input boxes: key filter, range clamps, hover and the stepping spinners.
+// The input boxes: key filter, range clamps, hover, and the spinners whose step
+// grows the longer an arrow is held.
 
+#include <QColor>
+#include <QString>
+
+#include "calc/number_text.h"
+#include "ui/controls/edit_box.h"
+#include "ui/controls/timer.h"
+#include "ui/controls/up_down.h"
 #include "ui/form1.h"
 
 namespace lumero {
 
-void TForm1::T1sisChange(QObject*) { Arvutus(); }
-void TForm1::P1sisChange(QObject*) { Arvutus(); }
-void TForm1::T2sisChange(QObject*) { Arvutus(); }
-void TForm1::P2sisChange(QObject*) { Arvutus(); }
-void TForm1::GsisChange(QObject*) { Arvutus(); }
-void TForm1::QsisChange(QObject*) { Arvutus(); }
-void TForm1::T1sisKeyPress(QObject*, QChar&) {}
-void TForm1::P1sisKeyPress(QObject*, QChar&) {}
-void TForm1::T2sisKeyPress(QObject*, QChar&) {}
-void TForm1::P2sisKeyPress(QObject*, QChar&) {}
-void TForm1::GsisKeyPress(QObject*, QChar&) {}
-void TForm1::QsisKeyPress(QObject*, QChar&) {}
-void TForm1::T1sisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {}
-void TForm1::P1sisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {}
-void TForm1::T2sisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {}
-void TForm1::P2sisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {}
-void TForm1::GsisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {}
-void TForm1::QsisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {}
-void TForm1::FormMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {}
-void TForm1::T1MChanging(QObject*, bool&) {}
-void TForm1::P1MChanging(QObject*, bool&) {}
-void TForm1::T2MChanging(QObject*, bool&) {}
-void TForm1::P2MChanging(QObject*, bool&) {}
-void TForm1::GMChanging(QObject*, bool&) {}
-void TForm1::QMChanging(QObject*, bool&) {}
-void TForm1::T1MMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::T1MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::P1MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::T2MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::P2MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::GMMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::QMMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::Timer1Timer(QObject*) {}
+namespace {
+
+// What belongs to each input box: its spinner, the state variable it feeds, its
+// range with the texts written outside it, its stepping and its rest colour.
+struct InputField {
+    controls::EditBox* TForm1::*box;
+    controls::UpDown* TForm1::*spinner;
+    Extended HeatBalance::*value;
+    Extended lower;
+    const char* lowerText;
+    Extended upper;
+    const char* upperText;
+    Extended baseStep;  // for a hold counter of 0, 1 or 2
+    Extended divisor;   // step = counter / divisor from 3 on
+    const char* pattern;
+    QColor rest;
+};
+
+// In the order the window restores them.
+const InputField kFields[] = {
+    {&TForm1::T1sis, &TForm1::T1M, &HeatBalance::T1, 0.1L, "0,1", 200.0L, "200", 0.1L, 10.0L, "0.0", QColor(216, 0, 32)},
+    {&TForm1::P1sis, &TForm1::P1M, &HeatBalance::P1, 0.1L, "0,1", 20.0L, "20", 0.1L, 10.0L, "0.0", QColor(200, 0, 56)},
+    {&TForm1::T2sis, &TForm1::T2M, &HeatBalance::T2, 0.1L, "0,1", 200.0L, "200", 0.1L, 10.0L, "0.0", QColor(104, 0, 152)},
+    {&TForm1::P2sis, &TForm1::P2M, &HeatBalance::P2, 0.1L, "0,1", 20.0L, "20", 0.1L, 10.0L, "0.0", QColor(80, 0, 176)},
+    {&TForm1::Gsis, &TForm1::GM, &HeatBalance::G, 0.0L, "0", 100.0L, "100", 0.001L, 1000.0L, "0.000", QColor(160, 0, 88)},
+    {&TForm1::Qsis, &TForm1::QM, &HeatBalance::Q, -1000000.0L, "-1000000", 1000000.0L, "1000000", 0.01L, 100.0L,
+     "0.00", QColor(136, 0, 120)},
+};
+
+enum Field { kT1, kP1, kT2, kP2, kG, kQ };
+
+Extended readBox(const controls::EditBox* box) { return StrToFloat(box->Text().toStdString()); }
+
+// Digits and the comma pass, a point enters as a comma, backspace passes;
+// every other character is dropped.
+void filterKey(QChar& key) {
+    const char16_t c = key.unicode();
+    if (c == u'\b' || (c >= u'0' && c <= u'9') || c == u',') return;
+    key = c == u'.' ? QChar(u',') : QChar(0);
+}
+
+// Clamps the box into its range and recalculates. A clamp writes the box, which
+// runs this handler again, nested, on the bound's text: a clamped change
+// therefore recalculates twice.
+void inputChange(TForm1& form, int field) {
+    const InputField& f = kFields[field];
+    controls::EditBox* box = form.*f.box;
+    if (box->Text().isEmpty()) return;
+    if (readBox(box) < f.lower) box->SetText(QString::fromUtf8(f.lowerText));
+    if (readBox(box) > f.upper) box->SetText(QString::fromUtf8(f.upperText));
+    form.Arvutus();
+}
+
+// One request of a spinner: steps the value last read from the box in the
+// direction of the spinner's position (none at rest), rewrites the box in its
+// pattern with the value the nested recalculation read back, and recalculates.
+void spinnerChanging(TForm1& form, int field) {
+    const InputField& f = kFields[field];
+    HeatBalance& calc = form.state();
+    const int n = form.Timer1->Tag;  // read once: the step holds for the whole request
+    const Extended step = n <= 2 ? f.baseStep : static_cast<Extended>(n) / f.divisor;
+    controls::UpDown* spinner = form.*f.spinner;
+    controls::EditBox* box = form.*f.box;
+    if (spinner->Position() < 0) box->SetText(QString::fromStdString(FloatToStr(calc.*f.value - step)));
+    if (spinner->Position() > 0) box->SetText(QString::fromStdString(FloatToStr(calc.*f.value + step)));
+    box->SetText(QString::fromStdString(FormatFloat(f.pattern, calc.*f.value)));
+    form.Arvutus();
+}
+
+void hoverInput(TForm1& form, int field) {
+    const InputField& f = kFields[field];
+    (form.*f.spinner)->show();
+    (form.*f.box)->SetColor(Qt::black);
+}
+
+void spinnerMouseUp(TForm1& form, int field) {
+    form.Timer1->SetEnabled(false);
+    (form.*kFields[field].spinner)->SetPosition(0);
+}
+
+}  // namespace
+
+void TForm1::T1sisChange(QObject*) { inputChange(*this, kT1); }
+void TForm1::P1sisChange(QObject*) { inputChange(*this, kP1); }
+void TForm1::T2sisChange(QObject*) { inputChange(*this, kT2); }
+void TForm1::P2sisChange(QObject*) { inputChange(*this, kP2); }
+void TForm1::GsisChange(QObject*) { inputChange(*this, kG); }
+void TForm1::QsisChange(QObject*) { inputChange(*this, kQ); }
+
+void TForm1::T1sisKeyPress(QObject*, QChar& Key) { filterKey(Key); }
+void TForm1::P1sisKeyPress(QObject*, QChar& Key) { filterKey(Key); }
+void TForm1::T2sisKeyPress(QObject*, QChar& Key) { filterKey(Key); }
+void TForm1::P2sisKeyPress(QObject*, QChar& Key) { filterKey(Key); }
+void TForm1::GsisKeyPress(QObject*, QChar& Key) { filterKey(Key); }
+void TForm1::QsisKeyPress(QObject*, QChar& Key) { filterKey(Key); }
+
+void TForm1::T1sisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { hoverInput(*this, kT1); }
+void TForm1::P1sisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { hoverInput(*this, kP1); }
+void TForm1::T2sisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { hoverInput(*this, kT2); }
+void TForm1::P2sisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { hoverInput(*this, kP2); }
+void TForm1::GsisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { hoverInput(*this, kG); }
+void TForm1::QsisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { hoverInput(*this, kQ); }
+
+// The pointer on the bare window: every spinner hidden, every box at rest.
+void TForm1::FormMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {
+    for (const InputField& f : kFields) {
+        (this->*f.spinner)->hide();
+        (this->*f.box)->SetColor(f.rest);
+    }
+}
+
+void TForm1::T1MChanging(QObject*, bool&) { spinnerChanging(*this, kT1); }
+void TForm1::P1MChanging(QObject*, bool&) { spinnerChanging(*this, kP1); }
+void TForm1::T2MChanging(QObject*, bool&) { spinnerChanging(*this, kT2); }
+void TForm1::P2MChanging(QObject*, bool&) { spinnerChanging(*this, kP2); }
+void TForm1::GMChanging(QObject*, bool&) { spinnerChanging(*this, kG); }
+void TForm1::QMChanging(QObject*, bool&) { spinnerChanging(*this, kQ); }
+
+// A press on any spinner, with any button, restarts the hold counter.
+void TForm1::T1MMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    Timer1->Tag = 0;
+    Timer1->SetEnabled(true);
+}
+
+void TForm1::T1MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, kT1); }
+void TForm1::P1MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, kP1); }
+void TForm1::T2MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, kT2); }
+void TForm1::P2MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, kP2); }
+void TForm1::GMMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, kG); }
+void TForm1::QMMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, kQ); }
+
+// The hold counter, in 100 ms ticks.
+void TForm1::Timer1Timer(QObject*) { ++Timer1->Tag; }
 
 }  // namespace lumero

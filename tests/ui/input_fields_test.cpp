@@ -1,0 +1,348 @@
+// The input boxes as a user drives them: typing, pasting, hovering and the
+// spinners, traced where the order of writes and recalculations matters.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/controls/edit_box.h"
+#include "ui/controls/error_report.h"
+#include "ui/controls/static_text.h"
+#include "ui/controls/timer.h"
+#include "ui/controls/up_down.h"
+#include "ui/form1.h"
+
+using lumero::Extended;
+using lumero::Result;
+using lumero::TForm1;
+using lumero::controls::EditBox;
+using lumero::controls::UpDown;
+
+namespace {
+
+// The window with a trace of every box write (as its change handler starts)
+// and every recalculation (as it writes its first caption).
+class TracedForm : public TForm1 {
+public:
+    TracedForm() {
+        for (EditBox* box : boxes()) {
+            auto original = box->OnChange;
+            box->OnChange = [this, box, original](QObject* sender) {
+                trace.push_back(box->objectName().toStdString() + ":" + box->text().toStdString());
+                original(sender);
+            };
+        }
+        trace.clear();
+    }
+    void setResultText(Result text, std::string_view caption) override {
+        if (text == Result::HsTXT) trace.push_back("calc");
+        TForm1::setResultText(text, caption);
+    }
+    std::vector<EditBox*> boxes() { return {T1sis, P1sis, T2sis, P2sis, Gsis, Qsis}; }
+    std::vector<std::string> trace;
+};
+
+class InputFields : public ::testing::Test {
+protected:
+    void SetUp() override {
+        lumero::controls::ErrorReport::setSink([this](const QString&, const QString& text) {
+            errors.push_back(text.toStdString());
+        });
+        form = std::make_unique<TracedForm>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->trace.clear();
+    }
+    void TearDown() override {
+        form.reset();
+        lumero::controls::ErrorReport::setSink({});
+    }
+
+    std::vector<std::string> captions() const {
+        std::vector<std::string> out;
+        for (auto* t : {form->HsTXT, form->VsTXT, form->HrTXT, form->VrTXT, form->QeTXT, form->ErrTXT})
+            out.push_back(t->text().toStdString());
+        return out;
+    }
+
+    // The pointer over the box reveals its spinner, as a user reaches it (two
+    // moves, so that at least one is a real move whatever the last position).
+    static void hover(QWidget* w, QPoint at = QPoint(5, 5)) {
+        QTest::mouseMove(w, at + QPoint(2, 1));
+        QTest::mouseMove(w, at);
+    }
+    static QPoint arrow(int direction) { return direction > 0 ? QPoint(8, 3) : QPoint(8, 13); }
+    void press(EditBox* box, UpDown* spinner, int direction, Qt::MouseButton button = Qt::LeftButton) {
+        hover(box);
+        ASSERT_TRUE(spinner->isVisible());
+        QTest::mousePress(spinner, button, {}, arrow(direction));
+    }
+    static void release(UpDown* spinner, int direction, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseRelease(spinner, button, {}, arrow(direction));
+    }
+    void click(EditBox* box, UpDown* spinner, int direction) {
+        press(box, spinner, direction);
+        release(spinner, direction);
+    }
+    // Puts a text into a box as a paste would: unfiltered, whole.
+    static void paste(EditBox* box, const QString& text) {
+        box->selectAll();
+        box->insert(text);
+    }
+    void retype(EditBox* box, const char* keys) {
+        box->setFocus();
+        box->clear();
+        form->trace.clear();
+        QTest::keyClicks(box, keys);
+    }
+
+    std::unique_ptr<TracedForm> form;
+    std::vector<std::string> errors;
+};
+
+TEST_F(InputFields, ShortClickStepsOnceAtTheRelease) {
+    press(form->T1sis, form->T1M, +1);
+    EXPECT_EQ(form->T1sis->text(), "70,0");
+    EXPECT_EQ(form->T1M->Position(), 1);
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_EQ(form->trace, (std::vector<std::string>{"T1sis:70,0", "calc", "calc"}));
+    form->trace.clear();
+    form->Timer1->tick();
+    release(form->T1M, +1);
+    EXPECT_EQ(form->trace, (std::vector<std::string>{"T1sis:70,1", "calc", "calc"}));
+    EXPECT_EQ(form->T1sis->text(), "70,1");
+    EXPECT_EQ(form->T1M->Position(), 0);
+    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_EQ(form->state().T1, 70.0L + 0.1L);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(InputFields, AStepPastTheBoundIsClampedWithNestedRecalculations) {
+    paste(form->T1sis, "200,0");
+    form->trace.clear();
+    click(form->T1sis, form->T1M, +1);
+    EXPECT_EQ(form->trace, (std::vector<std::string>{"calc", "T1sis:200,1", "T1sis:200", "calc", "calc",
+                                                     "T1sis:200,0", "calc", "calc"}));
+    EXPECT_EQ(form->T1sis->text(), "200,0");
+    EXPECT_EQ(form->state().T1, 200);
+}
+
+TEST_F(InputFields, ShortClicksFromTheEdgesOfTheRanges) {
+    const struct {
+        EditBox* TForm1::*box;
+        UpDown* TForm1::*spinner;
+        const char* start;
+        int direction;
+        const char* result;
+    } table[] = {
+        {&TForm1::T1sis, &TForm1::T1M, "70", +1, "70,1"},    {&TForm1::Gsis, &TForm1::GM, "1", +1, "1,001"},
+        {&TForm1::Qsis, &TForm1::QM, "22", +1, "22,01"},     {&TForm1::P1sis, &TForm1::P1M, "4", -1, "3,9"},
+        {&TForm1::Gsis, &TForm1::GM, "0,000", -1, "0,000"},  {&TForm1::Qsis, &TForm1::QM, "0,00", -1, "-0,01"},
+        {&TForm1::T1sis, &TForm1::T1M, "0,1", -1, "0,1"},    {&TForm1::T1sis, &TForm1::T1M, "200,0", +1, "200,0"},
+        {&TForm1::P2sis, &TForm1::P2M, "20", +1, "20,0"},    {&TForm1::Qsis, &TForm1::QM, "-1000000", -1, "-1000000,00"},
+    };
+    for (const auto& row : table) {
+        EditBox* box = form.get()->*row.box;
+        paste(box, row.start);
+        click(box, form.get()->*row.spinner, row.direction);
+        EXPECT_EQ(box->text().toStdString(), row.result) << row.start;
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(InputFields, TheStepGrowsWithTheHoldCounter) {
+    // Counter at 0: 0.1 per repeat; from 3 ticks on, counter / 10.
+    press(form->T1sis, form->T1M, +1);
+    form->T1M->autoRepeat();
+    EXPECT_EQ(form->T1sis->text(), "70,1");
+    for (int i = 0; i < 3; ++i) form->Timer1->tick();
+    form->T1M->autoRepeat();
+    EXPECT_EQ(form->T1sis->text(), "70,4");
+    form->Timer1->tick();
+    form->T1M->autoRepeat();
+    EXPECT_EQ(form->T1sis->text(), "70,8");
+    EXPECT_EQ(form->T1M->Position(), 4);
+    release(form->T1M, +1);
+    EXPECT_EQ(form->T1sis->text(), "71,2");
+    EXPECT_EQ(form->T1M->Position(), 0);
+
+    // A press held three ticks but let go before any repeat: one step of 0,3.
+    press(form->Gsis, form->GM, -1);
+    for (int i = 0; i < 3; ++i) form->Timer1->tick();
+    release(form->GM, -1);
+    EXPECT_EQ(form->Gsis->text(), "0,997");
+}
+
+TEST_F(InputFields, APressAloneOnlyRewritesTheBoxInItsPattern) {
+    const auto before = captions();
+    press(form->P1sis, form->P1M, +1);
+    EXPECT_EQ(form->P1sis->text(), "4,0");
+    EXPECT_EQ(captions(), before);
+    for (EditBox* other : {form->T1sis, form->T2sis, form->P2sis, form->Gsis, form->Qsis})
+        EXPECT_FALSE(other->text().contains(',')) << other->objectName().toStdString();
+}
+
+TEST_F(InputFields, OtherButtonsOnlyRunTheHoldCounter) {
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        form->Timer1->Tag = 7;
+        press(form->T1sis, form->T1M, +1, button);
+        EXPECT_TRUE(form->Timer1->Enabled());
+        EXPECT_EQ(form->Timer1->Tag, 0);
+        form->Timer1->tick();
+        release(form->T1M, +1, button);
+        EXPECT_FALSE(form->Timer1->Enabled());
+        EXPECT_EQ(form->Timer1->Tag, 1);
+        EXPECT_EQ(form->T1sis->text(), "70");
+        EXPECT_TRUE(form->trace.empty());
+    }
+}
+
+TEST_F(InputFields, TheKeyFilterLetsDigitsAndTheCommaThrough) {
+    const struct {
+        const char* keys;
+        const char* text;
+    } table[] = {
+        {"12", "12"}, {"1.5", "1,5"}, {"1,5", "1,5"}, {"-3", "3"}, {"+3", "3"},
+        {"a1b", "1"}, {"1 2", "12"}, {"1e5", "15"},  {"\t", ""},
+    };
+    for (const auto& row : table) {
+        retype(form->Gsis, row.keys);
+        EXPECT_EQ(form->Gsis->text().toStdString(), row.text) << row.keys;
+    }
+    // Backspace deletes; keys that enter no character move the caret as usual.
+    retype(form->Gsis, "123");
+    EXPECT_EQ(form->Gsis->text(), "100");  // clamped at the third key
+    QTest::keyClick(form->Gsis, Qt::Key_Backspace);
+    QTest::keyClick(form->Gsis, Qt::Key_Home);
+    QTest::keyClick(form->Gsis, Qt::Key_Delete);
+    QTest::keyClick(form->Gsis, '9');
+    EXPECT_EQ(form->Gsis->text(), "90");
+    // Control characters are characters too: Ctrl+V pastes nothing.
+    QApplication::clipboard()->setText("55");
+    QTest::keyClick(form->Gsis, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->Gsis->text(), "90");
+}
+
+TEST_F(InputFields, TypingIsClampedAtOnce) {
+    retype(form->T1sis, "0");
+    EXPECT_EQ(form->T1sis->text(), "0,1");
+    EXPECT_EQ(form->trace, (std::vector<std::string>{"T1sis:0", "T1sis:0,1", "calc", "calc"}));
+
+    retype(form->T1sis, "25");
+    EXPECT_EQ(form->T1sis->text(), "25");
+    QTest::keyClick(form->T1sis, '0');
+    EXPECT_EQ(form->T1sis->text(), "200");
+    retype(form->T1sis, "200");
+    EXPECT_EQ(form->T1sis->text(), "200");
+
+    // A lone comma reads 0: below the range of a temperature, inside that of the flow.
+    retype(form->P2sis, ",");
+    EXPECT_EQ(form->P2sis->text(), "0,1");
+    retype(form->Gsis, ",");
+    EXPECT_EQ(form->Gsis->text(), ",");
+    EXPECT_EQ(form->state().G, 0);
+    EXPECT_EQ(form->QeTXT->text(), "Qe = 0,000 kW");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(InputFields, EmptyingABoxRecalculatesNothing) {
+    const auto before = captions();
+    form->T2sis->setFocus();
+    form->T2sis->selectAll();
+    QTest::keyClick(form->T2sis, Qt::Key_Backspace);
+    EXPECT_EQ(form->T2sis->text(), "");
+    EXPECT_EQ(form->trace, (std::vector<std::string>{"T2sis:"}));
+    EXPECT_EQ(captions(), before);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(InputFields, UnreadableTextsAreReportedAndKeepTheResults) {
+    const auto before = captions();
+    form->Qsis->setFocus();
+    form->Qsis->end(false);
+    QTest::keyClicks(form->Qsis, ",5,");
+    EXPECT_EQ(errors, (std::vector<std::string>{"'22,5,' is not a valid floating point value."}));
+    EXPECT_EQ(form->state().Q, 22.5L);
+    EXPECT_EQ(captions()[4], before[4]);
+    EXPECT_NE(captions()[5], before[5]);  // 22,5 was read and shown before the second comma
+
+    // While the box is unreadable every recalculation stops there again.
+    paste(form->Gsis, "2");
+    EXPECT_EQ(errors.size(), 2U);
+    EXPECT_EQ(form->QeTXT->text().toStdString(), before[4]);
+
+    // Pasted texts are not filtered: a negative temperature is clamped, a word reported.
+    paste(form->Qsis, "22");
+    errors.clear();
+    paste(form->T1sis, "-40");
+    EXPECT_EQ(form->T1sis->text(), "0,1");
+    paste(form->P1sis, "abc");
+    EXPECT_EQ(errors, (std::vector<std::string>{"'abc' is not a valid floating point value."}));
+}
+
+TEST_F(InputFields, APressOnAnUnreadableBoxRewritesTheLastValue) {
+    paste(form->T1sis, "7,,");
+    ASSERT_EQ(errors.size(), 1U);
+    errors.clear();
+    press(form->T1sis, form->T1M, -1);
+    EXPECT_EQ(form->T1sis->text(), "70,0");
+    EXPECT_TRUE(errors.empty());
+    release(form->T1M, -1);
+    EXPECT_EQ(form->T1sis->text(), "69,9");
+}
+
+// With another box unreadable the recalculation fails before it reads the
+// stepped box: the step is written back and the spinner keeps its position.
+TEST_F(InputFields, AFailedStepIsUndone) {
+    press(form->Gsis, form->GM, +1);
+    ASSERT_EQ(form->GM->Position(), 1);
+    paste(form->T2sis, "x");
+    errors.clear();
+    form->GMMouseUp(form->GM, Qt::LeftButton, {}, 8, 3);  // the release's request
+    EXPECT_EQ(form->Gsis->text(), "1,000");
+    EXPECT_EQ(form->state().G, 1);
+    EXPECT_EQ(form->GM->Position(), 1);
+    ASSERT_FALSE(errors.empty());
+    for (const auto& e : errors) EXPECT_EQ(e, "'x' is not a valid floating point value.");
+}
+
+TEST_F(InputFields, AnErrorDuringAHoldEndsItWithoutAStreamOfBoxes) {
+    paste(form->T2sis, "x");
+    errors.clear();
+    press(form->Qsis, form->QM, +1);
+    const size_t reported = errors.size();
+    EXPECT_GE(reported, 1U);
+    EXPECT_FALSE(form->QM->isHeld());
+    for (int i = 0; i < 5; ++i) form->QM->autoRepeat();
+    release(form->QM, +1);
+    EXPECT_EQ(errors.size(), reported);
+    // The release was not the spinner's any more: the counter goes on.
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_EQ(form->Qsis->text(), "22,00");
+}
+
+TEST_F(InputFields, HoverPaintsBoxesBlackUntilTheBareWindowIsReached) {
+    hover(form->T1sis);
+    hover(form->StaticText4);
+    hover(form->Gsis);
+    for (auto [box, spinner] : {std::pair{form->T1sis, form->T1M}, std::pair{form->Gsis, form->GM}}) {
+        EXPECT_EQ(box->Color(), QColor(Qt::black));
+        EXPECT_TRUE(spinner->isVisible());
+    }
+    EXPECT_FALSE(form->P1M->isVisible());
+    QTest::mouseMove(form.get(), QPoint(420, 170));
+    const std::pair<EditBox*, QColor> rest[] = {
+        {form->T1sis, QColor(216, 0, 32)}, {form->P1sis, QColor(200, 0, 56)}, {form->T2sis, QColor(104, 0, 152)},
+        {form->P2sis, QColor(80, 0, 176)}, {form->Gsis, QColor(160, 0, 88)},  {form->Qsis, QColor(136, 0, 120)},
+    };
+    for (const auto& [box, colour] : rest) EXPECT_EQ(box->Color(), colour) << box->objectName().toStdString();
+    for (UpDown* s : {form->T1M, form->P1M, form->T2M, form->P2M, form->GM, form->QM}) EXPECT_FALSE(s->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+// A seeded stream of random user events against the window: typed keys, pastes,
+// spinner presses, repeats and releases with any button, timer ticks, hover
+// moves and flow-point toggles. After every event the window must be sound:
+// each readable box inside its range, and the captions those of a fresh
+// calculation from the six texts whenever all six read.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calc/errors.h"
+#include "calc/number_text.h"
+#include "tests/calc/table_view.h"
+#include "ui/controls/bit_button.h"
+#include "ui/controls/edit_box.h"
+#include "ui/controls/error_report.h"
+#include "ui/controls/static_text.h"
+#include "ui/controls/timer.h"
+#include "ui/controls/up_down.h"
+#include "ui/form1.h"
+
+using lumero::Extended;
+using lumero::TForm1;
+using lumero::controls::EditBox;
+using lumero::controls::UpDown;
+
+namespace {
+
+long envOr(const char* name, long fallback) {
+    const char* v = std::getenv(name);
+    return v != nullptr ? std::strtol(v, nullptr, 10) : fallback;
+}
+
+struct Range {
+    Extended lower, upper;
+};
+
+class RandomEvents {
+public:
+    explicit RandomEvents(std::uint64_t seed) : rng_(seed) {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        boxes_ = {form_->T1sis, form_->P1sis, form_->T2sis, form_->P2sis, form_->Gsis, form_->Qsis};
+        spinners_ = {form_->T1M, form_->P1M, form_->T2M, form_->P2M, form_->GM, form_->QM};
+    }
+
+    TForm1& form() { return *form_; }
+    const std::string& lastEvent() const { return last_; }
+    long fullChecks() const { return fullChecks_; }
+
+    void next() {
+        const int kind = static_cast<int>(pick(100));
+        const size_t i = pick(6);
+        EditBox* box = boxes_[i];
+        UpDown* spinner = spinners_[i];
+        if (kind < 30) {
+            typeKey(box);
+        } else if (kind < 34) {
+            // A user putting an unreadable box right again.
+            for (size_t b = 0; b < 6; ++b) {
+                Extended v = 0;
+                if (!lumero::TryStrToFloat(boxes_[b]->text().toStdString(), v)) {
+                    const QString text = QString::number(static_cast<int>(pick(150)));
+                    last_ = "repair " + name(b) + " with " + text.toStdString();
+                    boxes_[b]->selectAll();
+                    boxes_[b]->insert(text);
+                    break;
+                }
+            }
+        } else if (kind < 40) {
+            const QString text = randomText();
+            last_ = "paste '" + text.toStdString() + "' into " + name(i);
+            if (pick(2) == 0) box->selectAll();
+            box->insert(text);
+        } else if (kind < 55) {
+            const Qt::MouseButton button = pickButton();
+            const int y = pick(2) == 0 ? 3 : 13;
+            last_ = "press " + std::to_string(button) + " on spinner " + name(i) + (y == 3 ? " up" : " down");
+            QTest::mouseMove(box, QPoint(5, 5));
+            if (spinner->isVisible()) QTest::mousePress(spinner, button, {}, QPoint(8, y));
+        } else if (kind < 65) {
+            last_ = "repeat " + name(i);
+            spinner->autoRepeat();
+        } else if (kind < 77) {
+            const Qt::MouseButton button = pickButton();
+            last_ = "release " + std::to_string(button) + " on spinner " + name(i);
+            if (spinner->isVisible()) QTest::mouseRelease(spinner, button, {}, QPoint(8, pick(2) == 0 ? 3 : 13));
+        } else if (kind < 85) {
+            last_ = "tick";
+            form_->Timer1->tick();
+        } else if (kind < 95) {
+            const int where = static_cast<int>(pick(3));
+            last_ = "hover " + std::to_string(where) + " " + name(i);
+            if (where == 0) QTest::mouseMove(box, QPoint(3, 3));
+            if (where == 1) QTest::mouseMove(form_.get(), QPoint(420, 170));
+            if (where == 2) QTest::mouseMove(form_->StaticText4, QPoint(2, 2));
+        } else {
+            last_ = "S/R";
+            QTest::mouseClick(form_->FR, Qt::LeftButton);
+        }
+    }
+
+    // Every readable box in range; captions as a fresh calculation gives them.
+    void check() {
+        static const Range ranges[] = {{0.1L, 200}, {0.1L, 20}, {0.1L, 200}, {0.1L, 20}, {0, 100}, {-1000000, 1000000}};
+        lumero::testing::TableView fresh;
+        bool allRead = true;
+        for (size_t i = 0; i < 6; ++i) {
+            const std::string text = boxes_[i]->text().toStdString();
+            fresh.inputs[i] = text;
+            Extended v = 0;
+            if (!lumero::TryStrToFloat(text, v)) {
+                allRead = false;
+                continue;
+            }
+            ASSERT_GE(v, ranges[i].lower) << name(i) << " '" << text << "'";
+            ASSERT_LE(v, ranges[i].upper) << name(i) << " '" << text << "'";
+        }
+        const lumero::controls::StaticText* shown[] = {form_->HsTXT, form_->VsTXT, form_->HrTXT,
+                                                       form_->VrTXT, form_->QeTXT, form_->ErrTXT};
+        for (size_t r = 0; r < 6; ++r) {
+            const std::string caption = shown[r]->text().toStdString();
+            ASSERT_EQ(caption.find("NAN"), std::string::npos) << caption;
+            ASSERT_EQ(caption.find("INF"), std::string::npos) << caption;
+        }
+        if (!allRead) return;
+        ++fullChecks_;
+        fresh.flow = form_->flowPoint();
+        lumero::HeatBalance calc;
+        calc.loadConstants();
+        try {
+            calc.Arvutus(fresh);
+        } catch (const lumero::ArithmeticError&) {
+            // Written up to the failing operation: those captions must agree.
+        }
+        for (size_t r = 0; r < 6; ++r) {
+            if (fresh.writes[r] == 0) continue;
+            if (r == 5 && calc.Qe == 0) continue;  // a zero power keeps the last deviation
+            ASSERT_EQ(shown[r]->text().toStdString(), fresh.captions[r]) << "caption " << r;
+        }
+    }
+
+private:
+    size_t pick(size_t n) { return static_cast<size_t>(rng_() % n); }
+    Qt::MouseButton pickButton() {
+        const size_t b = pick(10);
+        return b < 8 ? Qt::LeftButton : (b == 8 ? Qt::RightButton : Qt::MiddleButton);
+    }
+    std::string name(size_t i) const { return boxes_[i]->accessibleName().toStdString() + "#" + std::to_string(i); }
+
+    void typeKey(EditBox* box) {
+        static const char printable[] = "01234567890123456789012345678901234567890,.-+eE aZ!";
+        box->setFocus();
+        const size_t k = pick(20);
+        if (k < 12) {
+            const char c = printable[pick(sizeof printable - 1)];
+            last_ = std::string("key '") + c + "'";
+            QTest::keyClick(box, c);
+        } else {
+            static const Qt::Key special[] = {Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
+                                              Qt::Key_Right,     Qt::Key_Home,      Qt::Key_End,    Qt::Key_Return,
+                                              Qt::Key_Escape};
+            const Qt::Key key = special[pick(std::size(special))];
+            last_ = "key " + std::to_string(key);
+            QTest::keyClick(box, key);
+        }
+        if (pick(10) == 0) {
+            last_ += " ctrl+a";
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        }
+    }
+
+    QString randomText() {
+        static const char* samples[] = {
+            "",       " ",        "-",        "+",       ",",       ",,",       "1,2,3",   "1e3",   "1E-3",
+            "-5",     "  7 ",     "1e5000",   "1e-5000", "1e-4950", "0x10",     "inf",     "nan",   "250",
+            "-0",     "0,0001",   "99,99",    "100,001", "1e6",     "-1e6",     "1000001", "١٢",     "7°",
+            "12,5e1", "20,00001", "0,0999",   "1e-400",  ",5",      "5,",       "-,",      "e",     "1 2",
+        };
+        if (pick(3) == 0) return QString::fromUtf8(samples[pick(std::size(samples))]);
+        // A random number text in the shape the reader accepts, sometimes broken.
+        std::string t;
+        if (pick(4) == 0) t += pick(2) == 0 ? "-" : "+";
+        for (size_t n = pick(8); n > 0; --n) t += static_cast<char>('0' + pick(10));
+        if (pick(2) == 0) t += ',';
+        for (size_t n = pick(6); n > 0; --n) t += static_cast<char>('0' + pick(10));
+        if (pick(4) == 0) t += "e" + std::to_string(static_cast<int>(pick(40)) - 20);
+        if (pick(8) == 0) t.insert(pick(t.size() + 1), 1, "x, .-"[pick(5)]);
+        return QString::fromStdString(t);
+    }
+
+    std::mt19937_64 rng_;
+    std::unique_ptr<TForm1> form_;
+    std::vector<EditBox*> boxes_;
+    std::vector<UpDown*> spinners_;
+    std::string last_;
+    long fullChecks_ = 0;
+};
+
+TEST(RandomEvents, TheWindowStaysSoundUnderAnyEventStream) {
+    const auto seed = static_cast<std::uint64_t>(envOr("LUMERO_FUZZ_SEED", static_cast<long>(std::random_device{}())));
+    const long events = envOr("LUMERO_FUZZ_EVENTS", 800000);
+    std::vector<std::string> reported;
+    lumero::controls::ErrorReport::setSink(
+        [&](const QString&, const QString& text) { reported.push_back(text.toStdString()); });
+    RandomEvents run(seed);
+    for (long n = 0; n < events; ++n) {
+        run.next();
+        SCOPED_TRACE(testing::Message() << "seed " << seed << " (LUMERO_FUZZ_SEED), event " << n << ": "
+                                        << run.lastEvent());
+        run.check();
+        if (HasFatalFailure()) break;
+    }
+    lumero::controls::ErrorReport::setSink({});
+    RecordProperty("events", static_cast<int>(events));
+    std::printf("random events: %ld without a fault (seed %llu); %ld with all six boxes readable, %zu errors reported\n",
+                events, static_cast<unsigned long long>(seed), run.fullChecks(), reported.size());
+    for (const auto& r : reported) ASSERT_TRUE(r.ends_with(".")) << r;
+}
+
+}  // namespace
