@@ -17,10 +17,11 @@ run: build
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
 
-bench: deps
+bench: build
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS)
 	./build/bench/bench/lumero_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	bash bench/startup.sh
 
 # The Debian package of the default build: build/default/lumero_<version>_<arch>.deb
 package: build

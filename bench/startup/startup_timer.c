@@ -1,0 +1,61 @@
+/* Start-up time of an X11 program: from the launch to the mapping of its first
+ * top-level window, as the X server reports it. Runs the command N times and
+ * prints the median and the fastest run in milliseconds. */
+
+#define _POSIX_C_SOURCE 200809L
+#include <X11/Xlib.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+static double now_ms(void) {
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+static int compare(const void* a, const void* b) {
+    const double x = *(const double*)a, y = *(const double*)b;
+    return (x > y) - (x < y);
+}
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        fprintf(stderr, "usage: %s RUNS COMMAND [ARGS...]\n", argv[0]);
+        return 2;
+    }
+    const int runs = atoi(argv[1]);
+    Display* dpy = XOpenDisplay(NULL);
+    if (!dpy) {
+        fprintf(stderr, "startup_timer: no X display\n");
+        return 1;
+    }
+    XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
+    XSync(dpy, True);
+    double* times = calloc((size_t)runs, sizeof *times);
+    for (int r = 0; r < runs; ++r) {
+        const double start = now_ms();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            execvp(argv[2], argv + 2);
+            _exit(127);
+        }
+        XEvent ev;
+        for (;;) {
+            XNextEvent(dpy, &ev);
+            if (ev.type == MapNotify && !ev.xmap.override_redirect) break;
+        }
+        times[r] = now_ms() - start;
+        kill(pid, SIGTERM);
+        waitpid(pid, NULL, 0);
+        XSync(dpy, True); /* drop the unmap and destroy events of this run */
+    }
+    qsort(times, (size_t)runs, sizeof *times, compare);
+    printf("%s: median %.1f ms, fastest %.1f ms over %d runs\n", argv[2], times[runs / 2], times[0], runs);
+    free(times);
+    XCloseDisplay(dpy);
+    return 0;
+}
