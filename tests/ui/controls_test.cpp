@@ -16,6 +16,7 @@
 #include "ui/controls/edit_box.h"
 #include "ui/controls/error_report.h"
 #include "ui/controls/static_text.h"
+#include "ui/controls/timer.h"
 #include "ui/controls/up_down.h"
 
 using namespace lumero::controls;
@@ -153,12 +154,35 @@ TEST(StaticText, SizesItselfToEveryCaption) {
     font.setBold(true);
     text.setFont(font);
     const QFontMetrics fm(font);
-    for (const QString caption : {QString("Qe = 23,017 kW"), QString("-4,42 %"), QString("Qe = -1234567,890 kW")}) {
+    for (const QString& caption : {QString("Qe = 23,017 kW"), QString("-4,42 %"), QString("Qe = -1234567,890 kW")}) {
         text.SetCaption(caption);
         EXPECT_GE(text.width(), fm.horizontalAdvance(caption)) << caption.toStdString();
         EXPECT_LE(text.width(), fm.horizontalAdvance(caption) + 4) << caption.toStdString();
         EXPECT_EQ(text.pos(), QPoint(10, 10));
     }
+}
+
+// ---------------------------------------------------------------------------
+// Timer
+
+// The hold counter's timer is enabled on every spinner press; enabling it again
+// while it runs must not restart its period, and disabling keeps the counter.
+TEST(Timer, EnablingARunningTimerDoesNotRestartItAndDisablingKeepsTheTag) {
+    Timer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.SetInterval(10000);
+    timer.SetEnabled(true);
+    QTest::qWait(50);
+    const int left = timer.remainingTime();
+    timer.SetEnabled(true);
+    EXPECT_LE(timer.remainingTime(), left);
+
+    int ticks = 0;
+    timer.OnTimer = [&](QObject*) { timer.Tag = ++ticks; };
+    timer.tick();
+    timer.SetEnabled(false);
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_EQ(timer.Tag, 1);
 }
 
 // ---------------------------------------------------------------------------

@@ -13,13 +13,13 @@ QPixmap handlePicture() {
     QPainter p(&img);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(247, 255, 9));
-    // Shaft of the cross, then a head at each end.
-    p.drawRect(9, 4, 3, 13);
-    p.drawRect(4, 9, 13, 3);
-    p.drawPolygon(QPolygon({QPoint(10, 0), QPoint(15, 5), QPoint(5, 5)}));     // up
-    p.drawPolygon(QPolygon({QPoint(10, 20), QPoint(15, 15), QPoint(5, 15)}));  // down
-    p.drawPolygon(QPolygon({QPoint(0, 10), QPoint(5, 5), QPoint(5, 15)}));     // left
-    p.drawPolygon(QPolygon({QPoint(20, 10), QPoint(15, 5), QPoint(15, 15)}));  // right
+    // The two shafts of the cross, then a head at each end.
+    p.drawRect(9, 5, 3, 11);
+    p.drawRect(5, 9, 11, 3);
+    p.drawPolygon(QPolygon({QPoint(10, 1), QPoint(14, 5), QPoint(6, 5)}));     // up
+    p.drawPolygon(QPolygon({QPoint(10, 19), QPoint(14, 15), QPoint(6, 15)}));  // down
+    p.drawPolygon(QPolygon({QPoint(1, 10), QPoint(5, 6), QPoint(5, 14)}));     // left
+    p.drawPolygon(QPolygon({QPoint(19, 10), QPoint(15, 6), QPoint(15, 14)}));  // right
     p.end();
     return QPixmap::fromImage(img);
 }
