@@ -17,7 +17,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include <cmath>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <vector>
