@@ -1,6 +1,6 @@
 #include "ui/controls/error_report.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMessageBox>
 
 namespace lumero::controls {
@@ -22,8 +22,10 @@ ErrorReport::Sink& sink() {
     return s;
 }
 
+// Owned by the active window, so that the window manager keeps it above it.
 void showBox(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 
@@ -52,7 +54,7 @@ QString ErrorReport::withFullStop(const QString& message) {
 
 void ErrorReport::report(const QString& message) {
     PointerCapture::cancel();
-    const QString title = QGuiApplication::applicationDisplayName();
+    const QString title = QApplication::applicationDisplayName();
     const QString text = withFullStop(message);
     if (sink())
         sink()(title, text);
