@@ -39,7 +39,10 @@ constexpr Extended k17_12 = 17.0L / 12.0L;
 
 const Ifc67Constants& ifc67Constants() { return kIfc67; }
 
-void Water::loadConstants() { k_ = kIfc67; }
+void Water::loadConstants() {
+    k_ = kIfc67;
+    loaded_ = true;
+}
 
 void Water::reduce(Extended tCelsius, Extended pBar) {
     const Extended T = tCelsius + kCelsiusToKelvin;
@@ -52,25 +55,21 @@ namespace {
 
 struct Evaluation {
     Extended v, h;
-    Water::Intermediate x;
 };
 
 // Every power below is the integer power of its base by square-and-multiply
-// (ipow); each distinct power is formed once and used wherever the tables name it.
-Evaluation evaluate(const Ifc67Constants& k, const Extended th, const Extended be) {
+// (ipow, or the same products of the same squares in ThetaPowers); each is
+// formed once. The terms of the three sums are formed side by side, k-th term
+// of chi, zeta and D together, and each sum is added up in its own order: the
+// arithmetic is exactly that of the tables, laid out so that few values have
+// to be kept aside at a time.
+inline __attribute__((always_inline)) Evaluation evaluate(const Ifc67Constants& k, const Extended th,
+                                                          const Extended be, Water::Intermediate& x) {
     const ThetaPowers tp(th);
-    const Extended thm6 = 1.0L / tp.p6;    // theta^-6
-    const Extended thm7 = 1.0L / tp.p7;    // theta^-7
-    const Extended thm20 = 1.0L / tp.p20;  // theta^-20
-    const Extended thm21 = 1.0L / tp.p21;  // theta^-21
-    const Extended be2 = ipow(be, 2), be3 = ipow(be, 3), be4 = ipow(be, 4);
-    const Extended s7m1 = ipow(k.a7 + tp.p19, -1), s7m2 = ipow(k.a7 + tp.p19, -2);
-    const Extended s8m1 = ipow(k.a8 + tp.p11, -1), s8m2 = ipow(k.a8 + tp.p11, -2);
-    const Extended s10m3 = ipow(k.a10 + be, -3), s10m4 = ipow(k.a10 + be, -4);
 
     // 1. Auxiliary functions of theta and beta.
-    const Extended Y = 1.0L - k.a1 * tp.p2 - k.a2 * thm6;
-    const Extended Yd = 6.0L * k.a2 * thm7 - 2.0L * k.a1 * th;
+    const Extended Y = 1.0L - k.a1 * tp.p2 - k.a2 * (1.0L / tp.p6);
+    const Extended Yd = 6.0L * k.a2 * (1.0L / tp.p7) - 2.0L * k.a1 * th;
     const Extended Z = Y + std::sqrt(std::fabs(k.a3 * ipow(Y, 2) - 2.0L * k.a4 * th + 2.0L * k.a5 * be));
 
     // 2. The difference a6 - theta, set to 0 close to a6 (two thresholds).
@@ -85,58 +84,94 @@ Evaluation evaluate(const Ifc67Constants& k, const Extended th, const Extended b
     const Extended zPow5 = std::exp(kExpMinus5_17 * lnZ);  // Z^(-5/17)
     const Extended zPow12 = std::exp(kExp12_17 * lnZ);     // Z^(12/17)
 
-    // 3. Reduced specific volume.
+    const Extended be2 = ipow(be, 2);
+    const Extended be3 = ipow(be, 3);
+
+    // Terms 1: chi (3.), zeta (4.) and D (5.) begin.
     const Extended c1 = k.A11 * k.a5 * zPow5;
+    const Extended z1 = k.A0 * th * (1.0L - lnTh);
+    const Extended d1 = k.A0 * lnTh;
+    Extended chi = c1;
+    Extended zeta = z1;
+    Extended D = d1;
+
+    // Terms 2: the polynomials in theta, z2 and d2 over the same powers.
+    const Extended s7m1 = ipow(k.a7 + tp.p19, -1);
     const Extended c2 = k.A12 + k.A13 * th + k.A14 * tp.p2 + k.A15 * ipow(d10, 10) + k.A16 * s7m1;
+    const Extended z2 = k.A1 + k.A2 * th + k.A3 * tp.p2 + k.A4 * tp.p3 + k.A5 * tp.p4 + k.A6 * tp.p5 +
+                        k.A7 * tp.p6 + k.A8 * tp.p7 + k.A9 * tp.p8 + k.A10 * tp.p9;
+    const Extended d2 = -(k.A2 + 2.0L * k.A3 * th + 3.0L * k.A4 * tp.p2 + 4.0L * k.A5 * tp.p3 +
+                          5.0L * k.A6 * tp.p4 + 6.0L * k.A7 * tp.p5 + 7.0L * k.A8 * tp.p6 + 8.0L * k.A9 * tp.p7 +
+                          9.0L * k.A10 * tp.p8);
+    chi = chi + c2;
+    zeta = zeta + z2;
+    D = D + d2;
+
+    // Terms 3.
+    const Extended s8m1 = ipow(k.a8 + tp.p11, -1);
     const Extended c3 = -(k.A17 + 2.0L * k.A18 * be + 3.0L * k.A19 * be2) * s8m1;
-    const Extended c4 = -k.A20 * tp.p18 * (k.a9 + tp.p2) * (k.a11 - 3.0L * s10m4);
+    const Extended z3 = k.A11 * (k17_29 * Z - k17_12 * Y) * zPow12;
+    const Extended d3 = k.A11 * zPow5 * ((5.0L * Z / 12.0L - (k.a3 - 1.0L) * Y) * Yd + k.a4);
+    chi = chi + c3;
+    zeta = zeta + z3;
+    D = D + d3;
+
+    // Terms 4; -A20 theta^18 (a9 + theta^2) is shared by c4 and z6.
+    const Extended g = -k.A20 * tp.p18 * (k.a9 + tp.p2);
+    const Extended c4 = g * (k.a11 - 3.0L * ipow(k.a10 + be, -4));
+    const Extended z4 = c2 * be;  // the bracket of z4 is c2
+    const Extended d4 = (-k.A13 - 2.0L * k.A14 * th + 10.0L * k.A15 * ipow(d9, 9) +
+                         19.0L * k.A16 * tp.p18 * ipow(k.a7 + tp.p19, -2)) *
+                        be;
+    chi = chi + c4;
+    zeta = zeta + z4;
+    D = D + d4;
+
+    // Terms 5; the bracket A17 beta + A18 beta^2 + A19 beta^3 is shared by z5 and d5.
+    const Extended b5 = k.A17 * be + k.A18 * be2 + k.A19 * be3;
     const Extended c5 = 3.0L * k.A21 * (k.a12 - th) * be2;
+    const Extended z5 = -b5 * s8m1;
+    const Extended d5 = -11.0L * tp.p10 * ipow(k.a8 + tp.p11, -2) * b5;
+    chi = chi + c5;
+    zeta = zeta + z5;
+    D = D + d5;
+
+    // Terms 6; the bracket (a10 + beta)^-3 + a11 beta is shared by z6 and d6.
+    const Extended thm20 = 1.0L / tp.p20;  // theta^-20
+    const Extended b6 = ipow(k.a10 + be, -3) + k.a11 * be;
     const Extended c6 = 4.0L * k.A22 * thm20 * be3;
-    const Extended chi = c1 + c2 + c3 + c4 + c5 + c6;
+    const Extended z6 = g * b6;
+    const Extended d6 = k.A20 * tp.p17 * (20.0L * tp.p2 + 18.0L * k.a9) * b6;
+    chi = chi + c6;
+    zeta = zeta + z6;
+    D = D + d6;
+
+    // 3. Reduced specific volume.
     const Extended v = chi * 1000.0L * k.vc;
 
-    // 4. Reduced Gibbs function.
-    const Extended z1 = k.A0 * th * (1.0L - lnTh);
-    const Extended z2 = k.A1 + k.A2 * th + k.A3 * tp.p2 + k.A4 * tp.p3 + k.A5 * tp.p4 +
-                        k.A6 * tp.p5 + k.A7 * tp.p6 + k.A8 * tp.p7 + k.A9 * tp.p8 +
-                        k.A10 * tp.p9;
-    const Extended z3 = k.A11 * (k17_29 * Z - k17_12 * Y) * zPow12;
-    const Extended z4 = c2 * be;  // the bracket of z4 is c2
-    const Extended z5 = -(k.A17 * be + k.A18 * be2 + k.A19 * be3) * s8m1;
-    const Extended z6 = -k.A20 * tp.p18 * (k.a9 + tp.p2) * (s10m3 + k.a11 * be);
+    // Terms 7 and 8 of zeta and D.
+    const Extended be4 = ipow(be, 4);
     const Extended z7 = k.A21 * (k.a12 - th) * be3;
-    const Extended z8 = k.A22 * thm20 * be4;
-    const Extended zeta = z1 + z2 + z3 + z4 + z5 + z6 + z7 + z8;
-
-    // 5. D = -d zeta / d theta at constant beta.
-    const Extended d1 = k.A0 * lnTh;
-    const Extended d2 = -(k.A2 + 2.0L * k.A3 * th + 3.0L * k.A4 * tp.p2 + 4.0L * k.A5 * tp.p3 +
-                          5.0L * k.A6 * tp.p4 + 6.0L * k.A7 * tp.p5 + 7.0L * k.A8 * tp.p6 +
-                          8.0L * k.A9 * tp.p7 + 9.0L * k.A10 * tp.p8);
-    const Extended d3 = k.A11 * zPow5 * ((5.0L * Z / 12.0L - (k.a3 - 1.0L) * Y) * Yd + k.a4);
-    const Extended d4 = (-k.A13 - 2.0L * k.A14 * th + 10.0L * k.A15 * ipow(d9, 9) +
-                         19.0L * k.A16 * tp.p18 * s7m2) *
-                        be;
-    const Extended d5 = -11.0L * tp.p10 * s8m2 *
-                        (k.A17 * be + k.A18 * be2 + k.A19 * be3);
-    const Extended d6 = k.A20 * tp.p17 * (20.0L * tp.p2 + 18.0L * k.a9) *
-                        (s10m3 + k.a11 * be);
     const Extended d7 = k.A21 * be3;
-    const Extended d8 = 20.0L * k.A22 * thm21 * be4;
-    const Extended D = d1 + d2 + d3 + d4 + d5 + d6 + d7 + d8;
+    const Extended z8 = k.A22 * thm20 * be4;
+    const Extended d8 = 20.0L * k.A22 * (1.0L / tp.p21) * be4;
+    zeta = zeta + z7 + z8;
+    D = D + d7 + d8;
 
     // 6. Reduced specific enthalpy; pc vc eps is in J/kg.
     const Extended eps = zeta + th * D;
     const Extended h = k.pc * k.vc * eps / 1000.0L;
 
-    return Evaluation{v, h, Water::Intermediate{Y, Yd, Z, d10, d9, chi, zeta, D, eps}};
+    x = Water::Intermediate{Y, Yd, Z, d10, d9, chi, zeta, D, eps};
+    return Evaluation{v, h};
 }
 
 // An evaluation without a finite result is run once more with the status flags
 // cleared, to name the operation that failed as the arithmetic reports it.
 [[noreturn]] void raiseArithmeticError(const Ifc67Constants& k, Extended th, Extended be) {
     std::feclearexcept(FE_ALL_EXCEPT);
-    volatile Evaluation again = evaluate(k, th, be);
+    Water::Intermediate x;
+    volatile Evaluation again = evaluate(k, th, be, x);
     (void)again;
     const int flags = std::fetestexcept(FE_ALL_EXCEPT);
     if (flags & FE_DIVBYZERO) throw ArithmeticError::divisionByZero();
@@ -147,9 +182,14 @@ Evaluation evaluate(const Ifc67Constants& k, const Extended th, const Extended b
 }  // namespace
 
 void Water::ArvutusY() {
-    const Evaluation e = evaluate(k_, Theta, Beta);
+    // Once the standard's constants are loaded, the evaluation is compiled
+    // against the table itself: products of constants such as 6 a2 are then
+    // formed when the program is built, in the same extended arithmetic, so
+    // the results are the same to the bit and come sooner.
+    // The intermediate values are written whatever the outcome; V and H only
+    // when they are finite.
+    const Evaluation e = loaded_ ? evaluate(kIfc67, Theta, Beta, x_) : evaluate(k_, Theta, Beta, x_);
     if (!std::isfinite(e.v) || !std::isfinite(e.h)) raiseArithmeticError(k_, Theta, Beta);
-    x_ = e.x;
     V = e.v;
     H = e.h;
 }

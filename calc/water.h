@@ -51,6 +51,7 @@ public:
 
 private:
     Ifc67Constants k_{};
+    bool loaded_ = false;
     Intermediate x_{};
 };
 
