@@ -16,6 +16,7 @@
 #include "ui/controls/static_text.h"
 #include "ui/controls/timer.h"
 #include "ui/controls/up_down.h"
+#include "ui/input_fields.h"
 
 #ifndef LUMERO_HOME_PAGE
 #define LUMERO_HOME_PAGE "https://lumero.example/"
@@ -30,10 +31,8 @@ using controls::guarded;
 
 namespace {
 
-// A colour given as the 0x00BBGGRR number the layout uses.
-QColor bgr(int value) { return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff); }
 
-const QColor kYellowish = bgr(9502719);       // (255, 255, 144)
+const QColor kYellowish = layoutColour(9502719);       // (255, 255, 144)
 const QColor kYellow(255, 255, 0);
 const QColor kGray(128, 128, 128);
 const QColor k3DDarkShadow(64, 64, 64);
@@ -65,7 +64,7 @@ controls::EditBox* makeBox(QWidget* form, QRect place, const char* text, int col
     auto* box = new controls::EditBox(form);
     box->setGeometry(place);
     box->setFont(layoutFont(Face::SansSerif, 11, false));
-    box->SetColor(bgr(colour));
+    box->SetColor(layoutColour(colour));
     box->SetFontColor(kYellowish);
     box->setText(QString::fromUtf8(text));
     box->setAccessibleName(QString::fromUtf8(name));
@@ -77,7 +76,7 @@ controls::StaticText* makeText(QWidget* form, QRect place, const char* caption, 
                                bool bold = true) {
     auto* text = new controls::StaticText(form);
     text->setGeometry(place);
-    text->SetColor(bgr(colour));
+    text->SetColor(layoutColour(colour));
     text->SetFontColor(fontColour);
     text->setFont(layoutFont(face, pixels, bold));
     text->SetCaption(QString::fromUtf8(caption));
@@ -111,12 +110,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     MOV->setCursor(Qt::DragMoveCursor);
     MOV->setToolTip(QStringLiteral("Nihutan programmiakent"));
 
-    T1sis = makeBox(this, {165, 24, 58, 21}, "70", 2097368, "Ts");
-    P1sis = makeBox(this, {165, 48, 58, 21}, "4", 3670216, "Ps");
-    T2sis = makeBox(this, {165, 144, 58, 21}, "50", 9961576, "Tr");
-    P2sis = makeBox(this, {165, 168, 58, 21}, "2", 11534416, "Pr");
-    Gsis = makeBox(this, {77, 80, 67, 21}, "1", 5767328, "G");
-    Qsis = makeBox(this, {77, 112, 67, 21}, "22", 7864456, "Q");
+    for (const InputField& f : kInputFields) this->*f.box = makeBox(this, f.place, f.text, f.colour, f.accessibleName);
 
     VsTXT = makeText(this, {272, 48, 52, 20}, "VsTXT", 3670216, kYellowish, 13);
     HrTXT = makeText(this, {272, 144, 50, 20}, "HrTXT", 9961576, kYellowish, 13);
@@ -157,12 +151,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     R = makeText(this, {72, 136, 36, 28}, "Ret", 9961576, kYellow, 19);
     R->hide();
 
-    T1M = makeSpinner(this, 205, 26);
-    P1M = makeSpinner(this, 205, 50);
-    T2M = makeSpinner(this, 205, 146);
-    P2M = makeSpinner(this, 205, 170);
-    GM = makeSpinner(this, 129, 82);
-    QM = makeSpinner(this, 129, 114);
+    for (const InputField& f : kInputFields) this->*f.spinner = makeSpinner(this, f.spinnerAt.x(), f.spinnerAt.y());
 
     ErrTXT = makeText(this, {249, 106, 135, 33}, "StaticText3", 7864456, kYellowish, 24);
     ErrTXT->setAccessibleName(QStringLiteral("Hälve"));

@@ -1,7 +1,6 @@
 // The input boxes: key filter, range clamps, hover, and the spinners whose step
 // grows the longer an arrow is held.
 
-#include <QColor>
 #include <QString>
 
 #include "calc/number_text.h"
@@ -9,38 +8,13 @@
 #include "ui/controls/timer.h"
 #include "ui/controls/up_down.h"
 #include "ui/form1.h"
+#include "ui/input_fields.h"
 
 namespace lumero {
 
 namespace {
 
-// What belongs to each input box: its spinner, the state variable it feeds, its
-// range with the texts written outside it, its stepping and its rest colour.
-struct InputField {
-    controls::EditBox* TForm1::*box;
-    controls::UpDown* TForm1::*spinner;
-    Extended HeatBalance::*value;
-    Extended lower;
-    const char* lowerText;
-    Extended upper;
-    const char* upperText;
-    Extended baseStep;  // for a hold counter of 0, 1 or 2
-    Extended divisor;   // step = counter / divisor from 3 on
-    const char* pattern;
-    QColor rest;
-};
-
-// In the order the window restores them.
-const InputField kFields[] = {
-    {&TForm1::T1sis, &TForm1::T1M, &HeatBalance::T1, 0.1L, "0,1", 200.0L, "200", 0.1L, 10.0L, "0.0", QColor(216, 0, 32)},
-    {&TForm1::P1sis, &TForm1::P1M, &HeatBalance::P1, 0.1L, "0,1", 20.0L, "20", 0.1L, 10.0L, "0.0", QColor(200, 0, 56)},
-    {&TForm1::T2sis, &TForm1::T2M, &HeatBalance::T2, 0.1L, "0,1", 200.0L, "200", 0.1L, 10.0L, "0.0", QColor(104, 0, 152)},
-    {&TForm1::P2sis, &TForm1::P2M, &HeatBalance::P2, 0.1L, "0,1", 20.0L, "20", 0.1L, 10.0L, "0.0", QColor(80, 0, 176)},
-    {&TForm1::Gsis, &TForm1::GM, &HeatBalance::G, 0.0L, "0", 100.0L, "100", 0.001L, 1000.0L, "0.000", QColor(160, 0, 88)},
-    {&TForm1::Qsis, &TForm1::QM, &HeatBalance::Q, -1000000.0L, "-1000000", 1000000.0L, "1000000", 0.01L, 100.0L,
-     "0.00", QColor(136, 0, 120)},
-};
-
+// Positions in kInputFields.
 enum Field { kT1, kP1, kT2, kP2, kG, kQ };
 
 Extended readBox(const controls::EditBox* box) { return StrToFloat(box->Text().toStdString()); }
@@ -57,7 +31,7 @@ void filterKey(QChar& key) {
 // runs this handler again, nested, on the bound's text: a clamped change
 // therefore recalculates twice.
 void inputChange(TForm1& form, int field) {
-    const InputField& f = kFields[field];
+    const InputField& f = kInputFields[field];
     controls::EditBox* box = form.*f.box;
     if (box->Text().isEmpty()) return;
     if (readBox(box) < f.lower) box->SetText(QString::fromUtf8(f.lowerText));
@@ -69,7 +43,7 @@ void inputChange(TForm1& form, int field) {
 // direction of the spinner's position (none at rest), rewrites the box in its
 // pattern with the value the nested recalculation read back, and recalculates.
 void spinnerChanging(TForm1& form, int field) {
-    const InputField& f = kFields[field];
+    const InputField& f = kInputFields[field];
     HeatBalance& calc = form.state();
     const int n = form.Timer1->Tag;  // read once: the step holds for the whole request
     const Extended step = n <= 2 ? f.baseStep : static_cast<Extended>(n) / f.divisor;
@@ -82,14 +56,14 @@ void spinnerChanging(TForm1& form, int field) {
 }
 
 void hoverInput(TForm1& form, int field) {
-    const InputField& f = kFields[field];
+    const InputField& f = kInputFields[field];
     (form.*f.spinner)->show();
     (form.*f.box)->SetColor(Qt::black);
 }
 
 void spinnerMouseUp(TForm1& form, int field) {
     form.Timer1->SetEnabled(false);
-    (form.*kFields[field].spinner)->SetPosition(0);
+    (form.*kInputFields[field].spinner)->SetPosition(0);
 }
 
 }  // namespace
@@ -117,9 +91,9 @@ void TForm1::QsisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { hoverInp
 
 // The pointer on the bare window: every spinner hidden, every box at rest.
 void TForm1::FormMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {
-    for (const InputField& f : kFields) {
+    for (const InputField& f : kInputFields) {
         (this->*f.spinner)->hide();
-        (this->*f.box)->SetColor(f.rest);
+        (this->*f.box)->SetColor(layoutColour(f.colour));
     }
 }
 
