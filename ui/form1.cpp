@@ -31,8 +31,7 @@ using controls::guarded;
 
 namespace {
 
-
-const QColor kYellowish = layoutColour(9502719);       // (255, 255, 144)
+const QColor kYellowish = layoutColour(9502719);  // (255, 255, 144)
 const QColor kYellow(255, 255, 0);
 const QColor kGray(128, 128, 128);
 const QColor k3DDarkShadow(64, 64, 64);
