@@ -22,7 +22,10 @@
 #include <ostream>
 #include <vector>
 
+#include "ui/controls/edit_box.h"
 #include "ui/controls/image.h"
+#include "ui/controls/timer.h"
+#include "ui/controls/up_down.h"
 #include "ui/form1.h"
 
 namespace {
@@ -224,6 +227,33 @@ TEST_F(WindowOnScreen, AClickOutsideTheEllipseReachesTheWindowBelow) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(formPresses.presses, 1);
     EXPECT_EQ(backdrop.presses, 2);  // the corner click and the settling click
+}
+
+// The spinners under the real pointer: the hover reveals one, a double click on
+// an arrow is two clicks, and an arrow held past the repeat delay keeps stepping.
+TEST_F(WindowOnScreen, SpinnerArrowsStepUnderTheRealPointer) {
+    const QPoint box = origin + QPoint(100, 120);     // Qsis
+    const QPoint upper = origin + QPoint(137, 117);   // upper arrow of QM
+    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(box)));
+    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(box + QPoint(3, 1))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->QM->isVisible(); }, kWaitMs));
+
+    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(upper) +
+                        QStringList{"click", "--repeat", "2", "--delay", "60", "1"}));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(form->Qsis->text(), QStringLiteral("22,02"));
+
+    // Held for about a second: the first repeat after 400 ms, then ten a second,
+    // each step larger than the one before once the hold counter passes 2.
+    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(upper) + QStringList{"mousedown", "1"}));
+    QTest::qWait(1000);
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
+    ASSERT_TRUE(settle());
+    // At least one repeat with the counter past 2 (0,03 or more) and the release's
+    // step of the same size or larger.
+    EXPECT_GE(form->state().Q, 22.079L);
+    EXPECT_EQ(form->QM->Position(), 0);
+    EXPECT_FALSE(form->Timer1->Enabled());
 }
 
 // One pointer action in a drag: a press or release of a button, or a move of the pointer
