@@ -1,6 +1,7 @@
 #include "ui/controls/bit_button.h"
 
 #include "ui/controls/error_report.h"
+#include "ui/controls/palette.h"
 
 namespace lumero::controls {
 
@@ -13,9 +14,7 @@ BitButton::BitButton(QWidget* parent) : QPushButton(parent) {
 }
 
 void BitButton::SetFontColor(const QColor& color) {
-    QPalette p = palette();
-    p.setColor(QPalette::ButtonText, color);
-    setPalette(p);
+    setPaletteColour(*this, {QPalette::ButtonText}, color);
 }
 
 }  // namespace lumero::controls

@@ -1,4 +1,5 @@
 #include "ui/controls/edit_box.h"
+#include "ui/controls/palette.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -52,16 +53,11 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
 QColor EditBox::Color() const { return palette().color(QPalette::Base); }
 
 void EditBox::SetColor(const QColor& color) {
-    QPalette p = palette();
-    p.setColor(QPalette::Base, color);
-    p.setColor(QPalette::Window, color);
-    setPalette(p);
+    setPaletteColour(*this, {QPalette::Base, QPalette::Window}, color);
 }
 
 void EditBox::SetFontColor(const QColor& color) {
-    QPalette p = palette();
-    p.setColor(QPalette::Text, color);
-    setPalette(p);
+    setPaletteColour(*this, {QPalette::Text}, color);
 }
 
 void EditBox::keyPressEvent(QKeyEvent* event) {

@@ -1,4 +1,5 @@
 #include "ui/controls/static_text.h"
+#include "ui/controls/palette.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -37,15 +38,11 @@ void StaticText::AutoSize() {
 QColor StaticText::Color() const { return palette().color(QPalette::Window); }
 
 void StaticText::SetColor(const QColor& color) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, color);
-    setPalette(p);
+    setPaletteColour(*this, {QPalette::Window}, color);
 }
 
 void StaticText::SetFontColor(const QColor& color) {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, color);
-    setPalette(p);
+    setPaletteColour(*this, {QPalette::WindowText}, color);
 }
 
 void StaticText::changeEvent(QEvent* event) {
