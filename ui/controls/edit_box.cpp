@@ -1,10 +1,10 @@
 #include "ui/controls/edit_box.h"
-#include "ui/controls/palette.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "ui/controls/error_report.h"
+#include "ui/controls/palette.h"
 
 namespace lumero::controls {
 

@@ -1,5 +1,4 @@
 #include "ui/controls/static_text.h"
-#include "ui/controls/palette.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -7,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/controls/error_report.h"
+#include "ui/controls/palette.h"
 
 namespace lumero::controls {
 
