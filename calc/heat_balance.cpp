@@ -26,6 +26,26 @@ void writeCaption(CalcView& view, Result text, const char* prefix, int decimals,
     view.setResultText(text, std::string_view(buf, static_cast<size_t>(p - buf)));
 }
 
+// The captions of one state: its enthalpy in kWh/t and its specific volume.
+struct StateCaptions {
+    Result enthalpy;
+    const char* enthalpyPrefix;
+    Result volume;
+    const char* volumePrefix;
+};
+constexpr StateCaptions kSupply{Result::HsTXT, "Hs = ", Result::VsTXT, "Vs = "};
+constexpr StateCaptions kReturn{Result::HrTXT, "Hr = ", Result::VrTXT, "Vr = "};
+
+// Evaluates the state just reduced, keeps its enthalpy (kJ/kg to kWh/t) and its
+// volume, and writes both captions.
+void evaluateState(HeatBalance& calc, CalcView& view, Extended& h, Extended& v, const StateCaptions& c) {
+    calc.ArvutusY();
+    h = calc.water.H / kKjPerKwh;
+    v = calc.water.V;
+    writeCaption(view, c.enthalpy, c.enthalpyPrefix, 4, h, " kWh/t");
+    writeCaption(view, c.volume, c.volumePrefix, 5, v, " m³/t");
+}
+
 Extended read(const CalcView& view, Input box) { return StrToFloat(view.inputText(box)); }
 
 // A quotient or product of finite inputs that has no finite value.
@@ -52,18 +72,9 @@ void HeatBalance::ArvutusR(const CalcView& view) {
 
 void HeatBalance::Arvutus(CalcView& view) {
     ArvutusS(view);
-    ArvutusY();
-    Hs = water.H / kKjPerKwh;
-    Vs = water.V;
-    writeCaption(view, Result::HsTXT, "Hs = ", 4, Hs, " kWh/t");
-    writeCaption(view, Result::VsTXT, "Vs = ", 5, Vs, " m³/t");
-
+    evaluateState(*this, view, Hs, Vs, kSupply);
     ArvutusR(view);
-    ArvutusY();
-    Hr = water.H / kKjPerKwh;
-    Vr = water.V;
-    writeCaption(view, Result::HrTXT, "Hr = ", 4, Hr, " kWh/t");
-    writeCaption(view, Result::VrTXT, "Vr = ", 5, Vr, " m³/t");
+    evaluateState(*this, view, Hr, Vr, kReturn);
 
     G = read(view, Input::Gsis);
     Q = read(view, Input::Qsis);

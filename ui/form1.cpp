@@ -82,6 +82,18 @@ controls::StaticText* makeText(QWidget* form, QRect place, const char* caption, 
     return text;
 }
 
+controls::BitButton* makeButton(QWidget* form, QRect place, const char* caption, int pixels, QColor fontColour,
+                                const char* hint) {
+    auto* button = new controls::BitButton(form);
+    button->setGeometry(place);
+    button->setText(QString::fromUtf8(caption));
+    button->setFont(layoutFont(Face::SansSerif, pixels, true));
+    button->SetFontColor(fontColour);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setToolTip(QString::fromUtf8(hint));
+    return button;
+}
+
 controls::UpDown* makeSpinner(QWidget* form, int left, int top) {
     auto* spinner = new controls::UpDown(form);
     spinner->setGeometry(left, top, 16, 17);
@@ -117,21 +129,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     StaticText6 = makeText(this, {226, 24, 20, 20}, "°C", 2097368, kYellowish, 13);
     StaticText7 = makeText(this, {226, 48, 28, 20}, "bar", 3670216, kYellowish, 13);
 
-    FR = new controls::BitButton(this);
-    FR->setGeometry(12, 96, 28, 18);
-    FR->setText(QStringLiteral("S/R"));
-    FR->setFont(layoutFont(Face::SansSerif, 12, true));
-    FR->SetFontColor(k3DDarkShadow);
-    FR->setCursor(Qt::PointingHandCursor);
-    FR->setToolTip(QStringLiteral("Supplay/ Return"));
-
-    Exit = new controls::BitButton(this);
-    Exit->setGeometry(490, 96, 44, 18);
-    Exit->setText(QStringLiteral("VÄLJU"));
-    Exit->setFont(layoutFont(Face::SansSerif, 11, true));
-    Exit->SetFontColor(kYellowish);
-    Exit->setCursor(Qt::PointingHandCursor);
-    Exit->setToolTip(QStringLiteral("Väljun programmist"));
+    FR = makeButton(this, {12, 96, 28, 18}, "S/R", 12, k3DDarkShadow, "Supplay/ Return");
+    Exit = makeButton(this, {490, 96, 44, 18}, "VÄLJU", 11, kYellowish, "Väljun programmist");
 
     StaticText5 = makeText(this, {128, 48, 35, 20}, "Ps =", 3670216, kYellow, 13);
     StaticText11 = makeText(this, {128, 168, 32, 20}, "Pr =", 11534416, kYellow, 13);
