@@ -37,15 +37,18 @@ const QColor kGray(128, 128, 128);
 const QColor k3DDarkShadow(64, 64, 64);
 
 // The layout's faces are rarely installed here; each maps to a close installed
-// one. Sizes are character heights in pixels.
+// one (the package depends on all three). One family per face: a face that is
+// missing after all is replaced by the font configuration's own substitute, and
+// no font pays for a search of fallback families while the window is built.
+// Sizes are character heights in pixels.
 enum class Face { SansSerif, Gothic, Courier };
 
 QFont layoutFont(Face face, int pixels, bool bold) {
     QFont font;
     switch (face) {
-    case Face::SansSerif: font.setFamilies({"Liberation Sans", "Arial", "DejaVu Sans"}); break;
-    case Face::Gothic: font.setFamilies({"URW Gothic", "TeX Gyre Adventor", "DejaVu Sans"}); break;
-    case Face::Courier: font.setFamilies({"Liberation Mono", "Courier New", "DejaVu Sans Mono"}); break;
+    case Face::SansSerif: font.setFamily("Liberation Sans"); break;
+    case Face::Gothic: font.setFamily("URW Gothic"); break;
+    case Face::Courier: font.setFamily("Liberation Mono"); break;
     }
     font.setPixelSize(pixels);
     font.setBold(bold);
