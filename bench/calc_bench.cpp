@@ -4,9 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "calc/heat_balance.h"
+#include "calc/logarithm.h"
 #include "calc/number_text.h"
 #include "calc/water.h"
 #include "tests/calc/table_view.h"
@@ -36,6 +38,30 @@ void BM_Evaluation(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Evaluation);
+
+// The transcendental part of BM_Evaluation: the two logarithms (x87, inline)
+// and the two fractional powers (the C library's expl) of one evaluation, on
+// the same states.
+void BM_EvaluationTranscendentals(benchmark::State& state) {
+    lumero::Water w;
+    w.loadConstants();
+    std::array<std::pair<Extended, Extended>, 16> thetaAndZ{};
+    const auto s = states();
+    for (size_t i = 0; i < s.size(); ++i) {
+        w.reduce(s[i].first, s[i].second);
+        w.ArvutusY();
+        thetaAndZ[i] = {w.Theta, w.intermediate().Z};
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        const auto& [th, z] = thetaAndZ[i++ & 15];
+        const Extended lnZ = lumero::ln(z);
+        benchmark::DoNotOptimize(lumero::ln(th));
+        benchmark::DoNotOptimize(std::exp(-5.0L / 17.0L * lnZ));
+        benchmark::DoNotOptimize(std::exp(12.0L / 17.0L * lnZ));
+    }
+}
+BENCHMARK(BM_EvaluationTranscendentals);
 
 void BM_Arvutus(benchmark::State& state) {
     lumero::HeatBalance calc;

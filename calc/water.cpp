@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "calc/errors.h"
+#include "calc/logarithm.h"
 #include "calc/power.h"
 
 namespace lumero {
@@ -64,7 +65,7 @@ struct Evaluation {
 // arithmetic is exactly that of the tables, laid out so that few values have
 // to be kept aside at a time.
 inline __attribute__((always_inline)) Evaluation evaluate(const Ifc67Constants& k, const Extended th,
-                                                          const Extended be, Water::Intermediate& x) {
+                                                          const Extended be, Water::Intermediate* x) {
     const ThetaPowers tp(th);
 
     // 1. Auxiliary functions of theta and beta.
@@ -79,8 +80,8 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Ifc67Constants& 
     if (std::fabs(k.a6 - th) < kThresholdDelta9) d9 = 0.0L;
 
     // The logarithms and the two fractional powers of Z, each taken once.
-    const Extended lnTh = std::log(th);
-    const Extended lnZ = std::log(Z);
+    const Extended lnTh = ln(th);
+    const Extended lnZ = ln(Z);
     const Extended zPow5 = std::exp(kExpMinus5_17 * lnZ);  // Z^(-5/17)
     const Extended zPow12 = std::exp(kExp12_17 * lnZ);     // Z^(12/17)
 
@@ -162,7 +163,7 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Ifc67Constants& 
     const Extended eps = zeta + th * D;
     const Extended h = k.pc * k.vc * eps / 1000.0L;
 
-    x = Water::Intermediate{Y, Yd, Z, d10, d9, chi, zeta, D, eps};
+    if (x != nullptr) *x = Water::Intermediate{Y, Yd, Z, d10, d9, chi, zeta, D, eps};
     return Evaluation{v, h};
 }
 
@@ -170,8 +171,7 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Ifc67Constants& 
 // cleared, to name the operation that failed as the arithmetic reports it.
 [[noreturn]] void raiseArithmeticError(const Ifc67Constants& k, Extended th, Extended be) {
     std::feclearexcept(FE_ALL_EXCEPT);
-    Water::Intermediate x;
-    volatile Evaluation again = evaluate(k, th, be, x);
+    volatile Evaluation again = evaluate(k, th, be, nullptr);
     (void)again;
     const int flags = std::fetestexcept(FE_ALL_EXCEPT);
     if (flags & FE_DIVBYZERO) throw ArithmeticError::divisionByZero();
@@ -185,13 +185,24 @@ void Water::ArvutusY() {
     // Once the standard's constants are loaded, the evaluation is compiled
     // against the table itself: products of constants such as 6 a2 are then
     // formed when the program is built, in the same extended arithmetic, so
-    // the results are the same to the bit and come sooner.
-    // The intermediate values are written whatever the outcome; V and H only
-    // when they are finite.
-    const Evaluation e = loaded_ ? evaluate(kIfc67, Theta, Beta, x_) : evaluate(k_, Theta, Beta, x_);
+    // the results are the same to the bit and come sooner. V and H are written
+    // only when they are finite.
+    const Evaluation e = loaded_ ? evaluate(kIfc67, Theta, Beta, nullptr) : evaluate(k_, Theta, Beta, nullptr);
     if (!std::isfinite(e.v) || !std::isfinite(e.h)) raiseArithmeticError(k_, Theta, Beta);
     V = e.v;
     H = e.h;
+}
+
+// Nothing in the calculation reads the intermediate values, so the evaluation
+// keeps none aside; checking forms them again by the same arithmetic.
+Water::Intermediate Water::intermediate() const {
+    Intermediate x;
+    if (loaded_) {
+        evaluate(kIfc67, Theta, Beta, &x);
+    } else {
+        evaluate(k_, Theta, Beta, &x);
+    }
+    return x;
 }
 
 }  // namespace lumero

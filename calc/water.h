@@ -38,11 +38,11 @@ public:
     // ArithmeticError where an operation has no finite result (Theta <= 0).
     void ArvutusY();
 
-    // The intermediate values of the last evaluation, for checking.
+    // The intermediate values of an evaluation at (Theta, Beta), for checking.
     struct Intermediate {
         Extended Y, Yd, Z, delta10, delta9, chi, zeta, D, eps;
     };
-    const Intermediate& intermediate() const { return x_; }
+    Intermediate intermediate() const;
 
     Extended Theta = 0;  // reduced temperature
     Extended Beta = 0;   // reduced pressure
@@ -52,7 +52,6 @@ public:
 private:
     Ifc67Constants k_{};
     bool loaded_ = false;
-    Intermediate x_{};
 };
 
 }  // namespace lumero

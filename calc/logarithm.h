@@ -1,0 +1,28 @@
+#pragma once
+// The natural logarithm of an extended value on the x87 unit, inline.
+
+#include <cmath>
+
+#include "calc/extended.h"
+
+namespace lumero {
+
+// ln x = ln 2 · log2 x by fyl2x; close to 1 (|x − 1| at most 0.29, as a double)
+// by fyl2xp1 on x − 1, which is exact there and keeps the full relative
+// accuracy of a small logarithm. These are the C library's own instructions and
+// switch for logl, so the result is logl's to the bit, flags included (NaN and
+// the invalid flag below 0, −inf and division by zero at 0); only the call and
+// its error-number handling are saved.
+// The clobbered st(1) keeps a stack slot free for ln 2.
+inline Extended ln(Extended x) {
+    Extended r;
+    const Extended xm1 = x - 1.0L;
+    if (std::fabs(xm1) > 0.29) {
+        asm("fldln2\n\tfxch\n\tfyl2x" : "=t"(r) : "0"(x) : "st(1)");
+    } else {
+        asm("fldln2\n\tfxch\n\tfyl2xp1" : "=t"(r) : "0"(xm1) : "st(1)");
+    }
+    return r;
+}
+
+}  // namespace lumero
