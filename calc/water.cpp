@@ -58,120 +58,182 @@ struct Evaluation {
     Extended v, h;
 };
 
+// The evaluation reads its constant operands (a constant of the table, or a
+// product of constants such as 6 a2 that the tables multiply out) through a
+// table type, so that one text of the formulation serves both tables below.
+//
+// Against the standard's table every operand is formed when the program is
+// built, in the same extended arithmetic as at run time, and held as the sum of
+// two doubles, hi + lo, which is exactly the operand (lo holds the last eleven
+// bits of the significand). The x87 unit loads a double in one quick step and
+// forms the exact sum in one more, where an 80-bit load is microcoded and
+// several times slower; the evaluation has some seventy such operands. The
+// compiler would fold hi + lo back into one 80-bit constant, so lo is read
+// through a pointer whose target it cannot see. The value is the same to the
+// bit either way.
+struct DoubleSplit {
+    double hi, lo;
+};
+
+consteval DoubleSplit split(Extended v) {
+    const double hi = static_cast<double>(v);
+    return {hi, static_cast<double>(v - hi)};
+}
+
+template <DoubleSplit S>
+inline constexpr double kLow = S.lo;
+
+template <DoubleSplit S>
+inline Extended loadSplit() {
+    if constexpr (S.lo == 0.0) {
+        return S.hi;  // a double already: left to the compiler
+    } else {
+        const double* lo = &kLow<S>;
+        asm("" : "+r"(lo));
+        return static_cast<Extended>(S.hi) + static_cast<Extended>(*lo);
+    }
+}
+
+// The standard's table, known when the program is built.
+struct StandardTable {
+    template <auto F>
+    static Extended get() {
+        return loadSplit<split(F(kIfc67))>();
+    }
+};
+
+// A table in memory (the constants before they are loaded): operands formed as they stand.
+struct StoredTable {
+    const Ifc67Constants& c;
+    template <auto F>
+    Extended get() const {
+        return F(c);
+    }
+};
+
+// A constant operand of the evaluation, written over the table c.
+#define K(...) \
+    table.template get<[]([[maybe_unused]] const Ifc67Constants& c) -> Extended { return __VA_ARGS__; }>()
+
 // Every power below is the integer power of its base by square-and-multiply
 // (ipow, or the same products of the same squares in ThetaPowers); each is
 // formed once. The terms of the three sums are formed side by side, k-th term
 // of chi, zeta and D together, and each sum is added up in its own order: the
 // arithmetic is exactly that of the tables, laid out so that few values have
 // to be kept aside at a time.
-inline __attribute__((always_inline)) Evaluation evaluate(const Ifc67Constants& k, const Extended th,
-                                                          const Extended be, Water::Intermediate* x) {
+template <class Table>
+inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, const Extended th, const Extended be,
+                                                          Water::Intermediate* x) {
     const ThetaPowers tp(th);
 
     // 1. Auxiliary functions of theta and beta.
-    const Extended Y = 1.0L - k.a1 * tp.p2 - k.a2 * (1.0L / tp.p6);
-    const Extended Yd = 6.0L * k.a2 * (1.0L / tp.p7) - 2.0L * k.a1 * th;
-    const Extended Z = Y + std::sqrt(std::fabs(k.a3 * ipow(Y, 2) - 2.0L * k.a4 * th + 2.0L * k.a5 * be));
+    const Extended Y = 1.0L - K(c.a1) * tp.p2 - K(c.a2) * (1.0L / tp.p6);
+    const Extended Yd = K(6.0L * c.a2) * (1.0L / tp.p7) - K(2.0L * c.a1) * th;
+    const Extended Z =
+        Y + std::sqrt(std::fabs(K(c.a3) * ipow(Y, 2) - K(2.0L * c.a4) * th + K(2.0L * c.a5) * be));
 
     // 2. The difference a6 - theta, set to 0 close to a6 (two thresholds).
-    Extended d10 = k.a6 - th;
-    if (std::fabs(k.a6 - th) < kThresholdDelta10) d10 = 0.0L;
-    Extended d9 = k.a6 - th;
-    if (std::fabs(k.a6 - th) < kThresholdDelta9) d9 = 0.0L;
+    const Extended a6 = K(c.a6);
+    Extended d10 = a6 - th;
+    if (std::fabs(a6 - th) < K(kThresholdDelta10)) d10 = 0.0L;
+    Extended d9 = a6 - th;
+    if (std::fabs(a6 - th) < K(kThresholdDelta9)) d9 = 0.0L;
 
     // The logarithms and the two fractional powers of Z, each taken once.
     const Extended lnTh = ln(th);
     const Extended lnZ = ln(Z);
-    const Extended zPow5 = std::exp(kExpMinus5_17 * lnZ);  // Z^(-5/17)
-    const Extended zPow12 = std::exp(kExp12_17 * lnZ);     // Z^(12/17)
+    const Extended zPow5 = std::exp(K(kExpMinus5_17) * lnZ);  // Z^(-5/17)
+    const Extended zPow12 = std::exp(K(kExp12_17) * lnZ);     // Z^(12/17)
 
     const Extended be2 = ipow(be, 2);
     const Extended be3 = ipow(be, 3);
 
     // Terms 1: chi (3.), zeta (4.) and D (5.) begin.
-    const Extended c1 = k.A11 * k.a5 * zPow5;
-    const Extended z1 = k.A0 * th * (1.0L - lnTh);
-    const Extended d1 = k.A0 * lnTh;
+    const Extended c1 = K(c.A11 * c.a5) * zPow5;
+    const Extended z1 = K(c.A0) * th * (1.0L - lnTh);
+    const Extended d1 = K(c.A0) * lnTh;
     Extended chi = c1;
     Extended zeta = z1;
     Extended D = d1;
 
     // Terms 2: the polynomials in theta, z2 and d2 over the same powers.
-    const Extended s7m1 = ipow(k.a7 + tp.p19, -1);
-    const Extended c2 = k.A12 + k.A13 * th + k.A14 * tp.p2 + k.A15 * ipow(d10, 10) + k.A16 * s7m1;
-    const Extended z2 = k.A1 + k.A2 * th + k.A3 * tp.p2 + k.A4 * tp.p3 + k.A5 * tp.p4 + k.A6 * tp.p5 +
-                        k.A7 * tp.p6 + k.A8 * tp.p7 + k.A9 * tp.p8 + k.A10 * tp.p9;
-    const Extended d2 = -(k.A2 + 2.0L * k.A3 * th + 3.0L * k.A4 * tp.p2 + 4.0L * k.A5 * tp.p3 +
-                          5.0L * k.A6 * tp.p4 + 6.0L * k.A7 * tp.p5 + 7.0L * k.A8 * tp.p6 + 8.0L * k.A9 * tp.p7 +
-                          9.0L * k.A10 * tp.p8);
+    const Extended s7m1 = ipow(K(c.a7) + tp.p19, -1);
+    const Extended c2 = K(c.A12) + K(c.A13) * th + K(c.A14) * tp.p2 + K(c.A15) * ipow(d10, 10) + K(c.A16) * s7m1;
+    const Extended z2 = K(c.A1) + K(c.A2) * th + K(c.A3) * tp.p2 + K(c.A4) * tp.p3 + K(c.A5) * tp.p4 +
+                        K(c.A6) * tp.p5 + K(c.A7) * tp.p6 + K(c.A8) * tp.p7 + K(c.A9) * tp.p8 + K(c.A10) * tp.p9;
+    const Extended d2 = -(K(c.A2) + K(2.0L * c.A3) * th + K(3.0L * c.A4) * tp.p2 + K(4.0L * c.A5) * tp.p3 +
+                          K(5.0L * c.A6) * tp.p4 + K(6.0L * c.A7) * tp.p5 + K(7.0L * c.A8) * tp.p6 +
+                          K(8.0L * c.A9) * tp.p7 + K(9.0L * c.A10) * tp.p8);
     chi = chi + c2;
     zeta = zeta + z2;
     D = D + d2;
 
     // Terms 3.
-    const Extended s8m1 = ipow(k.a8 + tp.p11, -1);
-    const Extended c3 = -(k.A17 + 2.0L * k.A18 * be + 3.0L * k.A19 * be2) * s8m1;
-    const Extended z3 = k.A11 * (k17_29 * Z - k17_12 * Y) * zPow12;
-    const Extended d3 = k.A11 * zPow5 * ((5.0L * Z / 12.0L - (k.a3 - 1.0L) * Y) * Yd + k.a4);
+    const Extended s8m1 = ipow(K(c.a8) + tp.p11, -1);
+    const Extended c3 = -(K(c.A17) + K(2.0L * c.A18) * be + K(3.0L * c.A19) * be2) * s8m1;
+    const Extended z3 = K(c.A11) * (K(k17_29) * Z - K(k17_12) * Y) * zPow12;
+    const Extended d3 = K(c.A11) * zPow5 * ((5.0L * Z / 12.0L - K(c.a3 - 1.0L) * Y) * Yd + K(c.a4));
     chi = chi + c3;
     zeta = zeta + z3;
     D = D + d3;
 
     // Terms 4; -A20 theta^18 (a9 + theta^2) is shared by c4 and z6.
-    const Extended g = -k.A20 * tp.p18 * (k.a9 + tp.p2);
-    const Extended c4 = g * (k.a11 - 3.0L * ipow(k.a10 + be, -4));
+    const Extended g = K(-c.A20) * tp.p18 * (K(c.a9) + tp.p2);
+    const Extended c4 = g * (K(c.a11) - 3.0L * ipow(K(c.a10) + be, -4));
     const Extended z4 = c2 * be;  // the bracket of z4 is c2
-    const Extended d4 = (-k.A13 - 2.0L * k.A14 * th + 10.0L * k.A15 * ipow(d9, 9) +
-                         19.0L * k.A16 * tp.p18 * ipow(k.a7 + tp.p19, -2)) *
+    const Extended d4 = (K(-c.A13) - K(2.0L * c.A14) * th + K(10.0L * c.A15) * ipow(d9, 9) +
+                         K(19.0L * c.A16) * tp.p18 * ipow(K(c.a7) + tp.p19, -2)) *
                         be;
     chi = chi + c4;
     zeta = zeta + z4;
     D = D + d4;
 
     // Terms 5; the bracket A17 beta + A18 beta^2 + A19 beta^3 is shared by z5 and d5.
-    const Extended b5 = k.A17 * be + k.A18 * be2 + k.A19 * be3;
-    const Extended c5 = 3.0L * k.A21 * (k.a12 - th) * be2;
+    const Extended b5 = K(c.A17) * be + K(c.A18) * be2 + K(c.A19) * be3;
+    const Extended c5 = K(3.0L * c.A21) * (K(c.a12) - th) * be2;
     const Extended z5 = -b5 * s8m1;
-    const Extended d5 = -11.0L * tp.p10 * ipow(k.a8 + tp.p11, -2) * b5;
+    const Extended d5 = -11.0L * tp.p10 * ipow(K(c.a8) + tp.p11, -2) * b5;
     chi = chi + c5;
     zeta = zeta + z5;
     D = D + d5;
 
     // Terms 6; the bracket (a10 + beta)^-3 + a11 beta is shared by z6 and d6.
     const Extended thm20 = 1.0L / tp.p20;  // theta^-20
-    const Extended b6 = ipow(k.a10 + be, -3) + k.a11 * be;
-    const Extended c6 = 4.0L * k.A22 * thm20 * be3;
+    const Extended b6 = ipow(K(c.a10) + be, -3) + K(c.a11) * be;
+    const Extended c6 = K(4.0L * c.A22) * thm20 * be3;
     const Extended z6 = g * b6;
-    const Extended d6 = k.A20 * tp.p17 * (20.0L * tp.p2 + 18.0L * k.a9) * b6;
+    const Extended d6 = K(c.A20) * tp.p17 * (20.0L * tp.p2 + K(18.0L * c.a9)) * b6;
     chi = chi + c6;
     zeta = zeta + z6;
     D = D + d6;
 
     // 3. Reduced specific volume.
-    const Extended v = chi * 1000.0L * k.vc;
+    const Extended v = chi * 1000.0L * K(c.vc);
 
     // Terms 7 and 8 of zeta and D.
     const Extended be4 = ipow(be, 4);
-    const Extended z7 = k.A21 * (k.a12 - th) * be3;
-    const Extended d7 = k.A21 * be3;
-    const Extended z8 = k.A22 * thm20 * be4;
-    const Extended d8 = 20.0L * k.A22 * (1.0L / tp.p21) * be4;
+    const Extended z7 = K(c.A21) * (K(c.a12) - th) * be3;
+    const Extended d7 = K(c.A21) * be3;
+    const Extended z8 = K(c.A22) * thm20 * be4;
+    const Extended d8 = K(20.0L * c.A22) * (1.0L / tp.p21) * be4;
     zeta = zeta + z7 + z8;
     D = D + d7 + d8;
 
     // 6. Reduced specific enthalpy; pc vc eps is in J/kg.
     const Extended eps = zeta + th * D;
-    const Extended h = k.pc * k.vc * eps / 1000.0L;
+    const Extended h = K(c.pc * c.vc) * eps / 1000.0L;
 
     if (x != nullptr) *x = Water::Intermediate{Y, Yd, Z, d10, d9, chi, zeta, D, eps};
     return Evaluation{v, h};
 }
 
+#undef K
+
 // An evaluation without a finite result is run once more with the status flags
 // cleared, to name the operation that failed as the arithmetic reports it.
 [[noreturn]] void raiseArithmeticError(const Ifc67Constants& k, Extended th, Extended be) {
     std::feclearexcept(FE_ALL_EXCEPT);
-    volatile Evaluation again = evaluate(k, th, be, nullptr);
+    volatile Evaluation again = evaluate(StoredTable{k}, th, be, nullptr);
     (void)again;
     const int flags = std::fetestexcept(FE_ALL_EXCEPT);
     if (flags & FE_DIVBYZERO) throw ArithmeticError::divisionByZero();
@@ -187,7 +249,8 @@ void Water::ArvutusY() {
     // formed when the program is built, in the same extended arithmetic, so
     // the results are the same to the bit and come sooner. V and H are written
     // only when they are finite.
-    const Evaluation e = loaded_ ? evaluate(kIfc67, Theta, Beta, nullptr) : evaluate(k_, Theta, Beta, nullptr);
+    const Evaluation e =
+        loaded_ ? evaluate(StandardTable{}, Theta, Beta, nullptr) : evaluate(StoredTable{k_}, Theta, Beta, nullptr);
     if (!std::isfinite(e.v) || !std::isfinite(e.h)) raiseArithmeticError(k_, Theta, Beta);
     V = e.v;
     H = e.h;
@@ -198,9 +261,9 @@ void Water::ArvutusY() {
 Water::Intermediate Water::intermediate() const {
     Intermediate x;
     if (loaded_) {
-        evaluate(kIfc67, Theta, Beta, &x);
+        evaluate(StandardTable{}, Theta, Beta, &x);
     } else {
-        evaluate(k_, Theta, Beta, &x);
+        evaluate(StoredTable{k_}, Theta, Beta, &x);
     }
     return x;
 }
