@@ -241,16 +241,17 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
     throw ArithmeticError::invalidOperation();
 }
 
+// Against the standard's table once it is loaded, against the stored one before.
+inline __attribute__((always_inline)) Evaluation evaluateWith(bool loaded, const Ifc67Constants& stored,
+                                                              Extended th, Extended be, Water::Intermediate* x) {
+    return loaded ? evaluate(StandardTable{}, th, be, x) : evaluate(StoredTable{stored}, th, be, x);
+}
+
 }  // namespace
 
 void Water::ArvutusY() {
-    // Once the standard's constants are loaded, the evaluation is compiled
-    // against the table itself: products of constants such as 6 a2 are then
-    // formed when the program is built, in the same extended arithmetic, so
-    // the results are the same to the bit and come sooner. V and H are written
-    // only when they are finite.
-    const Evaluation e =
-        loaded_ ? evaluate(StandardTable{}, Theta, Beta, nullptr) : evaluate(StoredTable{k_}, Theta, Beta, nullptr);
+    // V and H are written only when they are finite.
+    const Evaluation e = evaluateWith(loaded_, k_, Theta, Beta, nullptr);
     if (!std::isfinite(e.v) || !std::isfinite(e.h)) raiseArithmeticError(k_, Theta, Beta);
     V = e.v;
     H = e.h;
@@ -260,11 +261,7 @@ void Water::ArvutusY() {
 // keeps none aside; checking forms them again by the same arithmetic.
 Water::Intermediate Water::intermediate() const {
     Intermediate x;
-    if (loaded_) {
-        evaluate(StandardTable{}, Theta, Beta, &x);
-    } else {
-        evaluate(StoredTable{k_}, Theta, Beta, &x);
-    }
+    evaluateWith(loaded_, k_, Theta, Beta, &x);
     return x;
 }
 
