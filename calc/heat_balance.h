@@ -2,6 +2,7 @@
 // The heat balance check: reads the six input texts, evaluates the water at
 // supply and at return, and writes the six result captions.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ namespace lumero {
 
 enum class Input { T1sis, P1sis, T2sis, P2sis, Gsis, Qsis };
 enum class Result { HsTXT, VsTXT, HrTXT, VrTXT, QeTXT, ErrTXT };
+inline constexpr std::size_t kInputCount = static_cast<std::size_t>(Input::Qsis) + 1;
+inline constexpr std::size_t kResultCount = static_cast<std::size_t>(Result::ErrTXT) + 1;
 
 // What the calculation needs of the window: the input texts, the flow point and
 // the result captions (UTF-8).

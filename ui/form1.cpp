@@ -12,11 +12,12 @@
 #include "ui/controls/edit_box.h"
 #include "ui/controls/error_report.h"
 #include "ui/controls/image.h"
-#include "ui/controls/pictures.h"
 #include "ui/controls/static_text.h"
 #include "ui/controls/timer.h"
 #include "ui/controls/up_down.h"
 #include "ui/input_fields.h"
+#include "ui/layout.h"
+#include "ui/controls/pictures.h"
 
 #ifndef LUMERO_HOME_PAGE
 #define LUMERO_HOME_PAGE "https://lumero.example/"
@@ -29,202 +30,184 @@ namespace lumero {
 
 using controls::guarded;
 
-namespace {
-
-const QColor kYellowish = layoutColour(9502719);  // (255, 255, 144)
-const QColor kYellow(255, 255, 0);
-const QColor kGray(128, 128, 128);
-const QColor k3DDarkShadow(64, 64, 64);
-
-// The layout's faces are rarely installed here; each maps to a close installed
-// one (the package depends on all three). One family per face: a face that is
-// missing after all is replaced by the font configuration's own substitute, and
-// no font pays for a search of fallback families while the window is built.
-// Sizes are character heights in pixels.
-enum class Face { SansSerif, Gothic, Courier };
-
-QFont layoutFont(Face face, int pixels, bool bold) {
-    QFont font;
-    switch (face) {
-    case Face::SansSerif: font.setFamily("Liberation Sans"); break;
-    case Face::Gothic: font.setFamily("URW Gothic"); break;
-    case Face::Courier: font.setFamily("Liberation Mono"); break;
-    }
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------------------
 // Layout
 
 namespace {
 
-controls::EditBox* makeBox(QWidget* form, QRect place, const char* text, int colour, const char* name) {
-    auto* box = new controls::EditBox(form);
-    box->setGeometry(place);
-    box->setFont(layoutFont(Face::SansSerif, 11, false));
-    box->SetColor(layoutColour(colour));
-    box->SetFontColor(kYellowish);
-    box->setText(QString::fromUtf8(text));
-    box->setAccessibleName(QString::fromUtf8(name));
+using layout::Face;
+using layout::layoutColour;
+
+// A new component of the form, answering to its name in the layout.
+template <class Component>
+Component* make(QWidget* form, const char* name) {
+    auto* component = new Component(form);
+    component->setObjectName(QString::fromLatin1(name));
+    return component;
+}
+
+controls::EditBox* makeBox(QWidget* form, const InputField& f) {
+    auto* box = make<controls::EditBox>(form, f.boxName);
+    box->setGeometry(f.place);
+    box->setFont(layout::font(Face::SansSerif, 11, false));
+    box->SetColor(layoutColour(f.colour));
+    box->SetFontColor(layoutColour(layout::kYellowish));
+    box->setText(QString::fromUtf8(f.text));
+    box->setAccessibleName(QString::fromUtf8(f.accessibleName));
     return box;
 }
 
-controls::StaticText* makeText(QWidget* form, QRect place, const char* caption, int colour,
-                               QColor fontColour, int pixels, Face face = Face::SansSerif,
-                               bool bold = true) {
-    auto* text = new controls::StaticText(form);
+controls::UpDown* makeSpinner(QWidget* form, const InputField& f) {
+    auto* spinner = make<controls::UpDown>(form, f.spinnerName);
+    spinner->setGeometry(f.spinnerAt.x(), f.spinnerAt.y(), 16, 17);
+    return spinner;
+}
+
+controls::StaticText* makeText(QWidget* form, const char* name, QRect place, const char* caption, int colour,
+                               int fontColour, int pixels, Face face = Face::SansSerif) {
+    auto* text = make<controls::StaticText>(form, name);
     text->setGeometry(place);
     text->SetColor(layoutColour(colour));
-    text->SetFontColor(fontColour);
-    text->setFont(layoutFont(face, pixels, bold));
+    text->SetFontColor(layoutColour(fontColour));
+    text->setFont(layout::font(face, pixels, true));
     text->SetCaption(QString::fromUtf8(caption));
     return text;
 }
 
-controls::BitButton* makeButton(QWidget* form, QRect place, const char* caption, int pixels, QColor fontColour,
-                                const char* hint) {
-    auto* button = new controls::BitButton(form);
+// A result text; the first calculation replaces its caption in the layout.
+controls::StaticText* makeResult(QWidget* form, Result r, QRect place, const char* caption, int colour, int pixels) {
+    const ResultText& t = resultText(r);
+    auto* text = makeText(form, t.name, place, caption, colour, layout::kYellowish, pixels);
+    text->setAccessibleName(QString::fromUtf8(t.accessibleName));
+    return text;
+}
+
+controls::BitButton* makeButton(QWidget* form, const char* name, QRect place, const char* caption, int pixels,
+                                int fontColour, const char* hint) {
+    auto* button = make<controls::BitButton>(form, name);
     button->setGeometry(place);
     button->setText(QString::fromUtf8(caption));
-    button->setFont(layoutFont(Face::SansSerif, pixels, true));
-    button->SetFontColor(fontColour);
+    button->setFont(layout::font(Face::SansSerif, pixels, true));
+    button->SetFontColor(layoutColour(fontColour));
     button->setCursor(Qt::PointingHandCursor);
     button->setToolTip(QString::fromUtf8(hint));
     return button;
 }
 
-controls::UpDown* makeSpinner(QWidget* form, int left, int top) {
-    auto* spinner = new controls::UpDown(form);
-    spinner->setGeometry(left, top, 16, 17);
-    return spinner;
+// A text that opens one of the maker's addresses.
+void makeLink(controls::StaticText* text, const char* hint) {
+    text->setCursor(Qt::PointingHandCursor);
+    text->setToolTip(QString::fromUtf8(hint));
 }
 
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    makeForm();
+    makeComponents();
+    arrangeFocus();
+    placeOnScreen();
+    wireEvents();
+    guarded([this] { FormCreate(this); });
+}
+
+void TForm1::makeForm() {
     setObjectName(QStringLiteral("Form1"));
-    setFixedSize(550, 210);
+    setFixedSize(layout::kWidth, layout::kHeight);
     setWindowTitle(QString());
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kGray);
+    pal.setColor(QPalette::Window, layoutColour(layout::kGray));
     setPalette(pal);
-    setFont(layoutFont(Face::SansSerif, 11, false));
+    setFont(layout::font(Face::SansSerif, 11, false));
     setMouseTracking(true);
+}
 
-    // The components in layout order; properties first, handlers afterwards,
-    // so that no handler runs while the layout is built.
-    MOV = new controls::Image(this);
+// The components in the layout's creation order (a later one lies above an
+// earlier one), each with its properties; no handler is wired yet, so none
+// runs while the layout is built.
+void TForm1::makeComponents() {
+    using namespace layout;
+    MOV = make<controls::Image>(this, "MOV");
     MOV->setGeometry(264, 3, 21, 21);
     MOV->SetPicture(controls::handlePicture());
     MOV->setCursor(Qt::DragMoveCursor);
     MOV->setToolTip(QStringLiteral("Nihutan programmiakent"));
 
-    for (const InputField& f : kInputFields) this->*f.box = makeBox(this, f.place, f.text, f.colour, f.accessibleName);
+    for (const InputField& f : kInputFields) this->*f.box = makeBox(this, f);
 
-    VsTXT = makeText(this, {272, 48, 52, 20}, "VsTXT", 3670216, kYellowish, 13);
-    HrTXT = makeText(this, {272, 144, 50, 20}, "HrTXT", 9961576, kYellowish, 13);
-    StaticText4 = makeText(this, {128, 24, 35, 20}, "Ts =", 2097368, kYellow, 13);
-    StaticText6 = makeText(this, {226, 24, 20, 20}, "°C", 2097368, kYellowish, 13);
-    StaticText7 = makeText(this, {226, 48, 28, 20}, "bar", 3670216, kYellowish, 13);
+    VsTXT = makeResult(this, Result::VsTXT, {272, 48, 52, 20}, "VsTXT", kSupplyPressureRow, 13);
+    HrTXT = makeResult(this, Result::HrTXT, {272, 144, 50, 20}, "HrTXT", kReturnTemperatureRow, 13);
+    StaticText4 = makeText(this, "StaticText4", {128, 24, 35, 20}, "Ts =", kSupplyTemperatureRow, kYellow, 13);
+    StaticText6 = makeText(this, "StaticText6", {226, 24, 20, 20}, "°C", kSupplyTemperatureRow, kYellowish, 13);
+    StaticText7 = makeText(this, "StaticText7", {226, 48, 28, 20}, "bar", kSupplyPressureRow, kYellowish, 13);
 
-    FR = makeButton(this, {12, 96, 28, 18}, "S/R", 12, k3DDarkShadow, "Supplay/ Return");
-    Exit = makeButton(this, {490, 96, 44, 18}, "VÄLJU", 11, kYellowish, "Väljun programmist");
+    FR = makeButton(this, "FR", {12, 96, 28, 18}, "S/R", 12, k3DDarkShadow, "Supplay/ Return");
+    Exit = makeButton(this, "Exit", {490, 96, 44, 18}, "VÄLJU", 11, kYellowish, "Väljun programmist");
 
-    StaticText5 = makeText(this, {128, 48, 35, 20}, "Ps =", 3670216, kYellow, 13);
-    StaticText11 = makeText(this, {128, 168, 32, 20}, "Pr =", 11534416, kYellow, 13);
-    StaticText10 = makeText(this, {128, 144, 32, 20}, "Tr =", 9961576, kYellow, 13);
-    StaticText8 = makeText(this, {48, 80, 28, 20}, "G =", 5767328, kYellow, 13);
-    StaticText9 = makeText(this, {48, 112, 28, 20}, "Q =", 7864456, kYellow, 13);
-    StaticText16 = makeText(this, {440, 88, 38, 67}, "e", 6815896, kYellow, 53, Face::Gothic);
-    StaticText16->setCursor(Qt::PointingHandCursor);
-    StaticText16->setToolTip(QStringLiteral("Saadan Nurvile E-kirja"));
-    StaticText15 = makeText(this, {408, 57, 102, 31}, " Nurvi ", 6815896, kYellowish, 23, Face::Courier);
-    StaticText15->setCursor(Qt::PointingHandCursor);
-    StaticText15->setToolTip(QStringLiteral("Nurvi kodulehekülg"));
-    StaticText17 = makeText(this, {226, 144, 20, 20}, "°C", 9961576, kYellowish, 13);
-    StaticText18 = makeText(this, {226, 168, 28, 20}, "bar", 11534416, kYellowish, 13);
-    F = makeText(this, {72, 40, 42, 28}, "Sup", 3670216, kYellow, 19);
-    R = makeText(this, {72, 136, 36, 28}, "Ret", 9961576, kYellow, 19);
+    StaticText5 = makeText(this, "StaticText5", {128, 48, 35, 20}, "Ps =", kSupplyPressureRow, kYellow, 13);
+    StaticText11 = makeText(this, "StaticText11", {128, 168, 32, 20}, "Pr =", kReturnPressureRow, kYellow, 13);
+    StaticText10 = makeText(this, "StaticText10", {128, 144, 32, 20}, "Tr =", kReturnTemperatureRow, kYellow, 13);
+    StaticText8 = makeText(this, "StaticText8", {48, 80, 28, 20}, "G =", kFlowRow, kYellow, 13);
+    StaticText9 = makeText(this, "StaticText9", {48, 112, 28, 20}, "Q =", kPowerRow, kYellow, 13);
+    StaticText16 = makeText(this, "StaticText16", {440, 88, 38, 67}, "e", kMakerRow, kYellow, 53, Face::Gothic);
+    makeLink(StaticText16, "Saadan Nurvile E-kirja");
+    StaticText15 =
+        makeText(this, "StaticText15", {408, 57, 102, 31}, " Nurvi ", kMakerRow, kYellowish, 23, Face::Courier);
+    makeLink(StaticText15, "Nurvi kodulehekülg");
+    StaticText17 = makeText(this, "StaticText17", {226, 144, 20, 20}, "°C", kReturnTemperatureRow, kYellowish, 13);
+    StaticText18 = makeText(this, "StaticText18", {226, 168, 28, 20}, "bar", kReturnPressureRow, kYellowish, 13);
+    F = makeText(this, "F", {72, 40, 42, 28}, "Sup", kSupplyPressureRow, kYellow, 19);
+    R = makeText(this, "R", {72, 136, 36, 28}, "Ret", kReturnTemperatureRow, kYellow, 19);
     R->hide();
 
-    for (const InputField& f : kInputFields) this->*f.spinner = makeSpinner(this, f.spinnerAt.x(), f.spinnerAt.y());
+    for (const InputField& f : kInputFields) this->*f.spinner = makeSpinner(this, f);
 
-    ErrTXT = makeText(this, {249, 106, 135, 33}, "StaticText3", 7864456, kYellowish, 24);
-    ErrTXT->setAccessibleName(QStringLiteral("Hälve"));
-    StaticText1 = makeText(this, {149, 80, 36, 20}, "m³/h", 5767328, kYellowish, 13);
-    StaticText2 = makeText(this, {149, 112, 27, 20}, "kW", 7864456, kYellowish, 13);
-    VrTXT = makeText(this, {272, 168, 49, 20}, "VrTXT", 11534416, kYellowish, 13);
-    QeTXT = makeText(this, {192, 77, 135, 33}, "StaticText3", 5767328, kYellowish, 24);
-    HsTXT = makeText(this, {272, 24, 53, 20}, "HsTXT", 2097368, kYellowish, 13);
-    HsTXT->setAccessibleName(QStringLiteral("Hs"));
-    VsTXT->setAccessibleName(QStringLiteral("Vs"));
-    HrTXT->setAccessibleName(QStringLiteral("Hr"));
-    VrTXT->setAccessibleName(QStringLiteral("Vr"));
-    QeTXT->setAccessibleName(QStringLiteral("Qe"));
+    ErrTXT = makeResult(this, Result::ErrTXT, {249, 106, 135, 33}, "StaticText3", kPowerRow, 24);
+    StaticText1 = makeText(this, "StaticText1", {149, 80, 36, 20}, "m³/h", kFlowRow, kYellowish, 13);
+    StaticText2 = makeText(this, "StaticText2", {149, 112, 27, 20}, "kW", kPowerRow, kYellowish, 13);
+    VrTXT = makeResult(this, Result::VrTXT, {272, 168, 49, 20}, "VrTXT", kReturnPressureRow, 13);
+    QeTXT = makeResult(this, Result::QeTXT, {192, 77, 135, 33}, "StaticText3", kFlowRow, 24);
+    HsTXT = makeResult(this, Result::HsTXT, {272, 24, 53, 20}, "HsTXT", kSupplyTemperatureRow, 13);
 
-    Timer1 = new controls::Timer(this);
-    Timer1->SetInterval(100);
+    Timer1 = make<controls::Timer>(this, "Timer1");
+    Timer1->setInterval(100);
+}
 
-    // Each component answers to its name, as in the layout.
-    const std::pair<QObject*, const char*> named[] = {
-        {MOV, "MOV"}, {T1sis, "T1sis"}, {P1sis, "P1sis"}, {T2sis, "T2sis"}, {P2sis, "P2sis"},
-        {Gsis, "Gsis"}, {Qsis, "Qsis"}, {VsTXT, "VsTXT"}, {HrTXT, "HrTXT"}, {StaticText4, "StaticText4"},
-        {StaticText6, "StaticText6"}, {StaticText7, "StaticText7"}, {FR, "FR"}, {Exit, "Exit"},
-        {StaticText5, "StaticText5"}, {StaticText11, "StaticText11"}, {StaticText10, "StaticText10"},
-        {StaticText8, "StaticText8"}, {StaticText9, "StaticText9"}, {StaticText16, "StaticText16"},
-        {StaticText15, "StaticText15"}, {StaticText17, "StaticText17"}, {StaticText18, "StaticText18"},
-        {F, "F"}, {R, "R"}, {T1M, "T1M"}, {P1M, "P1M"}, {T2M, "T2M"}, {P2M, "P2M"}, {GM, "GM"}, {QM, "QM"},
-        {ErrTXT, "ErrTXT"}, {StaticText1, "StaticText1"}, {StaticText2, "StaticText2"}, {VrTXT, "VrTXT"},
-        {QeTXT, "QeTXT"}, {HsTXT, "HsTXT"}, {Timer1, "Timer1"},
-    };
-    for (const auto& [component, name] : named) component->setObjectName(QString::fromLatin1(name));
-
-    // Keyboard order: the six boxes, then the toggle and the exit button.
-    const QList<QWidget*> tabOrder{T1sis, P1sis, T2sis, P2sis, Gsis, Qsis, FR, Exit};
-    for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+// Keyboard order: the six boxes, then the toggle and the exit button.
+void TForm1::arrangeFocus() {
+    QWidget* previous = nullptr;
+    for (const InputField& f : kInputFields) {
+        if (previous != nullptr) setTabOrder(previous, this->*f.box);
+        previous = this->*f.box;
+    }
+    setTabOrder(previous, FR);
+    setTabOrder(FR, Exit);
     Qsis->setFocus();
+}
 
-    // Centred on the screen when shown.
+// Centred on the screen when shown.
+void TForm1::placeOnScreen() {
     if (const QScreen* s = screen()) move(s->geometry().center() - rect().center());
+}
 
-    // Event wiring.
-    const auto wireBox = [this](controls::EditBox* box, void (TForm1::*change)(QObject*),
-                                void (TForm1::*keyPress)(QObject*, QChar&),
-                                void (TForm1::*mouseMove)(QObject*, Qt::KeyboardModifiers, int, int)) {
-        box->OnChange = [this, change](QObject* s) { (this->*change)(s); };
-        box->OnKeyPress = [this, keyPress](QObject* s, QChar& k) { (this->*keyPress)(s, k); };
-        box->OnMouseMove = [this, mouseMove](QObject* s, Qt::KeyboardModifiers sh, int x, int y) {
-            (this->*mouseMove)(s, sh, x, y);
+void TForm1::wireEvents() {
+    for (const InputField& f : kInputFields) {
+        controls::EditBox* box = this->*f.box;
+        box->OnChange = [this, h = f.change](QObject* s) { (this->*h)(s); };
+        box->OnKeyPress = [this, h = f.keyPress](QObject* s, QChar& k) { (this->*h)(s, k); };
+        box->OnMouseMove = [this, h = f.mouseMove](QObject* s, Qt::KeyboardModifiers sh, int x, int y) {
+            (this->*h)(s, sh, x, y);
         };
-    };
-    wireBox(T1sis, &TForm1::T1sisChange, &TForm1::T1sisKeyPress, &TForm1::T1sisMouseMove);
-    wireBox(P1sis, &TForm1::P1sisChange, &TForm1::P1sisKeyPress, &TForm1::P1sisMouseMove);
-    wireBox(T2sis, &TForm1::T2sisChange, &TForm1::T2sisKeyPress, &TForm1::T2sisMouseMove);
-    wireBox(P2sis, &TForm1::P2sisChange, &TForm1::P2sisKeyPress, &TForm1::P2sisMouseMove);
-    wireBox(Gsis, &TForm1::GsisChange, &TForm1::GsisKeyPress, &TForm1::GsisMouseMove);
-    wireBox(Qsis, &TForm1::QsisChange, &TForm1::QsisKeyPress, &TForm1::QsisMouseMove);
-
-    using MouseHandler = void (TForm1::*)(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int);
-    const auto wireSpinner = [this](controls::UpDown* spinner, void (TForm1::*changing)(QObject*, bool&),
-                                    MouseHandler mouseUp) {
-        spinner->OnChanging = [this, changing](QObject* s, bool& allow) { (this->*changing)(s, allow); };
+        controls::UpDown* spinner = this->*f.spinner;
+        spinner->OnChanging = [this, h = f.changing](QObject* s, bool& allow) { (this->*h)(s, allow); };
+        // The press on any of the six has one handler.
         spinner->OnMouseDown = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers sh, int x, int y) {
             T1MMouseDown(s, b, sh, x, y);
         };
-        spinner->OnMouseUp = [this, mouseUp](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers sh, int x,
-                                             int y) { (this->*mouseUp)(s, b, sh, x, y); };
-    };
-    wireSpinner(T1M, &TForm1::T1MChanging, &TForm1::T1MMouseUp);
-    wireSpinner(P1M, &TForm1::P1MChanging, &TForm1::P1MMouseUp);
-    wireSpinner(T2M, &TForm1::T2MChanging, &TForm1::T2MMouseUp);
-    wireSpinner(P2M, &TForm1::P2MChanging, &TForm1::P2MMouseUp);
-    wireSpinner(GM, &TForm1::GMChanging, &TForm1::GMMouseUp);
-    wireSpinner(QM, &TForm1::QMChanging, &TForm1::QMMouseUp);
+        spinner->OnMouseUp = [this, h = f.mouseUp](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers sh, int x,
+                                                  int y) { (this->*h)(s, b, sh, x, y); };
+    }
 
     MOV->OnMouseDown = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers sh, int x, int y) {
         MOVMouseDown(s, b, sh, x, y);
@@ -239,8 +222,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     Exit->OnClick = [this](QObject* s) { ExitClick(s); };
     StaticText15->OnClick = [this](QObject* s) { StaticText15Click(s); };
     StaticText16->OnClick = [this](QObject* s) { StaticText16Click(s); };
-
-    guarded([this] { FormCreate(this); });
 }
 
 TForm1::~TForm1() = default;
@@ -285,14 +266,10 @@ void TForm1::ArvutusS() { calc_.ArvutusS(*this); }
 void TForm1::ArvutusR() { calc_.ArvutusR(*this); }
 void TForm1::ArvutusY() { calc_.ArvutusY(); }
 
-std::string TForm1::inputText(Input box) const {
-    const controls::EditBox* boxes[] = {T1sis, P1sis, T2sis, P2sis, Gsis, Qsis};
-    return boxes[static_cast<int>(box)]->text().toStdString();
-}
+std::string TForm1::inputText(Input box) const { return (this->*inputField(box).box)->text().toStdString(); }
 
 void TForm1::setResultText(Result text, std::string_view caption) {
-    controls::StaticText* texts[] = {HsTXT, VsTXT, HrTXT, VrTXT, QeTXT, ErrTXT};
-    texts[static_cast<int>(text)]->SetCaption(
+    (this->*resultText(text).text)->SetCaption(
         QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 

@@ -142,6 +142,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // The steps of building the window, in this order.
+    void makeForm();        // the form's own properties
+    void makeComponents();  // every component, named and placed
+    void arrangeFocus();    // keyboard order and the first focus
+    void placeOnScreen();
+    void wireEvents();      // the handlers, once the layout stands
+
     // The window drag, from the press on the handle to the release.
     int DragX = 0;
     int DragY = 0;

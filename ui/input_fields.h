@@ -1,25 +1,36 @@
 #pragma once
-// The six input boxes in one table: each box's place, default text and colour in
-// the layout, its spinner, the state variable it feeds, its range with the texts
+// The six input boxes and the six result texts, each in one table indexed by the
+// calculation's own Input and Result: the order of the table is the order of the
+// enum, which the compiler checks. Each row names its controls and handlers
+// from one stem, so that a name, its member and its enum value cannot part.
+// An input row also holds the box's place, default text and colour in the
+// layout, its spinner, the state variable it feeds, its range with the texts
 // written outside it, and its stepping.
 
-#include <QColor>
 #include <QPoint>
 #include <QRect>
 
 #include <array>
+#include <cstddef>
 
 #include "calc/heat_balance.h"
 #include "ui/form1.h"
+#include "ui/layout.h"
 
 namespace lumero {
 
-// A colour given as the 0x00BBGGRR number the layout uses.
-inline QColor layoutColour(int value) { return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff); }
-
 struct InputField {
+    Input id;
+    const char* boxName;
     controls::EditBox* TForm1::*box;
+    const char* spinnerName;
     controls::UpDown* TForm1::*spinner;
+    void (TForm1::*change)(QObject*);
+    void (TForm1::*keyPress)(QObject*, QChar&);
+    void (TForm1::*mouseMove)(QObject*, Qt::KeyboardModifiers, int, int);
+    void (TForm1::*changing)(QObject*, bool&);
+    void (TForm1::*mouseUp)(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int);
+
     Extended HeatBalance::*value;
     QRect place;
     const char* text;            // default input
@@ -35,20 +46,79 @@ struct InputField {
     const char* pattern;
 };
 
-// In layout order, which is also the order the window restores them in.
-inline const std::array<InputField, 6> kInputFields = {{
-    {&TForm1::T1sis, &TForm1::T1M, &HeatBalance::T1, {165, 24, 58, 21}, "70", 2097368, "Ts", {205, 26},
-     0.1L, "0,1", 200.0L, "200", 0.1L, 10.0L, "0.0"},
-    {&TForm1::P1sis, &TForm1::P1M, &HeatBalance::P1, {165, 48, 58, 21}, "4", 3670216, "Ps", {205, 50},
-     0.1L, "0,1", 20.0L, "20", 0.1L, 10.0L, "0.0"},
-    {&TForm1::T2sis, &TForm1::T2M, &HeatBalance::T2, {165, 144, 58, 21}, "50", 9961576, "Tr", {205, 146},
-     0.1L, "0,1", 200.0L, "200", 0.1L, 10.0L, "0.0"},
-    {&TForm1::P2sis, &TForm1::P2M, &HeatBalance::P2, {165, 168, 58, 21}, "2", 11534416, "Pr", {205, 170},
-     0.1L, "0,1", 20.0L, "20", 0.1L, 10.0L, "0.0"},
-    {&TForm1::Gsis, &TForm1::GM, &HeatBalance::G, {77, 80, 67, 21}, "1", 5767328, "G", {129, 82},
-     0.0L, "0", 100.0L, "100", 0.001L, 1000.0L, "0.000"},
-    {&TForm1::Qsis, &TForm1::QM, &HeatBalance::Q, {77, 112, 67, 21}, "22", 7864456, "Q", {129, 114},
-     -1000000.0L, "-1000000", 1000000.0L, "1000000", 0.01L, 100.0L, "0.00"},
+// The input Input::<stem>sis: box <stem>sis, spinner <stem>M and their handlers.
+#define LUMERO_INPUT(stem)                                                                                  \
+    .id = Input::stem##sis, .boxName = #stem "sis", .box = &TForm1::stem##sis, .spinnerName = #stem "M",   \
+    .spinner = &TForm1::stem##M, .change = &TForm1::stem##sisChange, .keyPress = &TForm1::stem##sisKeyPress, \
+    .mouseMove = &TForm1::stem##sisMouseMove, .changing = &TForm1::stem##MChanging,                          \
+    .mouseUp = &TForm1::stem##MMouseUp
+
+// In the order of Input, which is also the layout order and the order the
+// window restores them in.
+inline constexpr std::array<InputField, kInputCount> kInputFields = {{
+    {LUMERO_INPUT(T1), .value = &HeatBalance::T1, .place = {165, 24, 58, 21}, .text = "70",
+     .colour = layout::kSupplyTemperatureRow, .accessibleName = "Ts", .spinnerAt = {205, 26},
+     .lower = 0.1L, .lowerText = "0,1", .upper = 200.0L, .upperText = "200",
+     .baseStep = 0.1L, .divisor = 10.0L, .pattern = "0.0"},
+    {LUMERO_INPUT(P1), .value = &HeatBalance::P1, .place = {165, 48, 58, 21}, .text = "4",
+     .colour = layout::kSupplyPressureRow, .accessibleName = "Ps", .spinnerAt = {205, 50},
+     .lower = 0.1L, .lowerText = "0,1", .upper = 20.0L, .upperText = "20",
+     .baseStep = 0.1L, .divisor = 10.0L, .pattern = "0.0"},
+    {LUMERO_INPUT(T2), .value = &HeatBalance::T2, .place = {165, 144, 58, 21}, .text = "50",
+     .colour = layout::kReturnTemperatureRow, .accessibleName = "Tr", .spinnerAt = {205, 146},
+     .lower = 0.1L, .lowerText = "0,1", .upper = 200.0L, .upperText = "200",
+     .baseStep = 0.1L, .divisor = 10.0L, .pattern = "0.0"},
+    {LUMERO_INPUT(P2), .value = &HeatBalance::P2, .place = {165, 168, 58, 21}, .text = "2",
+     .colour = layout::kReturnPressureRow, .accessibleName = "Pr", .spinnerAt = {205, 170},
+     .lower = 0.1L, .lowerText = "0,1", .upper = 20.0L, .upperText = "20",
+     .baseStep = 0.1L, .divisor = 10.0L, .pattern = "0.0"},
+    {LUMERO_INPUT(G), .value = &HeatBalance::G, .place = {77, 80, 67, 21}, .text = "1",
+     .colour = layout::kFlowRow, .accessibleName = "G", .spinnerAt = {129, 82},
+     .lower = 0.0L, .lowerText = "0", .upper = 100.0L, .upperText = "100",
+     .baseStep = 0.001L, .divisor = 1000.0L, .pattern = "0.000"},
+    {LUMERO_INPUT(Q), .value = &HeatBalance::Q, .place = {77, 112, 67, 21}, .text = "22",
+     .colour = layout::kPowerRow, .accessibleName = "Q", .spinnerAt = {129, 114},
+     .lower = -1000000.0L, .lowerText = "-1000000", .upper = 1000000.0L, .upperText = "1000000",
+     .baseStep = 0.01L, .divisor = 100.0L, .pattern = "0.00"},
 }};
+
+#undef LUMERO_INPUT
+
+struct ResultText {
+    Result id;
+    const char* name;
+    controls::StaticText* TForm1::*text;
+    const char* accessibleName;
+};
+
+// The result Result::<name>, shown by the text <name>.
+#define LUMERO_RESULT(text_) .id = Result::text_, .name = #text_, .text = &TForm1::text_
+
+// In the order of Result.
+inline constexpr std::array<ResultText, kResultCount> kResultTexts = {{
+    {LUMERO_RESULT(HsTXT), .accessibleName = "Hs"},
+    {LUMERO_RESULT(VsTXT), .accessibleName = "Vs"},
+    {LUMERO_RESULT(HrTXT), .accessibleName = "Hr"},
+    {LUMERO_RESULT(VrTXT), .accessibleName = "Vr"},
+    {LUMERO_RESULT(QeTXT), .accessibleName = "Qe"},
+    {LUMERO_RESULT(ErrTXT), .accessibleName = "Hälve"},
+}};
+
+#undef LUMERO_RESULT
+
+namespace detail {
+template <class Table>
+consteval bool inEnumOrder(const Table& table) {
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (static_cast<std::size_t>(table[i].id) != i) return false;
+    return true;
+}
+}  // namespace detail
+
+static_assert(detail::inEnumOrder(kInputFields), "row i of kInputFields must be Input i");
+static_assert(detail::inEnumOrder(kResultTexts), "row i of kResultTexts must be Result i");
+
+inline const InputField& inputField(Input id) { return kInputFields[static_cast<std::size_t>(id)]; }
+inline const ResultText& resultText(Result id) { return kResultTexts[static_cast<std::size_t>(id)]; }
 
 }  // namespace lumero

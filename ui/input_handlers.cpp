@@ -14,9 +14,6 @@ namespace lumero {
 
 namespace {
 
-// Positions in kInputFields.
-enum Field { kT1, kP1, kT2, kP2, kG, kQ };
-
 Extended readBox(const controls::EditBox* box) { return StrToFloat(box->Text().toStdString()); }
 
 // Digits and the comma pass, a point enters as a comma, backspace passes;
@@ -30,8 +27,8 @@ void filterKey(QChar& key) {
 // Clamps the box into its range and recalculates. A clamp writes the box, which
 // runs this handler again, nested, on the bound's text: a clamped change
 // therefore recalculates twice.
-void inputChange(TForm1& form, int field) {
-    const InputField& f = kInputFields[field];
+void inputChange(TForm1& form, Input field) {
+    const InputField& f = inputField(field);
     controls::EditBox* box = form.*f.box;
     if (box->Text().isEmpty()) return;
     if (readBox(box) < f.lower) box->SetText(QString::fromUtf8(f.lowerText));
@@ -42,8 +39,8 @@ void inputChange(TForm1& form, int field) {
 // One request of a spinner: steps the value last read from the box in the
 // direction of the spinner's position (none at rest), rewrites the box in its
 // pattern with the value the nested recalculation read back, and recalculates.
-void spinnerChanging(TForm1& form, int field) {
-    const InputField& f = kInputFields[field];
+void spinnerChanging(TForm1& form, Input field) {
+    const InputField& f = inputField(field);
     HeatBalance& calc = form.state();
     const int n = form.Timer1->Tag;  // read once: the step holds for the whole request
     const Extended step = n <= 2 ? f.baseStep : static_cast<Extended>(n) / f.divisor;
@@ -55,25 +52,25 @@ void spinnerChanging(TForm1& form, int field) {
     form.Arvutus();
 }
 
-void hoverInput(TForm1& form, int field) {
-    const InputField& f = kInputFields[field];
+void hoverInput(TForm1& form, Input field) {
+    const InputField& f = inputField(field);
     (form.*f.spinner)->show();
     (form.*f.box)->SetColor(Qt::black);
 }
 
-void spinnerMouseUp(TForm1& form, int field) {
+void spinnerMouseUp(TForm1& form, Input field) {
     form.Timer1->SetEnabled(false);
-    (form.*kInputFields[field].spinner)->SetPosition(0);
+    (form.*inputField(field).spinner)->SetPosition(0);
 }
 
 }  // namespace
 
-void TForm1::T1sisChange(QObject*) { inputChange(*this, kT1); }
-void TForm1::P1sisChange(QObject*) { inputChange(*this, kP1); }
-void TForm1::T2sisChange(QObject*) { inputChange(*this, kT2); }
-void TForm1::P2sisChange(QObject*) { inputChange(*this, kP2); }
-void TForm1::GsisChange(QObject*) { inputChange(*this, kG); }
-void TForm1::QsisChange(QObject*) { inputChange(*this, kQ); }
+void TForm1::T1sisChange(QObject*) { inputChange(*this, Input::T1sis); }
+void TForm1::P1sisChange(QObject*) { inputChange(*this, Input::P1sis); }
+void TForm1::T2sisChange(QObject*) { inputChange(*this, Input::T2sis); }
+void TForm1::P2sisChange(QObject*) { inputChange(*this, Input::P2sis); }
+void TForm1::GsisChange(QObject*) { inputChange(*this, Input::Gsis); }
+void TForm1::QsisChange(QObject*) { inputChange(*this, Input::Qsis); }
 
 void TForm1::T1sisKeyPress(QObject*, QChar& Key) { filterKey(Key); }
 void TForm1::P1sisKeyPress(QObject*, QChar& Key) { filterKey(Key); }
@@ -82,27 +79,27 @@ void TForm1::P2sisKeyPress(QObject*, QChar& Key) { filterKey(Key); }
 void TForm1::GsisKeyPress(QObject*, QChar& Key) { filterKey(Key); }
 void TForm1::QsisKeyPress(QObject*, QChar& Key) { filterKey(Key); }
 
-void TForm1::T1sisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { hoverInput(*this, kT1); }
-void TForm1::P1sisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { hoverInput(*this, kP1); }
-void TForm1::T2sisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { hoverInput(*this, kT2); }
-void TForm1::P2sisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { hoverInput(*this, kP2); }
-void TForm1::GsisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { hoverInput(*this, kG); }
-void TForm1::QsisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { hoverInput(*this, kQ); }
+void TForm1::T1sisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { hoverInput(*this, Input::T1sis); }
+void TForm1::P1sisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { hoverInput(*this, Input::P1sis); }
+void TForm1::T2sisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { hoverInput(*this, Input::T2sis); }
+void TForm1::P2sisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { hoverInput(*this, Input::P2sis); }
+void TForm1::GsisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { hoverInput(*this, Input::Gsis); }
+void TForm1::QsisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { hoverInput(*this, Input::Qsis); }
 
 // The pointer on the bare window: every spinner hidden, every box at rest.
 void TForm1::FormMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {
     for (const InputField& f : kInputFields) {
         (this->*f.spinner)->hide();
-        (this->*f.box)->SetColor(layoutColour(f.colour));
+        (this->*f.box)->SetColor(layout::layoutColour(f.colour));
     }
 }
 
-void TForm1::T1MChanging(QObject*, bool&) { spinnerChanging(*this, kT1); }
-void TForm1::P1MChanging(QObject*, bool&) { spinnerChanging(*this, kP1); }
-void TForm1::T2MChanging(QObject*, bool&) { spinnerChanging(*this, kT2); }
-void TForm1::P2MChanging(QObject*, bool&) { spinnerChanging(*this, kP2); }
-void TForm1::GMChanging(QObject*, bool&) { spinnerChanging(*this, kG); }
-void TForm1::QMChanging(QObject*, bool&) { spinnerChanging(*this, kQ); }
+void TForm1::T1MChanging(QObject*, bool&) { spinnerChanging(*this, Input::T1sis); }
+void TForm1::P1MChanging(QObject*, bool&) { spinnerChanging(*this, Input::P1sis); }
+void TForm1::T2MChanging(QObject*, bool&) { spinnerChanging(*this, Input::T2sis); }
+void TForm1::P2MChanging(QObject*, bool&) { spinnerChanging(*this, Input::P2sis); }
+void TForm1::GMChanging(QObject*, bool&) { spinnerChanging(*this, Input::Gsis); }
+void TForm1::QMChanging(QObject*, bool&) { spinnerChanging(*this, Input::Qsis); }
 
 // A press on any spinner, with any button, restarts the hold counter.
 void TForm1::T1MMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
@@ -110,12 +107,12 @@ void TForm1::T1MMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int,
     Timer1->SetEnabled(true);
 }
 
-void TForm1::T1MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, kT1); }
-void TForm1::P1MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, kP1); }
-void TForm1::T2MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, kT2); }
-void TForm1::P2MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, kP2); }
-void TForm1::GMMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, kG); }
-void TForm1::QMMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, kQ); }
+void TForm1::T1MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, Input::T1sis); }
+void TForm1::P1MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, Input::P1sis); }
+void TForm1::T2MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, Input::T2sis); }
+void TForm1::P2MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, Input::P2sis); }
+void TForm1::GMMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, Input::Gsis); }
+void TForm1::QMMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, Input::Qsis); }
 
 // The hold counter, in 100 ms ticks.
 void TForm1::Timer1Timer(QObject*) { ++Timer1->Tag; }
