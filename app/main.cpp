@@ -3,12 +3,12 @@
 
 #include <QApplication>
 
-#include "ui/controls/application.h"
+#include "ui/application.h"
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    lumero::controls::initApplication(app);
+    lumero::initApplication(app);
     lumero::TForm1 form1;
     form1.show();
     return app.exec();

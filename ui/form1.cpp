@@ -17,7 +17,7 @@
 #include "ui/controls/up_down.h"
 #include "ui/input_fields.h"
 #include "ui/layout.h"
-#include "ui/controls/pictures.h"
+#include "ui/pictures.h"
 
 #ifndef LUMERO_HOME_PAGE
 #define LUMERO_HOME_PAGE "https://lumero.example/"
@@ -130,7 +130,7 @@ void TForm1::makeComponents() {
     using namespace layout;
     MOV = make<controls::Image>(this, "MOV");
     MOV->setGeometry(264, 3, 21, 21);
-    MOV->SetPicture(controls::handlePicture());
+    MOV->SetPicture(handlePicture());
     MOV->setCursor(Qt::DragMoveCursor);
     MOV->setToolTip(QStringLiteral("Nihutan programmiakent"));
 

@@ -7,12 +7,12 @@
 
 #include <cstdlib>
 
-#include "ui/controls/application.h"
+#include "ui/application.h"
 
 int main(int argc, char* argv[]) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
-    lumero::controls::initApplication(app);
+    lumero::initApplication(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,11 +1,11 @@
-#include "ui/controls/pictures.h"
+#include "ui/pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
 
-namespace lumero::controls {
+namespace lumero {
 
 QPixmap handlePicture() {
     QImage img(21, 21, QImage::Format_RGB32);
@@ -47,4 +47,4 @@ QIcon applicationIcon() {
     return QIcon(QPixmap::fromImage(img));
 }
 
-}  // namespace lumero::controls
+}  // namespace lumero

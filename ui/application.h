@@ -4,10 +4,10 @@
 
 class QApplication;
 
-namespace lumero::controls {
+namespace lumero {
 
 inline constexpr char kApplicationTitle[] = "Lumero";
 
 void initApplication(QApplication& app);
 
-}  // namespace lumero::controls
+}  // namespace lumero

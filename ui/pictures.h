@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace lumero::controls {
+namespace lumero {
 
 // The window handle: a yellow four-way arrow on red, 21 x 21.
 QPixmap handlePicture();
@@ -13,4 +13,4 @@ QPixmap handlePicture();
 // at the bottom with a light yellow water drop in the middle.
 QIcon applicationIcon();
 
-}  // namespace lumero::controls
+}  // namespace lumero

@@ -1,14 +1,14 @@
-#include "ui/controls/application.h"
+#include "ui/application.h"
 
 #include <QApplication>
 
-#include "ui/controls/pictures.h"
+#include "ui/pictures.h"
 
-namespace lumero::controls {
+namespace lumero {
 
 void initApplication(QApplication& app) {
     app.setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
     app.setWindowIcon(applicationIcon());
 }
 
-}  // namespace lumero::controls
+}  // namespace lumero
