@@ -14,7 +14,7 @@ namespace lumero {
 
 namespace {
 
-Extended readBox(const controls::EditBox* box) { return StrToFloat(box->Text().toStdString()); }
+Extended readBox(const controls::EditBox* box) { return StrToFloat(box->text().toStdString()); }
 
 // Digits and the comma pass, a point enters as a comma, backspace passes;
 // every other character is dropped.
@@ -30,9 +30,9 @@ void filterKey(QChar& key) {
 void inputChange(TForm1& form, Input field) {
     const InputField& f = inputField(field);
     controls::EditBox* box = form.*f.box;
-    if (box->Text().isEmpty()) return;
-    if (readBox(box) < f.lower) box->SetText(QString::fromUtf8(f.lowerText));
-    if (readBox(box) > f.upper) box->SetText(QString::fromUtf8(f.upperText));
+    if (box->text().isEmpty()) return;
+    if (readBox(box) < f.lower) box->setText(QString::fromUtf8(f.lowerText));
+    if (readBox(box) > f.upper) box->setText(QString::fromUtf8(f.upperText));
     form.Arvutus();
 }
 
@@ -46,9 +46,9 @@ void spinnerChanging(TForm1& form, Input field) {
     const Extended step = n <= 2 ? f.baseStep : static_cast<Extended>(n) / f.divisor;
     controls::UpDown* spinner = form.*f.spinner;
     controls::EditBox* box = form.*f.box;
-    if (spinner->Position() < 0) box->SetText(QString::fromStdString(FloatToStr(calc.*f.value - step)));
-    if (spinner->Position() > 0) box->SetText(QString::fromStdString(FloatToStr(calc.*f.value + step)));
-    box->SetText(QString::fromStdString(FormatFloat(f.pattern, calc.*f.value)));
+    if (spinner->Position() < 0) box->setText(QString::fromStdString(FloatToStr(calc.*f.value - step)));
+    if (spinner->Position() > 0) box->setText(QString::fromStdString(FloatToStr(calc.*f.value + step)));
+    box->setText(QString::fromStdString(FormatFloat(f.pattern, calc.*f.value)));
     form.Arvutus();
 }
 

@@ -29,27 +29,27 @@ TEST(EditBox, WriteRunsChangeNestedBeforeReturningAndSameTextRunsNothing) {
     QStringList log;
     box.OnChange = [&](QObject* sender) {
         EXPECT_EQ(sender, &box);
-        log << "enter " + box.Text();
-        if (box.Text() == "250") box.SetText("200");  // a clamp, nested once more
-        log << "leave " + box.Text();
+        log << "enter " + box.text();
+        if (box.text() == "250") box.setText("200");  // a clamp, nested once more
+        log << "leave " + box.text();
     };
 
-    box.SetText("250");
+    box.setText("250");
     EXPECT_EQ(log, QStringList({"enter 250", "enter 200", "leave 200", "leave 200"}));
-    EXPECT_EQ(box.Text(), "200");
+    EXPECT_EQ(box.text(), "200");
 
     log.clear();
-    box.SetText("200");
+    box.setText("200");
     EXPECT_TRUE(log.isEmpty()) << "the same text must run nothing";
-    box.SetText("2e2");
-    box.SetText("2E2");  // the comparison is case-sensitive
+    box.setText("2e2");
+    box.setText("2E2");  // the comparison is case-sensitive
     EXPECT_EQ(log, QStringList({"enter 2e2", "leave 2e2", "enter 2E2", "leave 2E2"}));
 }
 
 TEST(EditBox, TypingRunsChangeForEachCharacter) {
     EditBox box;
     QStringList seen;
-    box.OnChange = [&](QObject*) { seen << box.Text(); };
+    box.OnChange = [&](QObject*) { seen << box.text(); };
     QTest::keyClicks(&box, "12");
     EXPECT_EQ(seen, QStringList({"1", "12"}));
 }
@@ -58,18 +58,18 @@ TEST(EditBox, ErrorInChangeRunByAWriteIsReportedAndTheWriterGoesOn) {
     ReportRecorder reports;
     EditBox box;
     box.OnChange = [&](QObject*) {
-        if (box.Text() == "bad") throw std::runtime_error("'bad' is not a valid floating point value");
+        if (box.text() == "bad") throw std::runtime_error("'bad' is not a valid floating point value");
     };
     QStringList steps;
     guarded([&] {
-        box.SetText("bad");
+        box.setText("bad");
         steps << "after the failed write";
-        box.SetText("good");
+        box.setText("good");
         steps << "after the second write";
     });
     EXPECT_EQ(steps, QStringList({"after the failed write", "after the second write"}));
     EXPECT_EQ(reports.texts, QStringList({"'bad' is not a valid floating point value."}));
-    EXPECT_EQ(box.Text(), "good");
+    EXPECT_EQ(box.text(), "good");
 }
 
 // ---------------------------------------------------------------------------
@@ -83,7 +83,7 @@ struct FilteredBox {
     QString hookSaw;
 
     FilteredBox(const QString& text) {
-        box.SetText(text);
+        box.setText(text);
         box.setCursorPosition(text.size());
         box.OnKeyPress = [this](QObject*, QChar& key) {
             hookSaw += key;
@@ -120,7 +120,7 @@ TEST(EditBox, KeyHookReplacesOrDropsEnteredCharacters) {
         SCOPED_TRACE(c.name);
         FilteredBox f(c.before);
         QTest::keyClick(&f.box, c.key, c.mods);
-        EXPECT_EQ(f.box.Text(), c.after);
+        EXPECT_EQ(f.box.text(), c.after);
         EXPECT_EQ(f.hookSaw, c.hookSaw);
     }
 }
@@ -131,7 +131,7 @@ TEST(EditBox, DeleteAndHomeKeysStillEditWithoutTheHook) {
     QTest::keyClick(&f.box, Qt::Key_Home);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
     QApplication::sendEvent(&f.box, &press);
-    EXPECT_EQ(f.box.Text(), "2");
+    EXPECT_EQ(f.box.text(), "2");
     EXPECT_TRUE(f.hookSaw.isEmpty());
 }
 
@@ -140,7 +140,7 @@ TEST(EditBox, ControlCharacterLetThroughKeepsItsMeaning) {
     box.OnKeyPress = [](QObject*, QChar&) {};
     QApplication::clipboard()->setText("99");
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box.Text(), "99");
+    EXPECT_EQ(box.text(), "99");
 }
 
 // ---------------------------------------------------------------------------
@@ -170,7 +170,7 @@ TEST(StaticText, SizesItselfToEveryCaption) {
 TEST(Timer, EnablingARunningTimerDoesNotRestartItAndDisablingKeepsTheTag) {
     Timer timer;
     timer.setTimerType(Qt::PreciseTimer);
-    timer.SetInterval(10000);
+    timer.setInterval(10000);
     timer.SetEnabled(true);
     QTest::qWait(50);
     const int left = timer.remainingTime();

@@ -119,24 +119,24 @@ TEST_F(FormTest, UnreadableBoxIsReportedAndLaterResultsKeepTheirCaptions) {
         };
         ASSERT_EQ(before(), kStartUp);
 
-        bad->SetText("1,2,3");
+        bad->setText("1,2,3");
         EXPECT_EQ(caseReports.titles, QStringList({"Lumero"}));
         EXPECT_EQ(caseReports.texts, QStringList({"'1,2,3' is not a valid floating point value."}));
         EXPECT_EQ(before(), kStartUp);
 
-        ((*fresh).*c.changed)->SetText(c.newValue);
+        ((*fresh).*c.changed)->setText(c.newValue);
         EXPECT_EQ(caseReports.texts.size(), 2) << "every recalculation meets the bad box again";
         const auto after = before();
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(after[i] != kStartUp[i], c.follows[i]) << "caption " << i << ": " << after[i].toStdString();
-        EXPECT_EQ(bad->Text(), "1,2,3");
+        EXPECT_EQ(bad->text(), "1,2,3");
     }
 }
 
 TEST_F(FormTest, ErrorInAChangeRunByAWriteIsReportedAndTheWriterGoesOn) {
     lumero::controls::guarded([&] {
-        form->Gsis->SetText("1,2,3");
-        form->Gsis->SetText("2");
+        form->Gsis->setText("1,2,3");
+        form->Gsis->setText("2");
     });
     EXPECT_EQ(reports.texts, QStringList({"'1,2,3' is not a valid floating point value."}));
     EXPECT_EQ(form->QeTXT->text(), "Qe = 46,033 kW");

@@ -16,9 +16,6 @@ class EditBox : public QLineEdit {
 public:
     explicit EditBox(QWidget* parent = nullptr);
 
-    QString Text() const { return text(); }
-    void SetText(const QString& value) { setText(value); }
-
     QColor Color() const;
     void SetColor(const QColor& color);
     void SetFontColor(const QColor& color);

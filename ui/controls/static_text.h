@@ -15,7 +15,6 @@ class StaticText : public QLabel {
 public:
     explicit StaticText(QWidget* parent = nullptr);
 
-    QString Caption() const { return text(); }
     // Sets the caption and resizes the control to it.
     void SetCaption(const QString& caption);
 

@@ -14,8 +14,6 @@ class Timer : public QTimer {
 public:
     explicit Timer(QObject* parent = nullptr);
 
-    int Interval() const { return interval(); }
-    void SetInterval(int ms) { setInterval(ms); }
     bool Enabled() const { return isActive(); }
     void SetEnabled(bool enabled);
 
