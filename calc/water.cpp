@@ -2,6 +2,13 @@
 // liquid water. Symbols and term numbers follow the formulation's tables:
 // chi = c1 + ... + c6 (reduced volume), zeta = z1 + ... + z8 (reduced Gibbs
 // function), D = d1 + ... + d8 (-d zeta / d theta), eps = zeta + theta D.
+//
+// The evaluation below shares powers, takes each logarithm once and folds
+// products of constants when the program is built. The plain term-by-term
+// transcription of the tables, each term as the tables print it, is
+// tests/calc/water_transcription_test.cpp; that test holds this evaluation to
+// it bit for bit on a grid over 0 to 350 °C and 0.05 to 200 bar, so the
+// formulation reads most plainly there.
 
 #include "calc/water.h"
 
@@ -17,17 +24,19 @@ namespace lumero {
 namespace {
 
 constexpr Ifc67Constants kIfc67 = {
-    // Tc (K), pc (Pa), vc (m³/kg)
-    647.3L, 22120000.0L, 0.00317L,
-    // A0 ... A22
-    6824.687741L, -542.2063673L, -20966.66205L, 39412.86787L, -67332.77739L,
-    99023.81028L, -109391.1774L, 85908.41667L, -45111.68742L, 14181.38926L,
-    -2017.271113L, 7.982692717L, -0.02616571843L, 0.00152241179L, 0.02284279054L,
-    242.1647003L, 1.269716088e-10L, 2.074838328e-7L, 2.17402035e-8L, 1.105710498e-9L,
-    12.9344194L, 1.308119072e-5L, 6.047626338e-14L,
-    // a1 ... a12
-    0.8438375405L, 5.362162162e-4L, 1.72L, 0.07342278489L, 0.0497585887L, 0.65371543L,
-    1.15e-6L, 1.5108e-5L, 0.14188L, 7.002753165L, 2.995284926e-4L, 0.204L,
+    // The critical point: temperature (K), pressure (Pa), specific volume (m³/kg).
+    .Tc = 647.3L, .pc = 22120000.0L, .vc = 0.00317L,
+    // The coefficients A0 ... A22.
+    .A0 = 6824.687741L, .A1 = -542.2063673L, .A2 = -20966.66205L, .A3 = 39412.86787L,
+    .A4 = -67332.77739L, .A5 = 99023.81028L, .A6 = -109391.1774L, .A7 = 85908.41667L,
+    .A8 = -45111.68742L, .A9 = 14181.38926L, .A10 = -2017.271113L, .A11 = 7.982692717L,
+    .A12 = -0.02616571843L, .A13 = 0.00152241179L, .A14 = 0.02284279054L, .A15 = 242.1647003L,
+    .A16 = 1.269716088e-10L, .A17 = 2.074838328e-7L, .A18 = 2.17402035e-8L, .A19 = 1.105710498e-9L,
+    .A20 = 12.9344194L, .A21 = 1.308119072e-5L, .A22 = 6.047626338e-14L,
+    // The constants a1 ... a12.
+    .a1 = 0.8438375405L, .a2 = 5.362162162e-4L, .a3 = 1.72L, .a4 = 0.07342278489L,
+    .a5 = 0.0497585887L, .a6 = 0.65371543L, .a7 = 1.15e-6L, .a8 = 1.5108e-5L,
+    .a9 = 0.14188L, .a10 = 7.002753165L, .a11 = 2.995284926e-4L, .a12 = 0.204L,
 };
 
 // Exponents and factors of the fractional terms, each the nearest extended value.
