@@ -80,7 +80,7 @@ void HeatBalance::Arvutus(CalcView& view) {
     Q = read(view, Input::Qsis);
 
     // kWh/t × m³/h ÷ m³/t = kW; the flow is converted at the flow sensor's pipe.
-    const Extended vf = view.flowPoint() == 0 ? Vs : Vr;
+    const Extended vf = view.flowPoint() == FlowPoint::Supply ? Vs : Vr;
     const Extended qe = (Hs - Hr) * G / vf;
     checkFinite(qe, vf);
     Qe = qe;

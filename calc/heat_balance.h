@@ -16,14 +16,17 @@ enum class Result { HsTXT, VsTXT, HrTXT, VrTXT, QeTXT, ErrTXT };
 inline constexpr std::size_t kInputCount = static_cast<std::size_t>(Input::Qsis) + 1;
 inline constexpr std::size_t kResultCount = static_cast<std::size_t>(Result::ErrTXT) + 1;
 
+// The pipe the flow sensor sits in: the specific volume there turns the volume
+// flow into a mass flow.
+enum class FlowPoint { Supply, Return };
+
 // What the calculation needs of the window: the input texts, the flow point and
 // the result captions (UTF-8).
 class CalcView {
 public:
     virtual std::string inputText(Input box) const = 0;
     virtual void setResultText(Result text, std::string_view caption) = 0;
-    // 0: the flow sensor is in the supply pipe; anything else: the return pipe.
-    virtual int flowPoint() const = 0;
+    virtual FlowPoint flowPoint() const = 0;
 
 protected:
     ~CalcView() = default;

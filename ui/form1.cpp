@@ -273,7 +273,7 @@ void TForm1::setResultText(Result text, std::string_view caption) {
         QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
-int TForm1::flowPoint() const { return FR->Tag; }
+FlowPoint TForm1::flowPoint() const { return FR->Tag == 0 ? FlowPoint::Supply : FlowPoint::Return; }
 
 // ---------------------------------------------------------------------------
 // The form's own events

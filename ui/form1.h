@@ -133,7 +133,8 @@ public:
     // What the calculation reads and writes.
     std::string inputText(Input box) const override;
     void setResultText(Result text, std::string_view caption) override;
-    int flowPoint() const override;
+    // FR's Tag: 0 the supply pipe, 1 the return pipe.
+    FlowPoint flowPoint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -11,6 +11,7 @@
 #include "table_view.h"
 
 using lumero::Extended;
+using lumero::FlowPoint;
 using lumero::HeatBalance;
 using lumero::Input;
 using lumero::Result;
@@ -21,7 +22,7 @@ namespace {
 class HeatBalanceTest : public ::testing::Test {
 protected:
     HeatBalanceTest() { calc.loadConstants(); }
-    void set(std::array<const char*, 6> texts, int flow) {
+    void set(std::array<const char*, 6> texts, FlowPoint flow) {
         for (size_t i = 0; i < 6; ++i) view.inputs[i] = texts[i];
         view.flow = flow;
     }
@@ -32,24 +33,26 @@ protected:
 TEST_F(HeatBalanceTest, BalanceTable) {
     const struct {
         std::array<const char*, 6> inputs;
-        int flow;
+        FlowPoint flow;
         std::array<const char*, 6> captions;
     } table[] = {
-        {{"70", "4", "50", "2", "1", "22"}, 1,
+        {{"70", "4", "50", "2", "1", "22"}, FlowPoint::Return,
          {"Hs = 81,4649 kWh/t", "Vs = 1,02268 m³/t", "Hr = 58,1714 kWh/t", "Vr = 1,01203 m³/t", "Qe = 23,017 kW", "-4,42 %"}},
-        {{"70", "4", "50", "2", "1", "22"}, 0,
+        {{"70", "4", "50", "2", "1", "22"}, FlowPoint::Supply,
          {"Hs = 81,4649 kWh/t", "Vs = 1,02268 m³/t", "Hr = 58,1714 kWh/t", "Vr = 1,01203 m³/t", "Qe = 22,777 kW", "-3,41 %"}},
-        {{"50", "2", "70", "4", "1", "22"}, 1,
+        {{"50", "2", "70", "4", "1", "22"}, FlowPoint::Return,
          {"Hs = 58,1714 kWh/t", "Vs = 1,01203 m³/t", "Hr = 81,4649 kWh/t", "Vr = 1,02268 m³/t", "Qe = -22,777 kW", "-196,59 %"}},
-        {{"90", "6", "60", "3", "2,5", "70"}, 1,
+        {{"90", "6", "60", "3", "2,5", "70"}, FlowPoint::Return,
          {"Hs = 104,8191 kWh/t", "Vs = 1,03588 m³/t", "Hr = 69,8127 kWh/t", "Vr = 1,01702 m³/t", "Qe = 86,052 kW", "-18,65 %"}},
-        {{"130", "8", "70", "4", "10", "700"}, 0,
+        {{"130", "8", "70", "4", "10", "700"}, FlowPoint::Supply,
          {"Hs = 151,8512 kWh/t", "Vs = 1,06970 m³/t", "Hr = 81,4649 kWh/t", "Vr = 1,02268 m³/t", "Qe = 658,002 kW", "6,38 %"}},
     };
     for (const auto& row : table) {
         set(row.inputs, row.flow);
         calc.Arvutus(view);
-        for (size_t i = 0; i < 6; ++i) EXPECT_EQ(view.captions[i], row.captions[i]) << row.inputs[0] << " flow " << row.flow;
+        for (size_t i = 0; i < 6; ++i)
+            EXPECT_EQ(view.captions[i], row.captions[i])
+                << row.inputs[0] << (row.flow == FlowPoint::Supply ? " supply" : " return");
     }
 }
 
@@ -82,7 +85,7 @@ TEST_F(HeatBalanceTest, AZeroPowerKeepsTheLastDeviation) {
     const Extended err = calc.Err;
     for (auto zero : {std::array<const char*, 6>{"70", "4", "50", "2", "0", "22"},
                       std::array<const char*, 6>{"60", "3", "60", "3", "1", "5"}}) {
-        set(zero, 1);
+        set(zero, FlowPoint::Return);
         calc.Arvutus(view);
         EXPECT_EQ(calc.Qe, 0);
         EXPECT_EQ(calc.Err, err);
@@ -99,11 +102,11 @@ TEST_F(HeatBalanceTest, AZeroPowerKeepsTheLastDeviation) {
 TEST_F(HeatBalanceTest, TogglingTheFlowPointTwiceRestoresEveryCaption) {
     calc.Arvutus(view);
     const auto first = view.captions;
-    view.flow = 0;
+    view.flow = FlowPoint::Supply;
     calc.Arvutus(view);
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(view.captions[i], first[i]);
     EXPECT_NE(view.caption(Result::QeTXT), first[4]);
-    view.flow = 1;
+    view.flow = FlowPoint::Return;
     calc.Arvutus(view);
     EXPECT_EQ(view.captions, first);
 }

@@ -14,14 +14,14 @@ struct TableView : CalcView {
     std::array<std::string, 6> inputs{"70", "4", "50", "2", "1", "22"};
     std::array<std::string, 6> captions{"HsTXT", "VsTXT", "HrTXT", "VrTXT", "StaticText3", "StaticText3"};
     std::array<int, 6> writes{};
-    int flow = 1;
+    FlowPoint flow = FlowPoint::Return;
 
     std::string inputText(Input box) const override { return inputs[static_cast<size_t>(box)]; }
     void setResultText(Result text, std::string_view caption) override {
         captions[static_cast<size_t>(text)] = std::string(caption);
         ++writes[static_cast<size_t>(text)];
     }
-    int flowPoint() const override { return flow; }
+    FlowPoint flowPoint() const override { return flow; }
 
     std::string& input(Input box) { return inputs[static_cast<size_t>(box)]; }
     const std::string& caption(Result text) const { return captions[static_cast<size_t>(text)]; }

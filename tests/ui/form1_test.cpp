@@ -61,6 +61,7 @@ TEST_F(FormTest, OpensWithTheStartUpResultsAtTheReturnPipe) {
 TEST_F(FormTest, FlowPointToggleOnceAndTwice) {
     QTest::mouseClick(form->FR, Qt::LeftButton);
     EXPECT_EQ(form->FR->Tag, 0);
+    EXPECT_EQ(form->flowPoint(), lumero::FlowPoint::Supply);
     EXPECT_TRUE(form->F->isVisible());
     EXPECT_FALSE(form->R->isVisible());
     auto supply = kStartUp;
@@ -70,6 +71,7 @@ TEST_F(FormTest, FlowPointToggleOnceAndTwice) {
 
     QTest::mouseClick(form->FR, Qt::LeftButton);
     EXPECT_EQ(form->FR->Tag, 1);
+    EXPECT_EQ(form->flowPoint(), lumero::FlowPoint::Return);
     EXPECT_FALSE(form->F->isVisible());
     EXPECT_TRUE(form->R->isVisible());
     EXPECT_EQ(captions(), kStartUp);
