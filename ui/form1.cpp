@@ -186,9 +186,13 @@ void TForm1::arrangeFocus() {
     Qsis->setFocus();
 }
 
-// Centred on the screen when shown.
+// Centred on the screen when shown: half the spare width and height, each
+// rounded towards zero.
 void TForm1::placeOnScreen() {
-    if (const QScreen* s = screen()) move(s->geometry().center() - rect().center());
+    if (const QScreen* s = screen()) {
+        const QRect g = s->geometry();
+        move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
+    }
 }
 
 void TForm1::wireEvents() {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -75,6 +76,14 @@ TEST_F(FormTest, FlowPointToggleOnceAndTwice) {
     EXPECT_FALSE(form->F->isVisible());
     EXPECT_TRUE(form->R->isVisible());
     EXPECT_EQ(captions(), kStartUp);
+}
+
+// Half the spare room each way, rounded down: on this odd-sized screen the
+// centre of the window would lie half a pixel off the screen's.
+TEST_F(FormTest, OpensCentredOnTheScreen) {
+    const QRect screen = form->screen()->geometry();
+    ASSERT_EQ(screen.size(), QSize(1025, 769)) << "the window tests run on the screen of tests/ui/screen.json";
+    EXPECT_EQ(form->pos(), screen.topLeft() + QPoint(237, 279));
 }
 
 TEST_F(FormTest, HeatPowerBoxHasTheFocusAndTabGoesThroughBoxesAndButtons) {

@@ -1,5 +1,6 @@
 // The window tests run on Qt's offscreen platform unless told otherwise, so
-// they need no display server.
+// they need no display server. Its screen is odd-sized both ways (the halves
+// of its spare room are not whole), see screen.json.
 
 #include <QApplication>
 
@@ -10,7 +11,7 @@
 #include "ui/application.h"
 
 int main(int argc, char* argv[]) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", UI_TEST_PLATFORM, 1);
     QApplication app(argc, argv);
     lumero::initApplication(app);
     ::testing::InitGoogleTest(&argc, argv);
