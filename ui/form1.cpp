@@ -300,8 +300,14 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
     guarded([&] { FormMouseUp(this, event->button(), event->modifiers(), pos.x(), pos.y()); });
 }
 
+// Only a move over the bare surface is the form's. While a button pressed on
+// the form is held, every move comes here wherever the pointer is: over a
+// control, outside the outline or off the window.
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
+    const bool overBareSurface =
+        rect().contains(pos) && (mask().isEmpty() || mask().contains(pos)) && childAt(pos) == nullptr;
+    if (!overBareSurface) return;
     guarded([&] { FormMouseMove(this, event->modifiers(), pos.x(), pos.y()); });
 }
 

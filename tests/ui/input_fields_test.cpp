@@ -345,4 +345,29 @@ TEST_F(InputFields, HoverPaintsBoxesBlackUntilTheBareWindowIsReached) {
     for (UpDown* s : {form->T1M, form->P1M, form->T2M, form->P2M, form->GM, form->QM}) EXPECT_FALSE(s->isVisible());
 }
 
+// While a button pressed on the bare window is held, the moves come to the
+// window wherever the pointer goes; only those over the bare surface restore
+// the boxes.
+TEST_F(InputFields, AHeldButtonRestoresTheBoxesOnlyOverTheBareSurface) {
+    const QPoint bare(420, 170);
+    QTest::mouseMove(form.get(), bare);
+    QTest::mousePress(form.get(), Qt::RightButton, {}, bare);
+    form->GsisMouseMove(form->Gsis, {}, 5, 5);  // as a move over the box does
+    ASSERT_EQ(form->Gsis->Color(), QColor(Qt::black));
+    const QPoint elsewhere[] = {
+        form->T1sis->geometry().center(),        // a box
+        form->StaticText4->geometry().center(),  // a text
+        QPoint(3, 3),                            // outside the outline
+        QPoint(600, 100),                        // off the window
+    };
+    for (const QPoint at : elsewhere) {
+        QTest::mouseMove(form.get(), at);
+        EXPECT_EQ(form->Gsis->Color(), QColor(Qt::black)) << at.x() << ", " << at.y();
+    }
+    QTest::mouseMove(form.get(), bare + QPoint(1, 0));
+    EXPECT_EQ(form->Gsis->Color(), QColor(160, 0, 88));
+    QTest::mouseRelease(form.get(), Qt::RightButton, {}, bare + QPoint(1, 0));
+    EXPECT_TRUE(errors.empty());
+}
+
 }  // namespace
