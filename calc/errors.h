@@ -5,16 +5,22 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace lumero {
 
-// A text that does not read as a number.
+// A text that does not read as a number. The text may hold a NUL character,
+// where what() ends; message() is the whole message.
 class ConversionError : public std::runtime_error {
 public:
-    explicit ConversionError(std::string_view text) : std::runtime_error(message(text)) {}
+    explicit ConversionError(std::string_view text) : ConversionError(compose(text)) {}
+
+    const std::string& message() const { return message_; }
 
 private:
-    static std::string message(std::string_view text) {
+    explicit ConversionError(std::string m) : std::runtime_error(m), message_(std::move(m)) {}
+
+    static std::string compose(std::string_view text) {
         std::string m;
         m.reserve(text.size() + 40);
         m.push_back('\'');
@@ -22,6 +28,8 @@ private:
         m.append("' is not a valid floating point value");
         return m;
     }
+
+    std::string message_;
 };
 
 // An operation of the arithmetic that has no finite result.

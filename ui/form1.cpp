@@ -18,6 +18,7 @@
 #include "ui/input_fields.h"
 #include "ui/layout.h"
 #include "ui/pictures.h"
+#include "ui/reading.h"
 
 #ifndef LUMERO_HOME_PAGE
 #define LUMERO_HOME_PAGE "https://lumero.example/"
@@ -265,9 +266,15 @@ void TForm1::StaticText16Click(QObject*) { QDesktopServices::openUrl(QUrl(QStrin
 // ---------------------------------------------------------------------------
 // The calculation and what it reads and writes
 
-void TForm1::Arvutus() { calc_.Arvutus(*this); }
-void TForm1::ArvutusS() { calc_.ArvutusS(*this); }
-void TForm1::ArvutusR() { calc_.ArvutusR(*this); }
+void TForm1::Arvutus() {
+    reading([this] { calc_.Arvutus(*this); });
+}
+void TForm1::ArvutusS() {
+    reading([this] { calc_.ArvutusS(*this); });
+}
+void TForm1::ArvutusR() {
+    reading([this] { calc_.ArvutusR(*this); });
+}
 void TForm1::ArvutusY() { calc_.ArvutusY(); }
 
 std::string TForm1::inputText(Input box) const { return (this->*inputField(box).box)->text().toStdString(); }

@@ -9,12 +9,15 @@
 #include "ui/controls/up_down.h"
 #include "ui/form1.h"
 #include "ui/input_fields.h"
+#include "ui/reading.h"
 
 namespace lumero {
 
 namespace {
 
-Extended readBox(const controls::EditBox* box) { return StrToFloat(box->text().toStdString()); }
+Extended readBox(const controls::EditBox* box) {
+    return reading([box] { return StrToFloat(box->text().toStdString()); });
+}
 
 // Digits and the comma pass, a point enters as a comma, backspace passes;
 // every other character is dropped.

@@ -67,7 +67,12 @@ TEST(StrToFloat, RefusesEverythingElseQuotingTheText) {
 
 TEST(StrToFloat, LongAndEmbeddedNulTextsAreHandled) {
     EXPECT_EQ(StrToFloat(std::string(5000, '9') + "e-4999"), 10.0L);
-    EXPECT_THROW(StrToFloat(std::string("1\0" "2", 3)), ConversionError);
+    try {
+        StrToFloat(std::string("1\0" "2", 3));
+        ADD_FAILURE() << "accepted a NUL character";
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(e.message(), std::string("'1\0" "2' is not a valid floating point value", 41));
+    }
     EXPECT_EQ(StrToFloat(std::string(100000, ' ') + "5"), 5.0L);
 }
 

@@ -12,7 +12,9 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
+#include "calc/number_text.h"
 #include "tests/ui/report_recorder.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
@@ -20,6 +22,7 @@
 #include "ui/controls/static_text.h"
 #include "ui/controls/up_down.h"
 #include "ui/form1.h"
+#include "ui/reading.h"
 
 using lumero::TForm1;
 using lumero::controls::EditBox;
@@ -151,6 +154,15 @@ TEST_F(FormTest, ErrorInAChangeRunByAWriteIsReportedAndTheWriterGoesOn) {
     });
     EXPECT_EQ(reports.texts, QStringList({"'1,2,3' is not a valid floating point value."}));
     EXPECT_EQ(form->QeTXT->text(), "Qe = 46,033 kW");
+}
+
+// A box holds no NUL character, but a text read through the calculation's view
+// may: the report quotes it whole.
+TEST_F(FormTest, AnUnreadableTextIsReportedWholeAlsoPastANul) {
+    const std::string text("1\0" "2", 3);
+    lumero::controls::guarded([&] { lumero::reading([&] { return lumero::StrToFloat(text); }); });
+    const std::string whole("'1\0" "2' is not a valid floating point value.", 42);
+    EXPECT_EQ(reports.texts, QStringList({QString::fromUtf8(whole.data(), static_cast<qsizetype>(whole.size()))}));
 }
 
 TEST_F(FormTest, ExitClosesTheWindowAndEndsTheEventLoop) {

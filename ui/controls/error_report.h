@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <exception>
+#include <stdexcept>
 #include <functional>
 #include <utility>
 
@@ -42,11 +43,24 @@ public:
     static QString withFullStop(const QString& message);
 };
 
+// An error given with its whole message, which may hold characters (NUL)
+// where what() would end.
+class Failure : public std::runtime_error {
+public:
+    explicit Failure(QString message) : std::runtime_error(message.toStdString()), message_(std::move(message)) {}
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
+};
+
 // Runs one event handler; an exception ends it and is reported.
 template <class F>
 void guarded(F&& handler) {
     try {
         std::forward<F>(handler)();
+    } catch (const Failure& e) {
+        ErrorReport::report(e.message());
     } catch (const std::exception& e) {
         ErrorReport::report(QString::fromUtf8(e.what()));
     }
