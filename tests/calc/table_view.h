@@ -11,9 +11,9 @@
 namespace lumero::testing {
 
 struct TableView : CalcView {
-    std::array<std::string, 6> inputs{"70", "4", "50", "2", "1", "22"};
-    std::array<std::string, 6> captions{"HsTXT", "VsTXT", "HrTXT", "VrTXT", "StaticText3", "StaticText3"};
-    std::array<int, 6> writes{};
+    std::array<std::string, kInputCount> inputs{"70", "4", "50", "2", "1", "22"};
+    std::array<std::string, kResultCount> captions{"HsTXT", "VsTXT", "HrTXT", "VrTXT", "StaticText3", "StaticText3"};
+    std::array<int, kResultCount> writes{};
     FlowPoint flow = FlowPoint::Return;
 
     std::string inputText(Input box) const override { return inputs[static_cast<size_t>(box)]; }

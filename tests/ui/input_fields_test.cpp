@@ -308,16 +308,18 @@ TEST_F(InputFields, AFailedStepIsUndone) {
     EXPECT_EQ(form->Gsis->text(), "1,000");
     EXPECT_EQ(form->state().G, 1);
     EXPECT_EQ(form->GM->Position(), 1);
-    ASSERT_FALSE(errors.empty());
-    for (const auto& e : errors) EXPECT_EQ(e, "'x' is not a valid floating point value.");
+    // One box for each of the two writes (each change recalculates and meets the
+    // bad box) and one for the spinner's own recalculation.
+    EXPECT_EQ(errors, std::vector<std::string>(3, "'x' is not a valid floating point value."));
 }
 
 TEST_F(InputFields, AnErrorDuringAHoldEndsItWithoutAStreamOfBoxes) {
     paste(form->T2sis, "x");
     errors.clear();
     press(form->Qsis, form->QM, +1);
+    // One box for the rewrite's change, one for the spinner's recalculation.
     const size_t reported = errors.size();
-    EXPECT_GE(reported, 1U);
+    EXPECT_EQ(reported, 2U);
     EXPECT_FALSE(form->QM->isHeld());
     for (int i = 0; i < 5; ++i) form->QM->autoRepeat();
     release(form->QM, +1);

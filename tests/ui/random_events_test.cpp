@@ -24,6 +24,7 @@
 #include "ui/controls/timer.h"
 #include "ui/controls/up_down.h"
 #include "ui/form1.h"
+#include "ui/input_fields.h"
 
 using lumero::Extended;
 using lumero::TForm1;
@@ -46,8 +47,10 @@ public:
     explicit RandomEvents(std::uint64_t seed) : rng_(seed) {
         form_ = std::make_unique<TForm1>();
         form_->show();
-        boxes_ = {form_->T1sis, form_->P1sis, form_->T2sis, form_->P2sis, form_->Gsis, form_->Qsis};
-        spinners_ = {form_->T1M, form_->P1M, form_->T2M, form_->P2M, form_->GM, form_->QM};
+        for (const lumero::InputField& f : lumero::kInputFields) {
+            boxes_.push_back(form_.get()->*f.box);
+            spinners_.push_back(form_.get()->*f.spinner);
+        }
     }
 
     TForm1& form() { return *form_; }
@@ -56,14 +59,14 @@ public:
 
     void next() {
         const int kind = static_cast<int>(pick(100));
-        const size_t i = pick(6);
+        const size_t i = pick(lumero::kInputCount);
         EditBox* box = boxes_[i];
         UpDown* spinner = spinners_[i];
         if (kind < 30) {
             typeKey(box);
         } else if (kind < 34) {
             // A user putting an unreadable box right again.
-            for (size_t b = 0; b < 6; ++b) {
+            for (size_t b = 0; b < lumero::kInputCount; ++b) {
                 Extended v = 0;
                 if (!lumero::TryStrToFloat(boxes_[b]->text().toStdString(), v)) {
                     const QString text = QString::number(static_cast<int>(pick(150)));
@@ -109,9 +112,10 @@ public:
     // Every readable box in range; captions as a fresh calculation gives them.
     void check() {
         static const Range ranges[] = {{0.1L, 200}, {0.1L, 20}, {0.1L, 200}, {0.1L, 20}, {0, 100}, {-1000000, 1000000}};
+        static_assert(std::size(ranges) == lumero::kInputCount);
         lumero::testing::TableView fresh;
         bool allRead = true;
-        for (size_t i = 0; i < 6; ++i) {
+        for (size_t i = 0; i < lumero::kInputCount; ++i) {
             const std::string text = boxes_[i]->text().toStdString();
             fresh.inputs[i] = text;
             Extended v = 0;
@@ -122,9 +126,9 @@ public:
             ASSERT_GE(v, ranges[i].lower) << name(i) << " '" << text << "'";
             ASSERT_LE(v, ranges[i].upper) << name(i) << " '" << text << "'";
         }
-        const lumero::controls::StaticText* shown[] = {form_->HsTXT, form_->VsTXT, form_->HrTXT,
-                                                       form_->VrTXT, form_->QeTXT, form_->ErrTXT};
-        for (size_t r = 0; r < 6; ++r) {
+        std::vector<const lumero::controls::StaticText*> shown;
+        for (const lumero::ResultText& t : lumero::kResultTexts) shown.push_back(form_.get()->*t.text);
+        for (size_t r = 0; r < lumero::kResultCount; ++r) {
             const std::string caption = shown[r]->text().toStdString();
             ASSERT_EQ(caption.find("NAN"), std::string::npos) << caption;
             ASSERT_EQ(caption.find("INF"), std::string::npos) << caption;
@@ -139,7 +143,7 @@ public:
         } catch (const lumero::ArithmeticError&) {
             // Written up to the failing operation: those captions must agree.
         }
-        for (size_t r = 0; r < 6; ++r) {
+        for (size_t r = 0; r < lumero::kResultCount; ++r) {
             if (fresh.writes[r] == 0) continue;
             if (r == 5 && calc.Qe == 0) continue;  // a zero power keeps the last deviation
             ASSERT_EQ(shown[r]->text().toStdString(), fresh.captions[r]) << "caption " << r;
@@ -203,8 +207,13 @@ private:
     long fullChecks_ = 0;
 };
 
+// The stream is the same on every run unless LUMERO_FUZZ_SEED picks another.
+constexpr long kSeed = 20260214;
+
 TEST(RandomEvents, TheWindowStaysSoundUnderAnyEventStream) {
-    const auto seed = static_cast<std::uint64_t>(envOr("LUMERO_FUZZ_SEED", static_cast<long>(std::random_device{}())));
+    const auto seed = static_cast<std::uint64_t>(envOr("LUMERO_FUZZ_SEED", kSeed));
+    std::printf("random events: seed %llu (LUMERO_FUZZ_SEED)\n", static_cast<unsigned long long>(seed));
+    std::fflush(stdout);
     const long events = envOr("LUMERO_FUZZ_EVENTS", 800000);
     std::vector<std::string> reported;
     lumero::controls::ErrorReport::setSink(
