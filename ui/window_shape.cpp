@@ -1,9 +1,11 @@
 // The window's elliptic outline, its banded background and the drag by the handle.
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QRegion>
 #include <QRubberBand>
+#include <QWindow>
 
 #include <cstdint>
 
@@ -80,13 +82,24 @@ private:
     }
 };
 
+// Whether the program places its own windows on the screen. A Wayland client cannot:
+// there a window neither moves nor is drawn outside its surface, and the compositor
+// moves it on the client's request.
+bool placesWindows() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 }  // namespace
 
 void TForm1::Ovaal() {
     // The window shows only the ellipse in the box (1, 1) - (550, 210); outside it nothing
-    // of the window is drawn and the pointer reaches whatever lies below (on X11 the mask
-    // sets both the bounding and the input shape of the window). The native window is
-    // created here if it does not exist yet.
+    // of the window is drawn and the pointer reaches whatever lies below. On X11 the mask
+    // sets both the bounding and the input shape of the window. On Wayland a mask shapes
+    // only the input: there the window is translucent, and nothing is painted outside
+    // the ellipse (the background fill included), so the compositor shows what lies
+    // below. The native window is created here if it does not exist yet.
+    if (!placesWindows()) {
+        setAttribute(Qt::WA_TranslucentBackground);
+        setAutoFillBackground(false);
+    }
     winId();
     setMask(ellipseRegion(1, 1, 550, 210));
 }
@@ -95,6 +108,7 @@ void TForm1::FormPaint(QObject*) {
     // 513 bands of height h from red at the top to blue at the bottom; with the window's
     // 210 pixels h is 1 and the bands from 210 on fall below the window.
     QPainter canvas(this);
+    if (!placesWindows()) canvas.setClipRegion(mask());
     const int h = height() / 210;
     for (int i = 0; i <= 512; ++i) {
         canvas.fillRect(QRect(0, i * h, width(), h), QColor(255 - i % 256, 0, i % 256));
@@ -107,6 +121,13 @@ void TForm1::FormMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, 
 
 void TForm1::MOVMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
     if (Button != Qt::LeftButton) return;
+    if (!placesWindows()) {
+        // The compositor moves the window with the pointer until the button goes up and
+        // shows it there; no frame and no move at the release are needed, and the
+        // release is the compositor's, so no drag is in progress here.
+        if (QWindow* window = windowHandle()) window->startSystemMove();
+        return;
+    }
     // The frame goes with the window if the window goes first.
     if (!DragDC) {
         DragDC = new DragFrame;
