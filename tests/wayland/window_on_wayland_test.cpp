@@ -1,0 +1,358 @@
+// The window as a client of a real Wayland compositor: its elliptic outline over the
+// desktop, the drag by the handle, a spinner step and the error box, all under real
+// pointer and key input.
+//
+// The compositor is weston in a window covering a private X server: the screen is taken
+// from that X server, and the pointer and the keys go in through it (XTest, by xdotool),
+// so they reach the program the way a user's do, through the compositor. A client cannot
+// learn where its window is on a Wayland screen; the tests find it on the screenshot by
+// the colour of one band, which no other pixel of the window or the desktop has.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "ui/controls/edit_box.h"
+#include "ui/controls/image.h"
+#include "ui/controls/static_text.h"
+#include "ui/controls/up_down.h"
+#include "ui/form1.h"
+
+namespace {
+
+using lumero::TForm1;
+
+constexpr int kWaitMs = 5000;
+
+// The desktop's colour (scripts/with-weston), a colour that no band has (the bands'
+// green is always 0).
+const QColor kDesktop(0, 160, 0);
+
+// Band i of the background; the window is 210 pixels high, so band i is pixel row i.
+QColor band(int row) { return QColor(255 - row % 256, 0, row % 256); }
+
+// Whether the pixel (x, y) of the window lies in the ellipse inscribed in the box
+// (1, 1) - (550, 210), right and bottom excluded: whether its centre does.
+bool insideEllipse(int x, int y) {
+    const double dx = (x + 0.5 - 275.5) / 274.5;
+    const double dy = (y + 0.5 - 105.5) / 104.5;
+    return dx * dx + dy * dy < 1.0;
+}
+
+// The X server the compositor draws into: its whole screen as an image.
+class XScreen {
+public:
+    XScreen() : connection_(xcb_connect(nullptr, nullptr)) {}
+    ~XScreen() { xcb_disconnect(connection_); }
+    XScreen(const XScreen&) = delete;
+    XScreen& operator=(const XScreen&) = delete;
+
+    QImage grab() const {
+        if (xcb_connection_has_error(connection_)) return {};
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        if (screen->root_depth != 24) return {};
+        const auto cookie = xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0,
+                                          screen->width_in_pixels, screen->height_in_pixels, ~0U);
+        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+            xcb_get_image_reply(connection_, cookie, nullptr), &std::free);
+        if (!reply) return {};
+        // Depth 24 comes as 32 bits a pixel, blue first: Qt's RGB32 on this machine, once
+        // the unused top byte is set as Qt has it.
+        QImage image = QImage(xcb_get_image_data(reply.get()), screen->width_in_pixels,
+                              screen->height_in_pixels, screen->width_in_pixels * 4, QImage::Format_RGB32)
+                           .copy();
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) line[x] |= 0xff000000U;
+        }
+        return image;
+    }
+
+private:
+    xcb_connection_t* connection_;
+};
+
+// Runs xdotool with the given arguments against the X server below the compositor.
+::testing::AssertionResult xdotool(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), args);
+    if (!process.waitForFinished(kWaitMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        return ::testing::AssertionFailure() << "xdotool " << args.join(' ').toStdString()
+                                             << " failed: " << process.readAllStandardError().toStdString();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+QStringList num(QPoint p) { return {QString::number(p.x()), QString::number(p.y())}; }
+
+::testing::AssertionResult pointerTo(QPoint p) { return xdotool(QStringList{"mousemove"} + num(p)); }
+
+// Where the window's top-left corner is on the screenshot: the first pixel of band 105
+// is the row's leftmost pixel in the ellipse, pixel (1, 105).
+std::optional<QPoint> windowOn(const QImage& screen) {
+    const QRgb key = band(105).rgb();
+    for (int y = 0; y < screen.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        for (int x = 0; x < screen.width(); ++x) {
+            if (line[x] == key) return QPoint(x - 1, y - 105);
+        }
+    }
+    return std::nullopt;
+}
+
+// Counts the presses that reach a widget, whoever handles them.
+class PressCounter : public QObject {
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) ++presses;
+        return false;
+    }
+};
+
+class WindowOnWayland : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
+        // The compositor follows the X pointer's moves from where its own pointer is;
+        // in the corner both agree from then on.
+        ASSERT_TRUE(pointerTo({0, 0}));
+        form = std::make_unique<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->installEventFilter(&formPresses);
+        form->MOV->installEventFilter(&handlePresses);
+        // Exposed is not yet shown: wait until the compositor shows the window over its
+        // desktop. Where it opens is the compositor's choice.
+        std::optional<QPoint> at;
+        const bool shown = QTest::qWaitFor([&] {
+            const QImage shot = screen.grab();
+            at = windowOn(shot);
+            return at && shot.pixelColor(*at + kBareSpot) == band(kBareSpot.y()) &&
+                   shot.pixelColor(shot.width() - 1, shot.height() - 1) == kDesktop;
+        }, kWaitMs);
+        ASSERT_TRUE(shown) << "the window never appeared on the desktop";
+        origin = *at;
+        RecordProperty("origin", QStringLiteral("%1,%2").arg(origin.x()).arg(origin.y()).toStdString());
+        // The pointer waits in the screen's corner farthest from the window.
+        const QImage shot = screen.grab();
+        rest = QPoint(origin.x() + 275 < shot.width() / 2 ? shot.width() - 1 : 0,
+                      origin.y() + 105 < shot.height() / 2 ? shot.height() - 1 : 0);
+        ASSERT_TRUE(pointerTo(rest));
+    }
+
+    void TearDown() override {
+        for (const char* button : {"1", "2", "3"}) (void)xdotool({"mouseup", button});
+    }
+
+    // A left click on the window's bare surface, and the wait until it has arrived: the
+    // compositor and the program handle the pointer in order, so every pointer event
+    // sent before it has been handled by then.
+    ::testing::AssertionResult settle() {
+        const int before = formPresses.presses;
+        const std::optional<QPoint> at = windowOn(screen.grab());
+        if (!at) return ::testing::AssertionFailure() << "the window is not on the screen";
+        auto ok = xdotool(QStringList{"mousemove"} + num(*at + kBareSpot) + QStringList{"click", "1"});
+        if (!ok) return ok;
+        if (!QTest::qWaitFor([&] { return formPresses.presses > before; }, kWaitMs))
+            return ::testing::AssertionFailure() << "the window never saw the settling click";
+        return pointerTo(rest);
+    }
+
+    static inline const QPoint kBareSpot{100, 60};  // inside the ellipse, no control there
+    XScreen screen;
+    PressCounter formPresses;
+    PressCounter handlePresses;
+    std::unique_ptr<TForm1> form;
+    QPoint origin;  // the window's top-left corner on the screen after it opened
+    QPoint rest;    // where the pointer waits, away from the window
+};
+
+TEST_F(WindowOnWayland, ShowsTheBandsInsideTheEllipseAndTheDesktopOutsideIt) {
+    const QImage shot = screen.grab();
+    auto at = [&](int x, int y) { return shot.pixelColor(origin + QPoint(x, y)).name(); };
+    const QString below = kDesktop.name();
+
+    // A column that no control covers, as near the middle as there is one.
+    std::optional<int> column;
+    for (int offset = 0; offset < 275 && !column; ++offset) {
+        for (int x : {275 - offset, 276 + offset}) {
+            bool free = true;
+            for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const QRect g = child->geometry().adjusted(-1, -1, 1, 1);
+                if (child->isVisible() && g.left() <= x && x <= g.right()) free = false;
+            }
+            if (free && !column) column = x;
+        }
+    }
+    ASSERT_TRUE(column) << "every column of the window has a control in it";
+    const int x = *column;
+    int rowsInside = 0;
+    for (int y = 0; y < 210; ++y) {
+        const bool inside = insideEllipse(x, y);
+        rowsInside += inside;
+        EXPECT_EQ(at(x, y), inside ? band(y).name() : below) << "column " << x << ", row " << y;
+    }
+    EXPECT_GT(rowsInside, 150) << "column " << x << " is too near the end of the ellipse";
+
+    // The ellipse's extreme pixels, and the window rectangle's corners outside it.
+    struct Pixel {
+        int x, y;
+        bool inside;
+    };
+    for (const Pixel& p : {Pixel{275, 0, false}, Pixel{275, 1, true}, Pixel{275, 209, true},
+                           Pixel{0, 105, false}, Pixel{549, 105, true}, Pixel{0, 0, false},
+                           Pixel{549, 0, false}, Pixel{0, 209, false}, Pixel{549, 209, false},
+                           Pixel{30, 20, false}}) {
+        EXPECT_EQ(at(p.x, p.y), p.inside ? band(p.y).name() : below) << "pixel " << p.x << ", " << p.y;
+    }
+
+    // The outline shapes the input as well: a click in a corner does not reach the window.
+    ASSERT_TRUE(xdotool(QStringList{"mousemove"} + num(origin + QPoint(8, 8)) +
+                        QStringList{"click", "1"}));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(formPresses.presses, 1) << "the corner click reached the window";
+}
+
+// One drag: a press with a button at a point of the window, a move by a travel in two
+// steps, the release.
+struct DragCase {
+    const char* name;
+    bool onHandle;  // the press is on the handle, or else on the bare surface
+    int button;     // X button number: 1 left, 2 middle, 3 right
+    bool moves;     // whether the window follows the travel
+};
+
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
+
+class Dragging : public WindowOnWayland, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(Dragging, MovesTheWindowByTheTravelOnlyByALeftDragOfTheHandle) {
+    const DragCase& c = GetParam();
+    const QPoint start = origin + (c.onHandle ? form->MOV->geometry().center() : kBareSpot);
+    // Towards the middle of the screen, so that the pointer stays on it.
+    const QImage before = screen.grab();
+    const QPoint travel(origin.x() + 275 < before.width() / 2 ? 70 : -70,
+                        origin.y() + 105 < before.height() / 2 ? 45 : -45);
+
+    ASSERT_TRUE(pointerTo(start));
+    ASSERT_TRUE(xdotool({"mousedown", QString::number(c.button)}));
+    // The compositor takes over the drag only while the button is down, on the program's
+    // request in answer to the press: the pointer moves once the press has been handled
+    // and the request sent, as a hand is never faster than that.
+    PressCounter& pressed = c.onHandle ? handlePresses : formPresses;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pressed.presses == 1; }, kWaitMs)) << "the press never arrived";
+    QTest::qWait(50);
+    ASSERT_TRUE(pointerTo(start + travel / 2));
+    ASSERT_TRUE(pointerTo(start + travel));
+    ASSERT_TRUE(xdotool({"mouseup", QString::number(c.button)}));
+    ASSERT_TRUE(pointerTo(rest));
+
+    const QPoint expected = origin + (c.moves ? travel : QPoint());
+    std::optional<QPoint> now;
+    (void)QTest::qWaitFor([&] { return (now = windowOn(screen.grab())) == expected; }, kWaitMs);
+    // The window takes the pointer again afterwards, and stays where it is.
+    ASSERT_TRUE(settle());
+    now = windowOn(screen.grab());
+    ASSERT_TRUE(now) << "the window is not on the screen";
+    EXPECT_EQ(*now - origin, expected - origin)
+        << "moved by " << (*now - origin).x() << ", " << (*now - origin).y();
+    EXPECT_EQ(formPresses.presses, c.onHandle ? 1 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handle, Dragging,
+    ::testing::Values(DragCase{"LeftDrag", true, 1, true}, DragCase{"RightDrag", true, 3, false},
+                      DragCase{"MiddleDrag", true, 2, false},
+                      DragCase{"LeftDragOnTheBareSurface", false, 1, false}),
+    [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
+
+// The six result texts.
+std::vector<QString> results(const TForm1& form) {
+    return {form.HsTXT->text(), form.VsTXT->text(), form.HrTXT->text(),
+            form.VrTXT->text(), form.QeTXT->text(), form.ErrTXT->text()};
+}
+
+TEST_F(WindowOnWayland, AShortClickOnASpinnerArrowStepsItsBoxAndTheResultsFollow) {
+    const auto before = results(*form);
+    // The hover over the box reveals its spinner.
+    ASSERT_TRUE(pointerTo(origin + QPoint(100, 120)));  // Qsis
+    ASSERT_TRUE(pointerTo(origin + QPoint(103, 121)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->QM->isVisible(); }, kWaitMs));
+
+    ASSERT_TRUE(xdotool(QStringList{"mousemove"} + num(origin + QPoint(137, 117)) +
+                        QStringList{"click", "1"}));  // the upper arrow of QM
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Qsis->text() == QStringLiteral("22,01"); }, kWaitMs))
+        << "Qsis shows " << form->Qsis->text().toStdString();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(form->Qsis->text(), QStringLiteral("22,01"));
+    EXPECT_FALSE(form->QM->isHeld());
+
+    // The results are those of a window that was given the new value directly.
+    TForm1 reference;
+    reference.Qsis->setText(QStringLiteral("22,01"));
+    EXPECT_EQ(results(*form), results(reference));
+    EXPECT_NE(results(*form), before);
+}
+
+TEST_F(WindowOnWayland, AnUnreadableTextBringsUpTheErrorBox) {
+    // Into the power box by the pointer, then two more commas typed at its end.
+    ASSERT_TRUE(xdotool(QStringList{"mousemove"} +
+                        num(origin + form->Qsis->geometry().center()) + QStringList{"click", "1"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Qsis->hasFocus(); }, kWaitMs));
+    ASSERT_TRUE(xdotool({"key", "End"}));
+    const QImage withoutBox = screen.grab();
+
+    // The box is modal: the keys' handler waits in it until it is closed, so it is looked
+    // at and closed from inside its own event loop.
+    QString text;
+    int boxPixels = 0;
+    bool closed = false;
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || closed || !box->isVisible()) return;
+        // On the screen: a new area in the box's own colour, at least the box's size less
+        // its texts and button.
+        const QImage shot = screen.grab();
+        const QRgb face = box->palette().color(QPalette::Window).rgb();
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                count += shot.pixel(x, y) == face && withoutBox.pixel(x, y) != face;
+            }
+        }
+        if (count < box->width() * box->height() / 2) return;
+        boxPixels = count;
+        text = box->text();
+        closed = true;
+        (void)xdotool({"key", "Return"});
+    });
+    watch.start();
+    ASSERT_TRUE(xdotool({"type", "--delay", "50", ",5,"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed && !QApplication::activeModalWidget(); }, kWaitMs))
+        << "no error box came up, or it did not close";
+    watch.stop();
+    EXPECT_EQ(text, QStringLiteral("'22,5,' is not a valid floating point value."));
+    EXPECT_GT(boxPixels, 0);
+    EXPECT_EQ(form->Qsis->text(), QStringLiteral("22,5,"));
+}
+
+}  // namespace
