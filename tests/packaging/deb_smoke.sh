@@ -54,10 +54,16 @@ for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 \
   grep -Fqx -- "$dep" <<<"$depend_names" || fail "Depends lacks $dep"
 done
 
+recommends=$(field Recommends)
+echo "Recommends: $recommends"
+# Wayland desktops get the native platform plugin with the package.
+grep -Eq '(^|, )qt6-wayland($|[ ,])' <<<"$recommends" || fail "Recommends lacks qt6-wayland"
+
 # Exactly these files, so nothing else the build knows how to install slips in.
 expected_files=$(sort <<EOF2
 ./usr/bin/lumero
 ./usr/share/applications/$app_id.desktop
+./usr/share/doc/lumero/copyright
 ./usr/share/icons/hicolor/128x128/apps/$app_id.png
 ./usr/share/icons/hicolor/32x32/apps/$app_id.png
 ./usr/share/icons/hicolor/48x48/apps/$app_id.png
