@@ -82,21 +82,29 @@ private:
     }
 };
 
-// Whether the program places its own windows on the screen. A Wayland client cannot:
-// there a window neither moves nor is drawn outside its surface, and the compositor
-// moves it on the client's request.
-bool placesWindows() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+// Whether the window lives in a Wayland session: as a Wayland client, or on the X server
+// of such a session (XWayland). A Wayland client can neither place its window nor draw
+// outside it, and its mask shapes only the input; the X server of a Wayland session
+// hands the window's pixels to the compositor, which may show the whole rectangle
+// whatever its shape and keeps its windows where it put them. There the pixels outside
+// the ellipse are made transparent as well, and the compositor moves the window.
+bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+bool inWaylandSession() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+           (onX11() && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"));
+}
 
 }  // namespace
 
 void TForm1::Ovaal() {
     // The window shows only the ellipse in the box (1, 1) - (550, 210); outside it nothing
     // of the window is drawn and the pointer reaches whatever lies below. On X11 the mask
-    // sets both the bounding and the input shape of the window. On Wayland a mask shapes
-    // only the input: there the window is translucent, and nothing is painted outside
-    // the ellipse (the background fill included), so the compositor shows what lies
-    // below. The native window is created here if it does not exist yet.
-    if (!placesWindows()) {
+    // sets both the bounding and the input shape of the window. In a Wayland session the
+    // window is translucent besides, and nothing is painted outside the ellipse (the
+    // background fill included), so the compositor shows what lies below; the mask still
+    // shapes the input. The native window is created here if it does not exist yet.
+    if (inWaylandSession()) {
         setAttribute(Qt::WA_TranslucentBackground);
         setAutoFillBackground(false);
     }
@@ -108,7 +116,7 @@ void TForm1::FormPaint(QObject*) {
     // 513 bands of height h from red at the top to blue at the bottom; with the window's
     // 210 pixels h is 1 and the bands from 210 on fall below the window.
     QPainter canvas(this);
-    if (!placesWindows()) canvas.setClipRegion(mask());
+    if (inWaylandSession()) canvas.setClipRegion(mask());
     const int h = height() / 210;
     for (int i = 0; i <= 512; ++i) {
         canvas.fillRect(QRect(0, i * h, width(), h), QColor(255 - i % 256, 0, i % 256));
@@ -121,12 +129,14 @@ void TForm1::FormMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, 
 
 void TForm1::MOVMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
     if (Button != Qt::LeftButton) return;
-    if (!placesWindows()) {
+    if (inWaylandSession()) {
         // The compositor moves the window with the pointer until the button goes up and
         // shows it there; no frame and no move at the release are needed, and the
-        // release is the compositor's, so no drag is in progress here.
-        if (QWindow* window = windowHandle()) window->startSystemMove();
-        return;
+        // release is the compositor's, so no drag is in progress here. An X server whose
+        // window manager cannot take the move over gets the frame and the move below.
+        QWindow* window = windowHandle();
+        const bool handedOver = window && window->startSystemMove();
+        if (handedOver || !onX11()) return;
     }
     // The frame goes with the window if the window goes first.
     if (!DragDC) {
