@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "ui/accessibility.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/error_report.h"
@@ -54,7 +55,6 @@ controls::EditBox* makeBox(QWidget* form, const InputField& f) {
     box->SetColor(layoutColour(f.colour));
     box->SetFontColor(layoutColour(layout::kYellowish));
     box->setText(QString::fromUtf8(f.text));
-    box->setAccessibleName(QString::fromUtf8(f.accessibleName));
     return box;
 }
 
@@ -79,7 +79,6 @@ controls::StaticText* makeText(QWidget* form, const char* name, QRect place, con
 controls::StaticText* makeResult(QWidget* form, Result r, QRect place, const char* caption, int colour, int pixels) {
     const ResultText& t = resultText(r);
     auto* text = makeText(form, t.name, place, caption, colour, layout::kYellowish, pixels);
-    text->setAccessibleName(QString::fromUtf8(t.accessibleName));
     return text;
 }
 
@@ -104,6 +103,7 @@ void makeLink(controls::StaticText* text, const char* hint) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    installAccessibleInterfaces();
     makeForm();
     makeComponents();
     arrangeFocus();
@@ -185,6 +185,7 @@ void TForm1::arrangeFocus() {
     setTabOrder(previous, FR);
     setTabOrder(FR, Exit);
     Qsis->setFocus();
+    labelInputBoxes(*this);
 }
 
 // Centred on the screen when shown: half the spare width and height, each
@@ -253,6 +254,7 @@ void TForm1::FRClick(QObject*) {
         R->show();
         FR->Tag = 1;
     }
+    announceNameChange(FR);
     Arvutus();
 }
 

@@ -35,7 +35,6 @@ struct InputField {
     QRect place;
     const char* text;            // default input
     int colour;                  // rest colour, 0x00BBGGRR
-    const char* accessibleName;  // the caption beside the box
     QPoint spinnerAt;            // over the right end of the box
     Extended lower;
     const char* lowerText;
@@ -57,27 +56,27 @@ struct InputField {
 // window restores them in.
 inline constexpr std::array<InputField, kInputCount> kInputFields = {{
     {LUMERO_INPUT(T1), .value = &HeatBalance::T1, .place = {165, 24, 58, 21}, .text = "70",
-     .colour = layout::kSupplyTemperatureRow, .accessibleName = "Ts", .spinnerAt = {205, 26},
+     .colour = layout::kSupplyTemperatureRow, .spinnerAt = {205, 26},
      .lower = 0.1L, .lowerText = "0,1", .upper = 200.0L, .upperText = "200",
      .baseStep = 0.1L, .divisor = 10.0L, .pattern = "0.0"},
     {LUMERO_INPUT(P1), .value = &HeatBalance::P1, .place = {165, 48, 58, 21}, .text = "4",
-     .colour = layout::kSupplyPressureRow, .accessibleName = "Ps", .spinnerAt = {205, 50},
+     .colour = layout::kSupplyPressureRow, .spinnerAt = {205, 50},
      .lower = 0.1L, .lowerText = "0,1", .upper = 20.0L, .upperText = "20",
      .baseStep = 0.1L, .divisor = 10.0L, .pattern = "0.0"},
     {LUMERO_INPUT(T2), .value = &HeatBalance::T2, .place = {165, 144, 58, 21}, .text = "50",
-     .colour = layout::kReturnTemperatureRow, .accessibleName = "Tr", .spinnerAt = {205, 146},
+     .colour = layout::kReturnTemperatureRow, .spinnerAt = {205, 146},
      .lower = 0.1L, .lowerText = "0,1", .upper = 200.0L, .upperText = "200",
      .baseStep = 0.1L, .divisor = 10.0L, .pattern = "0.0"},
     {LUMERO_INPUT(P2), .value = &HeatBalance::P2, .place = {165, 168, 58, 21}, .text = "2",
-     .colour = layout::kReturnPressureRow, .accessibleName = "Pr", .spinnerAt = {205, 170},
+     .colour = layout::kReturnPressureRow, .spinnerAt = {205, 170},
      .lower = 0.1L, .lowerText = "0,1", .upper = 20.0L, .upperText = "20",
      .baseStep = 0.1L, .divisor = 10.0L, .pattern = "0.0"},
     {LUMERO_INPUT(G), .value = &HeatBalance::G, .place = {77, 80, 67, 21}, .text = "1",
-     .colour = layout::kFlowRow, .accessibleName = "G", .spinnerAt = {129, 82},
+     .colour = layout::kFlowRow, .spinnerAt = {129, 82},
      .lower = 0.0L, .lowerText = "0", .upper = 100.0L, .upperText = "100",
      .baseStep = 0.001L, .divisor = 1000.0L, .pattern = "0.000"},
     {LUMERO_INPUT(Q), .value = &HeatBalance::Q, .place = {77, 112, 67, 21}, .text = "22",
-     .colour = layout::kPowerRow, .accessibleName = "Q", .spinnerAt = {129, 114},
+     .colour = layout::kPowerRow, .spinnerAt = {129, 114},
      .lower = -1000000.0L, .lowerText = "-1000000", .upper = 1000000.0L, .upperText = "1000000",
      .baseStep = 0.01L, .divisor = 100.0L, .pattern = "0.00"},
 }};
@@ -88,7 +87,6 @@ struct ResultText {
     Result id;
     const char* name;
     controls::StaticText* TForm1::*text;
-    const char* accessibleName;
 };
 
 // The result Result::<name>, shown by the text <name>.
@@ -96,12 +94,12 @@ struct ResultText {
 
 // In the order of Result.
 inline constexpr std::array<ResultText, kResultCount> kResultTexts = {{
-    {LUMERO_RESULT(HsTXT), .accessibleName = "Hs"},
-    {LUMERO_RESULT(VsTXT), .accessibleName = "Vs"},
-    {LUMERO_RESULT(HrTXT), .accessibleName = "Hr"},
-    {LUMERO_RESULT(VrTXT), .accessibleName = "Vr"},
-    {LUMERO_RESULT(QeTXT), .accessibleName = "Qe"},
-    {LUMERO_RESULT(ErrTXT), .accessibleName = "Hälve"},
+    {LUMERO_RESULT(HsTXT)},
+    {LUMERO_RESULT(VsTXT)},
+    {LUMERO_RESULT(HrTXT)},
+    {LUMERO_RESULT(VrTXT)},
+    {LUMERO_RESULT(QeTXT)},
+    {LUMERO_RESULT(ErrTXT)},
 }};
 
 #undef LUMERO_RESULT

@@ -1,5 +1,6 @@
 #include "ui/controls/static_text.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QMouseEvent>
 
@@ -23,8 +24,17 @@ StaticText::StaticText(QWidget* parent) : QLabel(parent) {
 }
 
 void StaticText::SetCaption(const QString& caption) {
-    setText(caption);
+    const QString old = text();
+    setText(caption);  // also tells assistive technology that the name changed
     AutoSize();
+    if (caption != old && QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, old, caption);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void StaticText::Click() {
+    if (OnClick) guarded([this] { OnClick(this); });
 }
 
 void StaticText::AutoSize() {
@@ -61,7 +71,7 @@ void StaticText::mouseReleaseEvent(QMouseEvent* event) {
                        rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton) pressed_ = false;
     event->accept();
-    if (click && OnClick) guarded([this] { OnClick(this); });
+    if (click) Click();
 }
 
 }  // namespace lumero::controls

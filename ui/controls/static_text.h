@@ -1,6 +1,7 @@
 #pragma once
 // A caption on a coloured ground that sizes itself to its text, left aligned,
-// without a border. Clicking it runs OnClick. Never takes the focus.
+// without a border. Clicking it runs OnClick. Never takes the focus. A new
+// caption is announced to assistive technology as a change of the text.
 
 #include <QColor>
 #include <QLabel>
@@ -23,6 +24,8 @@ public:
     void SetFontColor(const QColor& color);
     // Resizes the control to its caption in its font.
     void AutoSize();
+    // What a click does: runs OnClick, through the error guard.
+    void Click();
 
     std::function<void(QObject* Sender)> OnClick;
 

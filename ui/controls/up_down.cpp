@@ -66,6 +66,15 @@ void UpDown::loseCapture() {
     update();
 }
 
+void UpDown::ClickArrow(int direction) {
+    const QPointF at(width() / 2, direction > 0 ? height() / 4 : height() * 3 / 4);
+    const QPointF global = mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    mousePressEvent(&press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    mouseReleaseEvent(&release);
+}
+
 void UpDown::mousePressEvent(QMouseEvent* event) {
     event->accept();
     const QPoint pos = event->position().toPoint();

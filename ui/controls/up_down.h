@@ -28,6 +28,10 @@ public:
     int Min = -1000;
     int Max = 1000;
 
+    // A short left click on the upper (+1) or the lower (-1) arrow: the press
+    // and its release at once, with everything they run.
+    void ClickArrow(int direction);
+
     // Delivers one automatic repeat of the held arrow now, as the clock would.
     void autoRepeat();
     // Whether an arrow is held (pressed with the left button, capture not lost).

@@ -1,0 +1,256 @@
+#include "ui/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+
+#include <array>
+
+#include "ui/controls/application.h"
+#include "ui/controls/bit_button.h"
+#include "ui/controls/edit_box.h"
+#include "ui/controls/static_text.h"
+#include "ui/controls/up_down.h"
+#include "ui/form1.h"
+#include "ui/input_fields.h"
+
+namespace lumero {
+
+namespace {
+
+// The caption left of each input box and the unit right of it, in the order of
+// kInputFields.
+struct BoxLabels {
+    controls::StaticText* TForm1::*caption;
+    controls::StaticText* TForm1::*unit;
+};
+const std::array<BoxLabels, std::tuple_size_v<decltype(kInputFields)>> kBoxLabels = {{
+    {&TForm1::StaticText4, &TForm1::StaticText6},    // Ts = ... °C
+    {&TForm1::StaticText5, &TForm1::StaticText7},    // Ps = ... bar
+    {&TForm1::StaticText10, &TForm1::StaticText17},  // Tr = ... °C
+    {&TForm1::StaticText11, &TForm1::StaticText18},  // Pr = ... bar
+    {&TForm1::StaticText8, &TForm1::StaticText1},    // G = ... m³/h
+    {&TForm1::StaticText9, &TForm1::StaticText2},    // Q = ... kW
+}};
+
+// The deviation shows a bare number; the other results name themselves.
+const QString kDeviationName = QStringLiteral("Hälve");
+
+TForm1* formOf(const QObject* control) { return qobject_cast<TForm1*>(control->parent()); }
+
+// "Ts =" names the quantity "Ts".
+QString quantity(const controls::StaticText* caption) {
+    QString text = caption->text();
+    if (text.endsWith(QLatin1Char('='))) text.chop(1);
+    return text.trimmed();
+}
+
+// A static text: heard as the text it shows, and its text can be read like any
+// other. A text that runs a click is a link, named by what it does (its hint),
+// with a press action that does what the click does.
+class TextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit TextAccessible(controls::StaticText* text) : QAccessibleWidget(text, QAccessible::StaticText) {}
+
+    QAccessible::Role role() const override { return isLink() ? QAccessible::Link : QAccessible::StaticText; }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name:
+            if (isLink()) return label()->toolTip();
+            if (const TForm1* form = formOf(label()); form && form->ErrTXT == label())
+                return kDeviationName + QStringLiteral(" = ") + label()->text();
+            return label()->text();
+        case QAccessible::Description:
+            if (isLink()) return {};  // the hint is its name already
+            break;
+        default: break;
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    // A caption labels the box it is the buddy of.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override {
+        auto rels = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) && label()->buddy() != nullptr) {
+            if (QAccessibleInterface* box = QAccessible::queryAccessibleInterface(label()->buddy()))
+                rels.append({box, QAccessible::Labelled});
+        }
+        return rels;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.linked = isLink();
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (isLink()) names.prepend(QAccessibleActionInterface::pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override {
+        if (isLink() && action == QAccessibleActionInterface::pressAction())
+            label()->Click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The text, read only: no caret and no selection.
+    QString text(int startOffset, int endOffset) const override {
+        return label()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(label()->text().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+    // The text starts at the control's left edge, on one line.
+    QRect characterRect(int offset) const override {
+        const QString caption = label()->text();
+        if (offset < 0 || offset >= caption.size()) return {};
+        const QFontMetrics fm(label()->font());
+        const int left = fm.horizontalAdvance(caption.left(offset));
+        const QRect local(left, 0, fm.horizontalAdvance(caption.at(offset)), fm.height());
+        return local.translated(label()->mapToGlobal(QPoint(0, 0)));
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QPoint local = label()->mapFromGlobal(point);
+        const QString caption = label()->text();
+        const QFontMetrics fm(label()->font());
+        if (local.y() < 0 || local.y() >= fm.height() || local.x() < 0) return -1;
+        for (int i = 0; i < caption.size(); ++i)
+            if (local.x() < fm.horizontalAdvance(caption.left(i + 1))) return i;
+        return -1;
+    }
+
+private:
+    controls::StaticText* label() const { return static_cast<controls::StaticText*>(widget()); }
+    bool isLink() const { return static_cast<bool>(label()->OnClick); }
+};
+
+// A spinner of an input box, named after the box's quantity ("Ts üles/alla":
+// up/down), with increase and decrease actions that are short clicks on its
+// upper and lower arrow.
+class SpinnerAccessible : public QAccessibleWidget {
+public:
+    explicit SpinnerAccessible(controls::UpDown* spinner) : QAccessibleWidget(spinner, QAccessible::SpinBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const TForm1* form = formOf(widget());
+            for (std::size_t i = 0; form && i < kInputFields.size(); ++i) {
+                if (form->*kInputFields[i].spinner == widget())
+                    return quantity(form->*kBoxLabels[i].caption) + QStringLiteral(" üles/alla");
+            }
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()} +
+               QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        auto* spinner = static_cast<controls::UpDown*>(widget());
+        if (action == QAccessibleActionInterface::increaseAction())
+            spinner->ClickArrow(+1);
+        else if (action == QAccessibleActionInterface::decreaseAction())
+            spinner->ClickArrow(-1);
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+// A push button named by its caption; the supply/return toggle adds the pipe it
+// has set ("S/R: Ret"), as the text beside it shows.
+class ButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(controls::BitButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        if (const TForm1* form = formOf(widget()); form && form->FR == widget())
+            return button()->text() + QStringLiteral(": ") + (button()->Tag == 1 ? form->R : form->F)->text();
+        return button()->text();
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = button()->isDown();
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{QAccessibleActionInterface::pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == QAccessibleActionInterface::pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    controls::BitButton* button() const { return static_cast<controls::BitButton*>(widget()); }
+};
+
+// Called by Qt for each object assistive technology first asks about; null
+// leaves the object to Qt's own interfaces. The controls are told apart by kind
+// only: an interface may be made while the window is still being built, so what
+// a control is called is looked up when it is asked for.
+QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
+    if (auto* form = qobject_cast<TForm1*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window, QString::fromUtf8(controls::kApplicationTitle));
+    if (formOf(object) == nullptr) return nullptr;
+    if (auto* text = qobject_cast<controls::StaticText*>(object)) return new TextAccessible(text);
+    if (auto* spinner = qobject_cast<controls::UpDown*>(object)) return new SpinnerAccessible(spinner);
+    if (auto* button = qobject_cast<controls::BitButton*>(object)) return new ButtonAccessible(button);
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessibleInterfaces() {
+    static const bool installed = [] {
+        QAccessible::installFactory(interfaceFor);
+        return true;
+    }();
+    (void)installed;
+}
+
+void labelInputBoxes(TForm1& form) {
+    for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+        controls::EditBox* box = form.*kInputFields[i].box;
+        controls::StaticText* caption = form.*kBoxLabels[i].caption;
+        box->setAccessibleName(quantity(caption) + QStringLiteral(", ") + (form.*kBoxLabels[i].unit)->text());
+        caption->setBuddy(box);
+    }
+}
+
+void announceNameChange(QObject* object) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(object, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace lumero

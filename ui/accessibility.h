@@ -1,0 +1,27 @@
+#pragma once
+// What assistive technology (a screen reader, through the desktop's accessibility
+// bus) hears of the window: the window is a frame named after the program, each
+// input box is named with its caption and unit and labelled by its caption, each
+// result text by what it shows, the links and spinners can be operated, and the
+// supply/return toggle says which pipe it has set.
+//
+// Qt builds the accessible objects only when assistive technology asks for them,
+// so nothing here costs anything while none is listening.
+
+class QObject;
+
+namespace lumero {
+
+class TForm1;
+
+// Lets Qt describe the window's own controls with the interfaces below. Must run
+// before the first control is created: Qt keeps an object's interface once made.
+void installAccessibleInterfaces();
+
+// Names the input boxes with caption and unit and ties each caption to its box.
+void labelInputBoxes(TForm1& form);
+
+// Tells assistive technology that what `object` is called has changed.
+void announceNameChange(QObject* object);
+
+}  // namespace lumero
