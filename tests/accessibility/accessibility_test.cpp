@@ -1,0 +1,291 @@
+// What assistive technology hears of the window, asked through Qt's accessibility
+// interfaces in the program's own process, with the events it is sent caught.
+
+#include <QAccessible>
+#include <QDesktopServices>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "tests/ui/report_recorder.h"
+#include "ui/controls/bit_button.h"
+#include "ui/controls/edit_box.h"
+#include "ui/controls/static_text.h"
+#include "ui/controls/timer.h"
+#include "ui/controls/up_down.h"
+#include "ui/form1.h"
+
+using lumero::TForm1;
+using lumero::controls::EditBox;
+using lumero::controls::StaticText;
+using lumero::controls::UpDown;
+
+namespace {
+
+// One accessibility event as assistive technology would receive it.
+struct Heard {
+    QObject* object;
+    QAccessible::Event type;
+    QString inserted;  // for a text update
+};
+
+std::vector<Heard>* heard = nullptr;
+
+void record(QAccessibleEvent* event) {
+    if (heard == nullptr) return;
+    QString inserted;
+    if (event->type() == QAccessible::TextUpdated)
+        inserted = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+    heard->push_back({event->object(), event->type(), inserted});
+}
+
+QAccessibleInterface* interfaceOf(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    EXPECT_NE(iface, nullptr);
+    return iface;
+}
+
+QString textContents(QAccessibleInterface* iface) {
+    QAccessibleTextInterface* text = iface->textInterface();
+    return text == nullptr ? QStringLiteral("<no text>") : text->text(0, text->characterCount());
+}
+
+struct AccessibilityTest : ::testing::Test {
+    ReportRecorder reports;
+    std::vector<Heard> events;
+    QAccessible::UpdateHandler previous = nullptr;
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+
+    void SetUp() override {
+        heard = &events;
+        previous = QAccessible::installUpdateHandler(record);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void TearDown() override {
+        QAccessible::installUpdateHandler(previous);
+        heard = nullptr;
+        EXPECT_TRUE(reports.texts.isEmpty()) << reports.texts.join('\n').toStdString();
+    }
+
+    int count(QObject* object, QAccessible::Event type) const {
+        int n = 0;
+        for (const Heard& e : events) n += e.object == object && e.type == type;
+        return n;
+    }
+
+    QString lastInserted(QObject* object) const {
+        QString text;
+        for (const Heard& e : events)
+            if (e.object == object && e.type == QAccessible::TextUpdated) text = e.inserted;
+        return text;
+    }
+};
+
+}  // namespace
+
+TEST_F(AccessibilityTest, ResultsAreHeardAsShownAndEveryChangeIsAnnounced) {
+    struct Result {
+        StaticText* TForm1::*text;
+        const char* what;  // said before the text where the text does not say it
+    };
+    const Result results[] = {
+        {&TForm1::HsTXT, ""},  {&TForm1::VsTXT, ""}, {&TForm1::HrTXT, ""},
+        {&TForm1::VrTXT, ""}, {&TForm1::QeTXT, ""}, {&TForm1::ErrTXT, "Hälve = "},
+    };
+    const auto expectHeardAsShown = [&] {
+        for (const Result& r : results) {
+            StaticText* text = (*form).*r.text;
+            QAccessibleInterface* iface = interfaceOf(text);
+            SCOPED_TRACE(text->objectName().toStdString());
+            EXPECT_EQ(iface->role(), QAccessible::StaticText);
+            EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(r.what) + text->text());
+            EXPECT_EQ(textContents(iface), text->text());
+        }
+    };
+    EXPECT_EQ(interfaceOf(form->QeTXT)->text(QAccessible::Name), "Qe = 23,017 kW");
+    EXPECT_EQ(interfaceOf(form->ErrTXT)->text(QAccessible::Name), "Hälve = -4,42 %");
+    expectHeardAsShown();
+
+    std::array<QString, 6> before;
+    for (std::size_t i = 0; i < before.size(); ++i) before[i] = ((*form).*results[i].text)->text();
+    events.clear();
+    form->T1sis->SetText("80");  // the supply water and with it Qe
+    form->Qsis->SetText("30");   // the deviation again
+    expectHeardAsShown();
+
+    int changed = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        StaticText* text = (*form).*results[i].text;
+        SCOPED_TRACE(text->objectName().toStdString());
+        if (text->text() == before[i]) {
+            EXPECT_EQ(count(text, QAccessible::NameChanged), 0);
+            EXPECT_EQ(count(text, QAccessible::TextUpdated), 0);
+            continue;
+        }
+        ++changed;
+        EXPECT_GE(count(text, QAccessible::NameChanged), 1);
+        EXPECT_EQ(lastInserted(text), text->text());
+    }
+    EXPECT_EQ(changed, 4) << "Hs, Vs, Qe and the deviation follow the supply temperature and Q";
+}
+
+TEST_F(AccessibilityTest, BoxesAreNamedWithCaptionAndUnitAndLabelledByTheCaption) {
+    struct Box {
+        EditBox* TForm1::*box;
+        StaticText* TForm1::*caption;
+        const char* name;
+    };
+    const Box boxes[] = {
+        {&TForm1::T1sis, &TForm1::StaticText4, "Ts, °C"},  {&TForm1::P1sis, &TForm1::StaticText5, "Ps, bar"},
+        {&TForm1::T2sis, &TForm1::StaticText10, "Tr, °C"}, {&TForm1::P2sis, &TForm1::StaticText11, "Pr, bar"},
+        {&TForm1::Gsis, &TForm1::StaticText8, "G, m³/h"},  {&TForm1::Qsis, &TForm1::StaticText9, "Q, kW"},
+    };
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.name);
+        QAccessibleInterface* box = interfaceOf((*form).*b.box);
+        QAccessibleInterface* caption = interfaceOf((*form).*b.caption);
+        EXPECT_EQ(box->role(), QAccessible::EditableText);
+        EXPECT_EQ(box->text(QAccessible::Name), QString::fromUtf8(b.name));
+        EXPECT_EQ(textContents(box), ((*form).*b.box)->text());
+
+        const auto labels = box->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels[0].first->object(), caption->object());
+        const auto labelled = caption->relations(QAccessible::Labelled);
+        ASSERT_EQ(labelled.size(), 1);
+        EXPECT_EQ(labelled[0].first->object(), box->object());
+    }
+}
+
+TEST_F(AccessibilityTest, WindowIsATopLevelFrameNamedLumeroWithoutACaption) {
+    QAccessibleInterface* window = interfaceOf(form.get());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Lumero");
+    EXPECT_EQ(form->windowTitle(), "");
+
+    QAccessibleInterface* application = interfaceOf(qApp);
+    bool listed = false;
+    for (int i = 0; i < application->childCount(); ++i) listed |= application->child(i)->object() == form.get();
+    EXPECT_TRUE(listed);
+}
+
+namespace {
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+}  // namespace
+
+TEST_F(AccessibilityTest, LinksSayWhatTheyDoAndTheirPressOpensTheAddressOutsideTheTabOrder) {
+    const QUrl home(QStringLiteral(CONFIGURED_HOME_PAGE));
+    const QUrl mail(QStringLiteral(CONFIGURED_MAIL_ADDRESS));
+    struct Link {
+        StaticText* TForm1::*text;
+        const char* name;
+        QUrl address;
+    };
+    const Link links[] = {
+        {&TForm1::StaticText15, "Nurvi kodulehekülg", home},
+        {&TForm1::StaticText16, "Saadan Nurvile E-kirja", mail},
+    };
+    for (const Link& l : links) {
+        SCOPED_TRACE(l.name);
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(l.address.scheme(), &recorder, "open");
+        QAccessibleInterface* link = interfaceOf((*form).*l.text);
+        EXPECT_EQ(link->role(), QAccessible::Link);
+        EXPECT_EQ(link->text(QAccessible::Name), QString::fromUtf8(l.name));
+        EXPECT_FALSE(link->state().focusable);
+        ASSERT_NE(link->actionInterface(), nullptr);
+        EXPECT_TRUE(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QDesktopServices::unsetUrlHandler(l.address.scheme());
+        EXPECT_EQ(recorder.opened, QList<QUrl>({l.address}));
+    }
+    // The plain captions stay plain.
+    QAccessibleInterface* caption = interfaceOf(form->StaticText4);
+    EXPECT_EQ(caption->role(), QAccessible::StaticText);
+    EXPECT_FALSE(caption->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+// Each spinner's increase and decrease action leaves the window exactly as a short
+// click on its upper or lower arrow does.
+TEST_F(AccessibilityTest, SpinnerActionsDoWhatAShortClickOnTheArrowDoes) {
+    struct Spinner {
+        UpDown* TForm1::*spinner;
+        const char* name;
+    };
+    const Spinner spinners[] = {
+        {&TForm1::T1M, "Ts üles/alla"}, {&TForm1::P1M, "Ps üles/alla"}, {&TForm1::T2M, "Tr üles/alla"},
+        {&TForm1::P2M, "Pr üles/alla"}, {&TForm1::GM, "G üles/alla"},   {&TForm1::QM, "Q üles/alla"},
+    };
+    const auto state = [](const TForm1& f) {
+        return std::vector<QString>{
+            f.T1sis->text(), f.P1sis->text(), f.T2sis->text(), f.P2sis->text(), f.Gsis->text(), f.Qsis->text(),
+            f.HsTXT->text(), f.VsTXT->text(), f.HrTXT->text(), f.VrTXT->text(), f.QeTXT->text(), f.ErrTXT->text(),
+            QString::number(f.Timer1->Tag), QString::number(f.Timer1->Enabled()),
+        };
+    };
+    for (const Spinner& s : spinners) {
+        for (const int direction : {+1, -1}) {
+            SCOPED_TRACE(std::string(s.name) + (direction > 0 ? " up" : " down"));
+            TForm1 byAction;
+            TForm1 byMouse;
+            for (TForm1* f : {&byAction, &byMouse}) {
+                f->show();
+                (f->*s.spinner)->show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+            }
+            const auto before = state(byAction);
+            QAccessibleInterface* spinner = interfaceOf(byAction.*s.spinner);
+            EXPECT_EQ(spinner->text(QAccessible::Name), QString::fromUtf8(s.name));
+            ASSERT_NE(spinner->actionInterface(), nullptr);
+            spinner->actionInterface()->doAction(direction > 0 ? QAccessibleActionInterface::increaseAction()
+                                                               : QAccessibleActionInterface::decreaseAction());
+            UpDown* clicked = byMouse.*s.spinner;
+            QTest::mouseClick(clicked, Qt::LeftButton, {},
+                              QPoint(clicked->width() / 2, direction > 0 ? 3 : clicked->height() - 3));
+
+            EXPECT_NE(state(byAction), before) << "the action stepped nothing";
+            EXPECT_EQ(state(byAction), state(byMouse));
+            EXPECT_EQ((byAction.*s.spinner)->Position(), clicked->Position());
+            EXPECT_FALSE((byAction.*s.spinner)->isHeld());
+        }
+    }
+}
+
+TEST_F(AccessibilityTest, FlowPointIsHeardInTheToggleNameAndItsChangeAnnounced) {
+    QAccessibleInterface* toggle = interfaceOf(form->FR);
+    EXPECT_EQ(toggle->role(), QAccessible::Button);
+    EXPECT_EQ(toggle->text(QAccessible::Name), "S/R: Ret");
+    EXPECT_EQ(toggle->text(QAccessible::Description), "Supplay/ Return");
+
+    events.clear();
+    toggle->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(form->FR->Tag, 0);
+    EXPECT_TRUE(form->F->isVisible());
+    EXPECT_EQ(toggle->text(QAccessible::Name), "S/R: Sup");
+    EXPECT_EQ(count(form->FR, QAccessible::NameChanged), 1);
+    EXPECT_EQ(form->QeTXT->text(), "Qe = 22,777 kW");
+
+    QTest::mouseClick(form->FR, Qt::LeftButton);
+    EXPECT_EQ(toggle->text(QAccessible::Name), "S/R: Ret");
+    EXPECT_EQ(count(form->FR, QAccessible::NameChanged), 2);
+}
+
+#include "accessibility_test.moc"

@@ -1,0 +1,122 @@
+#!/usr/bin/python3
+"""Reads the running program from outside through the AT-SPI bus, as a screen reader does.
+
+Run under scripts/with-atspi:  screen_reader_test.py PATH/TO/lumero
+
+Starts the program, finds its window on the bus, reads the expected power and the
+deviation, changes Q through its spinner's increase action and G through its box's
+editable text, and checks after each change what the results read and that their
+text changes were announced.
+"""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIMEOUT_S = 20.0
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(condition, what):
+    deadline = time.monotonic() + TIMEOUT_S
+    while time.monotonic() < deadline:
+        # Deliver the events that arrived meanwhile to the listeners.
+        while GLib.MainContext.default().iteration(False):
+            pass
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    fail("timed out waiting for " + what)
+
+
+def window_of(program):
+    """The program's frame, once it lists its controls."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is None or app.get_process_id() != program.pid:
+            continue
+        for frame in app:
+            if frame is not None and frame.getRole() == pyatspi.ROLE_FRAME and frame.childCount > 0:
+                return frame
+    return None
+
+
+def child(window, role, name_start):
+    for c in window:
+        if c.getRole() == role and c.name.startswith(name_start):
+            return c
+    fail("no %s named %r... in the window" % (role, name_start))
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def main():
+    program = subprocess.Popen([sys.argv[1]])
+    try:
+        window = wait_for(lambda: window_of(program), "the window on the AT-SPI bus")
+        if window.name != "Lumero":
+            fail("the window is named %r" % window.name)
+
+        expected_power = child(window, pyatspi.ROLE_LABEL, "Qe =")
+        deviation = child(window, pyatspi.ROLE_LABEL, "Hälve =")
+        flow_box = child(window, pyatspi.ROLE_TEXT, "G,")
+        power_spinner = child(window, pyatspi.ROLE_SPIN_BUTTON, "Q üles/alla")
+
+        inserted = []  # (source, text) of every announced insertion
+
+        def heard(event):
+            inserted.append((event.source, event.any_data))
+
+        pyatspi.Registry.registerEventListener(heard, "object:text-changed:insert")
+
+        def check(step, power, deviation_text):
+            wait_for(lambda: text_of(deviation) == deviation_text,
+                     "the deviation to read %r %s (it reads %r)" % (deviation_text, step, text_of(deviation)))
+            if text_of(expected_power) != power:
+                fail("Qe reads %r %s, not %r" % (text_of(expected_power), step, power))
+            if deviation.name != "Hälve = " + deviation_text:
+                fail("the deviation is named %r %s" % (deviation.name, step))
+
+        def check_announced(accessible, text):
+            wait_for(lambda: any(source == accessible and data == text for source, data in inserted),
+                     "the announcement of %r" % text)
+
+        check("at start", "Qe = 23,017 kW", "-4,42 %")
+
+        # A short click on Q's upper arrow: Q 22 -> 22,01; Qe stays, the deviation follows.
+        actions = power_spinner.queryAction()
+        names = [actions.getName(i) for i in range(actions.nActions)]
+        if "Increase" not in names:
+            fail("the Q spinner offers %r" % names)
+        actions.doAction(names.index("Increase"))
+        check("after Q went up", "Qe = 23,017 kW", "-4,37 %")
+        check_announced(deviation, "-4,37 %")
+
+        # G 1 -> 2 doubles Qe.
+        flow_box.queryEditableText().setTextContents("2")
+        check("after G changed", "Qe = 46,033 kW", "-52,19 %")
+        check_announced(expected_power, "Qe = 46,033 kW")
+        check_announced(deviation, "-52,19 %")
+        if expected_power.name != "Qe = 46,033 kW":
+            fail("Qe is named %r after G changed" % expected_power.name)
+
+        pyatspi.Registry.deregisterEventListener(heard, "object:text-changed:insert")
+        print("screen reader test: the results read and were announced as shown")
+    finally:
+        program.terminate()
+        program.wait(timeout=10)
+
+
+if __name__ == "__main__":
+    main()
