@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "ui/controls/application.h"
+#include "ui/application.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/static_text.h"
@@ -220,7 +220,7 @@ private:
 // a control is called is looked up when it is asked for.
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     if (auto* form = qobject_cast<TForm1*>(object))
-        return new QAccessibleWidget(form, QAccessible::Window, QString::fromUtf8(controls::kApplicationTitle));
+        return new QAccessibleWidget(form, QAccessible::Window, QString::fromUtf8(kApplicationTitle));
     if (formOf(object) == nullptr) return nullptr;
     if (auto* text = qobject_cast<controls::StaticText*>(object)) return new TextAccessible(text);
     if (auto* spinner = qobject_cast<controls::UpDown*>(object)) return new SpinnerAccessible(spinner);

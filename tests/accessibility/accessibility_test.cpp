@@ -116,8 +116,8 @@ TEST_F(AccessibilityTest, ResultsAreHeardAsShownAndEveryChangeIsAnnounced) {
     std::array<QString, 6> before;
     for (std::size_t i = 0; i < before.size(); ++i) before[i] = ((*form).*results[i].text)->text();
     events.clear();
-    form->T1sis->SetText("80");  // the supply water and with it Qe
-    form->Qsis->SetText("30");   // the deviation again
+    form->T1sis->setText("80");  // the supply water and with it Qe
+    form->Qsis->setText("30");   // the deviation again
     expectHeardAsShown();
 
     int changed = 0;

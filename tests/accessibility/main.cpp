@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/controls/application.h"
+#include "ui/application.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     ::testing::InitGoogleTest(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
-    lumero::controls::initApplication(app);
+    lumero::initApplication(app);
     ::testing::AddGlobalTestEnvironment(new ServedAccessibilityBus);
     return RUN_ALL_TESTS();
 }
