@@ -136,8 +136,12 @@ TEST(Layout, EveryComponentAsLaidOut) {
         const auto* w = form.findChild<QWidget*>(c.name, Qt::FindDirectChildrenOnly);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->pos(), c.place.topLeft());
-        if (c.kind != Kind::Text) EXPECT_EQ(w->size(), c.place.size());
-        if (c.text != nullptr) EXPECT_EQ(textOf(w).toStdString(), c.text);
+        if (c.kind != Kind::Text) {
+            EXPECT_EQ(w->size(), c.place.size());
+        }
+        if (c.text != nullptr) {
+            EXPECT_EQ(textOf(w).toStdString(), c.text);
+        }
         EXPECT_EQ(groundOf(w), c.ground);
         EXPECT_EQ(inkOf(w), c.ink);
         if (c.pixels != 0) {
