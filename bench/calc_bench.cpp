@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "calc/exponential.h"
 #include "calc/heat_balance.h"
 #include "calc/logarithm.h"
 #include "calc/number_text.h"
@@ -39,9 +40,9 @@ void BM_Evaluation(benchmark::State& state) {
 }
 BENCHMARK(BM_Evaluation);
 
-// The transcendental part of BM_Evaluation: the two logarithms (x87, inline)
-// and the two fractional powers (the C library's expl) of one evaluation, on
-// the same states.
+// The transcendental part of BM_Evaluation: the two logarithms and the two
+// fractional powers (exponentials) of one evaluation, x87 and inline, on the
+// same states.
 void BM_EvaluationTranscendentals(benchmark::State& state) {
     lumero::Water w;
     w.loadConstants();
@@ -57,8 +58,8 @@ void BM_EvaluationTranscendentals(benchmark::State& state) {
         const auto& [th, z] = thetaAndZ[i++ & 15];
         const Extended lnZ = lumero::ln(z);
         benchmark::DoNotOptimize(lumero::ln(th));
-        benchmark::DoNotOptimize(std::exp(-5.0L / 17.0L * lnZ));
-        benchmark::DoNotOptimize(std::exp(12.0L / 17.0L * lnZ));
+        benchmark::DoNotOptimize(lumero::exp(-5.0L / 17.0L * lnZ));
+        benchmark::DoNotOptimize(lumero::exp(12.0L / 17.0L * lnZ));
     }
 }
 BENCHMARK(BM_EvaluationTranscendentals);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "calc/control_word.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
 
@@ -71,6 +72,7 @@ void HeatBalance::ArvutusR(const CalcView& view) {
 }
 
 void HeatBalance::Arvutus(CalcView& view) {
+    const ExtendedArithmetic arithmetic;
     ArvutusS(view);
     evaluateState(*this, view, Hs, Vs, kSupply);
     ArvutusR(view);

@@ -15,7 +15,9 @@
 #include <cfenv>
 #include <cmath>
 
+#include "calc/control_word.h"
 #include "calc/errors.h"
+#include "calc/exponential.h"
 #include "calc/logarithm.h"
 #include "calc/power.h"
 
@@ -55,6 +57,7 @@ void Water::loadConstants() {
 }
 
 void Water::reduce(Extended tCelsius, Extended pBar) {
+    const ExtendedArithmetic arithmetic;
     const Extended T = tCelsius + kCelsiusToKelvin;
     const Extended pPa = pBar * kPascalPerBar;
     Theta = T / k_.Tc;
@@ -151,8 +154,8 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
     // The logarithms and the two fractional powers of Z, each taken once.
     const Extended lnTh = ln(th);
     const Extended lnZ = ln(Z);
-    const Extended zPow5 = std::exp(K(kExpMinus5_17) * lnZ);  // Z^(-5/17)
-    const Extended zPow12 = std::exp(K(kExp12_17) * lnZ);     // Z^(12/17)
+    const Extended zPow5 = exp(K(kExpMinus5_17) * lnZ);  // Z^(-5/17)
+    const Extended zPow12 = exp(K(kExp12_17) * lnZ);     // Z^(12/17)
 
     const Extended be2 = ipow(be, 2);
     const Extended be3 = ipow(be, 3);
@@ -259,6 +262,7 @@ inline __attribute__((always_inline)) Evaluation evaluateWith(bool loaded, const
 }  // namespace
 
 void Water::ArvutusY() {
+    const ExtendedArithmetic arithmetic;
     // V and H are written only when they are finite.
     const Evaluation e = evaluateWith(loaded_, k_, Theta, Beta, nullptr);
     if (!std::isfinite(e.v) || !std::isfinite(e.h)) raiseArithmeticError(k_, Theta, Beta);
@@ -269,6 +273,7 @@ void Water::ArvutusY() {
 // Nothing in the calculation reads the intermediate values, so the evaluation
 // keeps none aside; checking forms them again by the same arithmetic.
 Water::Intermediate Water::intermediate() const {
+    const ExtendedArithmetic arithmetic;
     Intermediate x;
     evaluateWith(loaded_, k_, Theta, Beta, &x);
     return x;

@@ -1,0 +1,67 @@
+#pragma once
+// The exponential of an extended value on the x87 unit, inline.
+
+#include <cmath>
+#include <limits>
+
+#include "calc/extended.h"
+
+namespace lumero {
+
+namespace detail {
+
+// log2 e = kLog2eHigh + kLog2eLow to well beyond extended precision; the high
+// part has 16 significant bits, so its product with an integer below 2^15 is exact.
+inline constexpr double kLog2eHigh = 0xb8aap-15;
+inline constexpr Extended kLog2eLow = 0xeca5705fc2eefa20p-81L;
+
+inline Extended roundToInteger(Extended v) {
+    Extended r;
+    asm("frndint" : "=t"(r) : "0"(v));
+    return r;
+}
+
+// e^x for 2^-67 <= |x| <= 2^15 by 2^(x log2 e) = 2^i · 2^f: i is x log2 e
+// rounded to an integer, and the fraction f = x log2 e − i is formed again with
+// extra precision, (c0 xi − i) + c0 xf + c1 x, from x = xi + xf (xi an integer)
+// and log2 e = c0 + c1; c0 xi − i is exact. f2xm1 gives 2^f − 1 for |f| <= 1/2
+// and fscale multiplies by 2^i, rounding once where the result is subnormal.
+inline Extended expCore(Extended x) {
+    Extended log2e;
+    asm("fldl2e" : "=t"(log2e));
+    const Extended i = roundToInteger(log2e * x);
+    const Extended xi = roundToInteger(x);
+    Extended f = static_cast<Extended>(kLog2eHigh) * xi - i;
+    f = f + static_cast<Extended>(kLog2eHigh) * (x - xi);
+    f = f + kLog2eLow * x;
+    Extended r;
+    asm("f2xm1\n\tfld1\n\tfaddp\n\tfscale" : "=t"(r) : "0"(f), "u"(i) : "st(7)");
+    if (r < std::numeric_limits<Extended>::min()) [[unlikely]] {
+        volatile Extended underflow = r * r;  // the underflow flag of a tiny result
+        (void)underflow;
+    }
+    return r;
+}
+
+// NaN, the infinities and |x| >= 2^15, where the result is 0 or infinite
+// (with the underflow or overflow flag): x saturates at ±2^15.
+[[gnu::noinline, gnu::cold]] inline Extended expOutside(Extended x) {
+    if (std::isnan(x)) return x + x;
+    if (std::isinf(x)) return x > 0 ? x : 0.0L;
+    return expCore(x > 0 ? 32768.0L : -32768.0L);
+}
+
+}  // namespace detail
+
+// e^x by the algorithm and the instructions of the GNU C library's expl on
+// x86-64, so the result is expl's to the bit on every input, overflow and
+// underflow flags included. Needs the x87 unit at 64-bit precision and
+// rounding to nearest (ExtendedArithmetic), as every value of the calculation
+// does; expl sets rounding to nearest for its own two roundings to an integer.
+inline Extended exp(Extended x) {
+    if (!(std::fabs(x) < 32768.0f)) [[unlikely]] return detail::expOutside(x);
+    if (std::fabs(x) < 0x1p-67f) [[unlikely]] return 1.0L + x;
+    return detail::expCore(x);
+}
+
+}  // namespace lumero
