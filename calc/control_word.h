@@ -31,6 +31,15 @@ public:
             asm volatile("fldcw %0" : : "m"(saved_) : "memory");
         }
     }
+    // Passes v through unchanged as a value formed after the control word was
+    // set and before it is restored: the compiler keeps an operation whose
+    // operand or result is pinned between the two.
+    template <class T>
+    static T pin(T v) {
+        asm volatile("" : "+t"(v));
+        return v;
+    }
+
     ExtendedArithmetic(const ExtendedArithmetic&) = delete;
     ExtendedArithmetic& operator=(const ExtendedArithmetic&) = delete;
 

@@ -1,20 +1,19 @@
 // Number texts with the decimal comma. Reading checks the grammar itself and
-// leaves the correctly rounded conversion to std::from_chars; writing takes the
-// 18 significant digits of std::to_chars and rounds them in decimal. Neither
-// looks at the process locale.
+// converts exactly: short texts by one correctly rounded x87 operation, all
+// others by big-integer arithmetic. Writing takes the 18 significant digits of
+// std::to_chars and rounds them in decimal. Neither looks at the process locale.
 
 #include "calc/number_text.h"
 
 #include <array>
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
 #include <cstring>
-#include <locale.h>
 #include <stdexcept>
+#include <vector>
 
+#include "calc/control_word.h"
 #include "calc/errors.h"
 
 namespace lumero {
@@ -23,30 +22,183 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The C locale for the rare text whose value lies below the normal range.
-locale_t cLocale() {
-    static const locale_t loc = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return loc;
+// A non-negative integer of any size in 32-bit limbs, least significant first.
+class BigInt {
+public:
+    explicit BigInt(unsigned __int128 v = 0) {
+        while (v != 0) {
+            limbs_.push_back(static_cast<std::uint32_t>(v));
+            v >>= 32;
+        }
+    }
+
+    // this = this × m + a
+    void mulAdd(std::uint32_t m, std::uint32_t a) {
+        std::uint64_t carry = a;
+        for (auto& limb : limbs_) {
+            const std::uint64_t t = static_cast<std::uint64_t>(limb) * m + carry;
+            limb = static_cast<std::uint32_t>(t);
+            carry = t >> 32;
+        }
+        if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
+    }
+
+    void mulPow5(std::int64_t k) {
+        constexpr std::uint32_t k5pow13 = 1220703125;  // 5^13
+        for (; k >= 13; k -= 13) mulAdd(k5pow13, 0);
+        std::uint32_t rest = 1;
+        for (; k > 0; --k) rest *= 5;
+        if (rest != 1) mulAdd(rest, 0);
+    }
+
+    void shiftLeft(std::int64_t bits) {
+        if (limbs_.empty() || bits == 0) return;
+        const auto whole = static_cast<size_t>(bits / 32);
+        const int part = static_cast<int>(bits % 32);
+        if (part != 0) {
+            std::uint32_t carry = 0;
+            for (auto& limb : limbs_) {
+                const std::uint32_t next = limb >> (32 - part);
+                limb = (limb << part) | carry;
+                carry = next;
+            }
+            if (carry != 0) limbs_.push_back(carry);
+        }
+        limbs_.insert(limbs_.begin(), whole, 0U);
+    }
+
+    BigInt times(const BigInt& o) const {
+        BigInt r;
+        r.limbs_.assign(limbs_.size() + o.limbs_.size(), 0U);
+        for (size_t i = 0; i < limbs_.size(); ++i) {
+            std::uint64_t carry = 0;
+            for (size_t j = 0; j < o.limbs_.size(); ++j) {
+                const std::uint64_t t =
+                    static_cast<std::uint64_t>(limbs_[i]) * o.limbs_[j] + r.limbs_[i + j] + carry;
+                r.limbs_[i + j] = static_cast<std::uint32_t>(t);
+                carry = t >> 32;
+            }
+            r.limbs_[i + o.limbs_.size()] = static_cast<std::uint32_t>(carry);
+        }
+        r.trim();
+        return r;
+    }
+
+    std::int64_t bitLength() const {
+        if (limbs_.empty()) return 0;
+        return static_cast<std::int64_t>(limbs_.size() - 1) * 32 + (32 - __builtin_clz(limbs_.back()));
+    }
+
+    // The 64 bits from the leading one on (bits beyond the number read 0).
+    std::uint64_t top64() const {
+        std::uint64_t t = 0;
+        const std::int64_t len = bitLength();
+        for (std::int64_t b = len - 1, n = 0; n < 64; --b, ++n) t = (t << 1) | (b >= 0 ? bit(b) : 0U);
+        return t;
+    }
+
+    friend int compare(const BigInt& a, const BigInt& b) {
+        if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() < b.limbs_.size() ? -1 : 1;
+        for (size_t i = a.limbs_.size(); i-- > 0;) {
+            if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] < b.limbs_[i] ? -1 : 1;
+        }
+        return 0;
+    }
+
+private:
+    unsigned bit(std::int64_t b) const { return (limbs_[static_cast<size_t>(b / 32)] >> (b % 32)) & 1U; }
+    void trim() {
+        while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
+    }
+    std::vector<std::uint32_t> limbs_;
+};
+
+// A non-negative extended value as M × 2^K: normal with 2^63 <= M < 2^64 and
+// K >= kMinK, or subnormal (and zero) with M < 2^63 and K = kMinK.
+struct Binary {
+    std::uint64_t m;
+    std::int64_t k;
+};
+constexpr std::int64_t kMinK = -16445;  // the least subnormal is 2^-16445
+constexpr std::int64_t kMaxK = 16320;   // the largest value is (2^64 - 1) × 2^16320
+constexpr std::uint64_t kTop = 1ULL << 63;
+
+Binary nextUp(Binary b) { return b.m == ~0ULL ? Binary{kTop, b.k + 1} : Binary{b.m + 1, b.k}; }
+Binary nextDown(Binary b) { return b.m == kTop && b.k > kMinK ? Binary{~0ULL, b.k - 1} : Binary{b.m - 1, b.k}; }
+
+Extended toExtended(Binary b) {
+    const std::uint16_t biased = b.m >= kTop ? static_cast<std::uint16_t>(b.k - kMinK + 1) : 0;
+    Extended v = 0;
+    std::memcpy(&v, &b.m, sizeof b.m);
+    std::memcpy(reinterpret_cast<char*>(&v) + 8, &biased, sizeof biased);
+    return v;
 }
 
-// Converts a checked decimal text with a point ("123.45e-6", no sign). Values
-// below the normal range become subnormals or zero; values beyond the largest
-// extended number are refused.
-bool convert(const char* first, const char* last, Extended& value) {
-    Extended v = 0;
-    auto [ptr, ec] = std::from_chars(first, last, v, std::chars_format::general);
-    if (ec == std::errc{} && ptr == last) {
-        value = v;
-        return true;
+// Enough significant digits to tell any text from every point halfway between
+// two neighbouring extended values: such a point, an odd multiple of a power of
+// two no smaller than 2^-16446, has at most 11 516 significant digits. Digits
+// beyond these count only as zero or not.
+constexpr size_t kKeptDigits = 11600;
+
+// The nearest extended value to the exact decimal D × 10^q (+ a little when
+// sticky: a non-zero digit beyond those in D), ties to even; false beyond the
+// largest extended value. The estimate from the leading bits is within a few
+// units; comparisons with the points halfway to the neighbours settle it.
+bool nearestExtended(const BigInt& digits, std::int64_t q, bool sticky, Extended& value) {
+    // value = num / den × 2^q
+    BigInt num = digits;
+    BigInt den(1);
+    if (q >= 0) {
+        num.mulPow5(q);
+    } else {
+        den.mulPow5(-q);
     }
-    if (ec != std::errc::result_out_of_range) return false;
-    // from_chars reports subnormal results as out of range too: let strtold
-    // decide between underflow (a tiny value) and overflow (infinity).
-    std::string text(first, last);
-    char* end = nullptr;
-    v = strtold_l(text.c_str(), &end, cLocale());
-    if (std::isinf(v) || end != text.c_str() + text.size()) return false;
-    value = v;
+    const unsigned __int128 ratio = (static_cast<unsigned __int128>(num.top64()) << 64) / den.top64();
+    // value ≈ ratio × 2^(bits(num) - bits(den) - 64 + q), ratio in (2^63, 2^65)
+    std::int64_t k = num.bitLength() - den.bitLength() - 64 + q;
+    Binary b{};
+    if ((ratio >> 64) != 0) {
+        b = {static_cast<std::uint64_t>(ratio >> 1), k + 1};
+    } else {
+        b = {static_cast<std::uint64_t>(ratio), k};
+    }
+    if (b.k > kMaxK) b = {~0ULL, kMaxK};
+    if (b.k < kMinK) b = {kMinK - b.k >= 64 ? 0 : b.m >> (kMinK - b.k), kMinK};
+
+    // The sign of value - h for h = (lo + hi) / 2, lo and hi neighbours.
+    auto compareHalfway = [&](Binary lo, Binary hi) {
+        const unsigned __int128 hm = static_cast<unsigned __int128>(lo.m) +
+                                     (static_cast<unsigned __int128>(hi.m) << (hi.k - lo.k));
+        const std::int64_t hk = lo.k - 1;  // h = hm × 2^hk
+        BigInt left = num;  // num × 2^q  vs  hm × den × 2^hk
+        BigInt right = den.times(BigInt(hm));
+        if (q >= hk) {
+            left.shiftLeft(q - hk);
+        } else {
+            right.shiftLeft(hk - q);
+        }
+        const int c = compare(left, right);
+        return c == 0 && sticky ? 1 : c;
+    };
+    for (;;) {
+        const Binary up = nextUp(b);
+        int c = compareHalfway(b, up);
+        if (c > 0 || (c == 0 && (b.m & 1) != 0)) {
+            if (b.k == kMaxK && b.m == ~0ULL) return false;
+            b = up;
+            continue;
+        }
+        if (b.m != 0) {
+            const Binary down = nextDown(b);
+            c = compareHalfway(down, b);
+            if (c < 0 || (c == 0 && (b.m & 1) != 0)) {
+                b = down;
+                continue;
+            }
+        }
+        break;
+    }
+    value = toExtended(b);
     return true;
 }
 
@@ -60,8 +212,8 @@ constexpr std::array<Extended, 28> kPow10 = [] {
 
 // Texts of at most 19 significant digits with a small exponent: M × 10^e or
 // M / 10^-e of two exact operands is one correctly rounded operation.
-bool fastConvert(const char* intDigits, size_t intLen, const char* fracDigits, size_t fracLen, long exponent,
-                 Extended& value) {
+bool fastConvert(const char* intDigits, size_t intLen, const char* fracDigits, size_t fracLen,
+                 std::int64_t exponent, Extended& value) {
     std::uint64_t mantissa = 0;
     int significant = 0;
     auto take = [&](const char* p, size_t n) {
@@ -75,21 +227,17 @@ bool fastConvert(const char* intDigits, size_t intLen, const char* fracDigits, s
     if (significant > 19) return false;
     take(fracDigits, fracLen);
     if (significant > 19) return false;
-    const long e10 = exponent - static_cast<long>(fracLen);
+    const std::int64_t e10 = exponent - static_cast<std::int64_t>(fracLen);
     if (mantissa == 0) {
         value = 0.0L;
         return true;
     }
-    const auto m = static_cast<Extended>(mantissa);
-    if (e10 >= 0 && e10 < 28) {
-        value = m * kPow10[static_cast<size_t>(e10)];
-        return true;
-    }
-    if (e10 < 0 && e10 > -28) {
-        value = m / kPow10[static_cast<size_t>(-e10)];
-        return true;
-    }
-    return false;
+    if (e10 <= -28 || e10 >= 28) return false;
+    const ExtendedArithmetic arithmetic;
+    const Extended m = ExtendedArithmetic::pin(static_cast<Extended>(mantissa));
+    value = ExtendedArithmetic::pin(e10 >= 0 ? m * kPow10[static_cast<size_t>(e10)]
+                                             : m / kPow10[static_cast<size_t>(-e10)]);
+    return true;
 }
 
 }  // namespace
@@ -295,15 +443,15 @@ bool TryStrToFloat(std::string_view s, Extended& value) noexcept {
     }
     if (intBegin == intEnd && fracBegin == fracEnd && !separator) return false;
 
-    // The exponent, saturated far beyond any extended value's.
-    long exponent = 0;
+    // The exponent, saturated far beyond any extended value's and any text's length.
+    std::int64_t exponent = 0;
     if (i < end && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         bool expNegative = false;
         if (i < end && (s[i] == '+' || s[i] == '-')) expNegative = s[i++] == '-';
         const size_t expBegin = i;
         while (i < end && isDigit(s[i])) {
-            if (exponent < 100000000) exponent = exponent * 10 + (s[i] - '0');
+            if (exponent < 100'000'000'000'000) exponent = exponent * 10 + (s[i] - '0');
             ++i;
         }
         if (i == expBegin) return false;
@@ -317,32 +465,54 @@ bool TryStrToFloat(std::string_view s, Extended& value) noexcept {
         return true;
     }
 
-    // Rebuild the number in the form from_chars reads: digits, point, digits, exponent.
-    const size_t intLen = intEnd - intBegin;
-    const size_t fracLen = fracEnd - fracBegin;
-    const size_t need = intLen + fracLen + 16;
-    char small[128];
-    std::string large;
-    char* buf = small;
-    if (need > sizeof small) {
-        large.resize(need);
-        buf = large.data();
+    // The significant digits run from the first non-zero one through the
+    // integer and the fraction digits: value = 0.d1d2d3... × 10^point.
+    const std::string_view intDigits = s.substr(intBegin, intEnd - intBegin);
+    const std::string_view fracDigits = s.substr(fracBegin, fracEnd - fracBegin);
+    std::string_view first = intDigits;
+    std::string_view second = fracDigits;
+    auto point = static_cast<std::int64_t>(intDigits.size()) + exponent;
+    size_t lead = first.find_first_not_of('0');
+    if (lead == std::string_view::npos) {
+        point -= static_cast<std::int64_t>(first.size());
+        first = second;
+        second = {};
+        lead = first.find_first_not_of('0');
+        if (lead == std::string_view::npos) {
+            value = negative ? -0.0L : 0.0L;
+            return true;
+        }
     }
-    char* p = buf;
-    if (intLen == 0) *p++ = '0';
-    std::memcpy(p, s.data() + intBegin, intLen);
-    p += intLen;
-    if (fracLen > 0) {
-        *p++ = '.';
-        std::memcpy(p, s.data() + fracBegin, fracLen);
-        p += fracLen;
+    point -= static_cast<std::int64_t>(lead);
+    first.remove_prefix(lead);
+
+    // Below 10^-4951 a text is nearer to 0 than to the least subnormal
+    // (3.6e-4951); from 10^4933 on it is beyond the largest extended value.
+    if (point <= -4951) {
+        value = negative ? -0.0L : 0.0L;
+        return true;
     }
-    if (exponent != 0) {
-        *p++ = 'e';
-        p = std::to_chars(p, p + 12, exponent).ptr;
+    if (point > 4933) return false;
+
+    // The kept digits as an integer, nine at a time; whether any digit after them is not 0.
+    BigInt digits;
+    size_t kept = 0;
+    bool sticky = false;
+    for (std::string_view part : {first, second}) {
+        size_t j = 0;
+        while (j < part.size() && kept < kKeptDigits) {
+            std::uint32_t chunk = 0;
+            std::uint32_t scale = 1;
+            for (int n = 0; n < 9 && j < part.size() && kept < kKeptDigits; ++n, ++j, ++kept) {
+                chunk = chunk * 10 + static_cast<std::uint32_t>(part[j] - '0');
+                scale *= 10;
+            }
+            digits.mulAdd(scale, chunk);
+        }
+        sticky = sticky || part.find_first_not_of('0', j) != std::string_view::npos;
     }
     Extended v = 0;
-    if (!convert(buf, p, v)) return false;
+    if (!nearestExtended(digits, point - static_cast<std::int64_t>(kept), sticky, v)) return false;
     value = negative ? -v : v;
     return true;
 }

@@ -58,8 +58,8 @@ void Water::loadConstants() {
 
 void Water::reduce(Extended tCelsius, Extended pBar) {
     const ExtendedArithmetic arithmetic;
-    const Extended T = tCelsius + kCelsiusToKelvin;
-    const Extended pPa = pBar * kPascalPerBar;
+    const Extended T = ExtendedArithmetic::pin(tCelsius) + kCelsiusToKelvin;
+    const Extended pPa = ExtendedArithmetic::pin(pBar) * kPascalPerBar;
     Theta = T / k_.Tc;
     Beta = pPa / k_.pc;
 }

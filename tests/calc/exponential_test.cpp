@@ -19,7 +19,7 @@ using lumero::Extended;
 
 namespace {
 
-bool sameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
+[[maybe_unused]] bool sameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
 
 // FNV-1a over the 80 bits of each value.
 struct Digest {

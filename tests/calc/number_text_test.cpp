@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +42,13 @@ TEST(StrToFloat, AcceptsTheGrammarAndRoundsCorrectly) {
         {"1e-4950", 1e-4950L},  // subnormal, not refused
         {"1e-99999", 0.0L},     // below every subnormal
         {"1,1897314953572317650e4932", std::numeric_limits<Extended>::max()},
+        // Exactly halfway between two extended values: to the even one; a
+        // non-zero digit far behind decides for the upper one.
+        {"18446744073709551617", 18446744073709551616.0L},
+        {"18446744073709551619", 18446744073709551620.0L},
+        {"18446744073709551617,00000000000000000000000000000000000000000000000001", 18446744073709551618.0L},
+        {"0,000000000000000000000000000000000000000000000000000000000000000000000000000001e78", 1.0L},
+        {"123456789012345678901234567890e-29", 1.23456789012345678901234567890L},
     };
     for (const auto& c : cases) {
         Extended v = -1;
@@ -73,6 +82,17 @@ TEST(StrToFloat, LongAndEmbeddedNulTextsAreHandled) {
     } catch (const ConversionError& e) {
         EXPECT_EQ(e.message(), std::string("'1\0" "2' is not a valid floating point value", 41));
     }
+    // Digits by the ten million: the decimal point and the exponent are counted
+    // in full, far beyond the extended range either way.
+    const std::string zeros(10'000'000, '0');
+    EXPECT_THROW(StrToFloat("1" + zeros), ConversionError);
+    EXPECT_EQ(StrToFloat("0," + zeros + "1"), 0.0L);
+    EXPECT_EQ(StrToFloat("0," + zeros + "25e10000000"), 0.25L);
+    EXPECT_EQ(StrToFloat("25" + zeros + "e-10000001"), 2.5L);
+    EXPECT_EQ(StrToFloat("1," + zeros + "1"), 1.0L);
+    EXPECT_EQ(StrToFloat("1e-99999999999999999999999"), 0.0L);
+    EXPECT_THROW(StrToFloat("1e99999999999999999999999"), ConversionError);
+    EXPECT_THROW(StrToFloat("0," + zeros + "1e2000000000"), ConversionError);
     EXPECT_EQ(StrToFloat(std::string(100000, ' ') + "5"), 5.0L);
 }
 
@@ -119,21 +139,37 @@ TEST(FloatToStr, WritesTheShortestGeneralForm) {
     for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value), c.text) << (double)c.value;
 }
 
-// Qt sets the process locale from the environment at start-up: nothing here may follow it.
-TEST(NumberText, IgnoresTheProcessLocale) {
+// Sets the process locale to one that writes numbers with a decimal comma.
+bool setCommaLocale() {
+#ifdef _WIN32
+    for (const char* name : {"Estonian_Estonia.1257", "et-EE", "German_Germany.1252"}) {
+        if (std::setlocale(LC_ALL, name) != nullptr) return true;
+    }
+    return false;
+#else
     const auto dir = std::filesystem::temp_directory_path() / "lumero-locale-test";
     std::filesystem::create_directories(dir);
     const std::string cmd = "localedef -i et_EE -f UTF-8 " + (dir / "et_EE.UTF-8").string() + " >/dev/null 2>&1";
-    if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "localedef cannot build a comma locale here";
+    if (std::system(cmd.c_str()) != 0) return false;
     setenv("LOCPATH", dir.c_str(), 1);
-    if (std::setlocale(LC_ALL, "et_EE.UTF-8") == nullptr) GTEST_SKIP() << "comma locale not loadable";
+    return std::setlocale(LC_ALL, "et_EE.UTF-8") != nullptr;
+#endif
+}
+
+// Qt sets the process locale from the environment at start-up: nothing here may follow it.
+TEST(NumberText, IgnoresTheProcessLocale) {
+    if (!setCommaLocale()) GTEST_SKIP() << "no comma locale here";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(StrToFloat("0,1"), 0.1L);
     EXPECT_THROW(StrToFloat("0.1"), ConversionError);
     EXPECT_EQ(FormatFloat("0.00", 1234.5L), "1234,50");
     EXPECT_EQ(FloatToStr(1234.5L), "1234,5");
     EXPECT_EQ(StrToFloat("1e-4950"), 1e-4950L);
+    EXPECT_EQ(StrToFloat("0,30000000000000000001"), 0.30000000000000000001L);
     std::setlocale(LC_ALL, "C");
+#ifndef _WIN32
     unsetenv("LOCPATH");
+#endif
 }
 
 }  // namespace
@@ -168,34 +204,50 @@ TEST(DecimalDigits, FastPathAgreesWithToChars) {
 }
 
 // Short texts are converted by one exact multiplication or division; they must
-// give the same value as the general conversion.
-TEST(StrToFloat, ShortTextsAgreeWithTheGeneralConversion) {
+// give the same value as the exact conversion, which the same text with 25 more
+// zeros in its fraction takes.
+TEST(StrToFloat, ShortTextsAgreeWithTheExactConversion) {
     std::mt19937_64 rng(4242);
     for (int i = 0; i < 200000; ++i) {
         const int intDigits = static_cast<int>(rng() % 12);
         const int fracDigits = static_cast<int>(rng() % 12);
         std::string text;
-        std::string dotted;
         for (int d = 0; d < intDigits; ++d) text += static_cast<char>('0' + rng() % 10);
-        dotted = text.empty() ? "0" : text;
-        if (fracDigits > 0 || intDigits == 0) {
-            text += ',';
-            dotted += '.';
-            for (int d = 0; d < fracDigits; ++d) {
-                const char c = static_cast<char>('0' + rng() % 10);
-                text += c;
-                dotted += c;
-            }
-        }
-        if (rng() % 4 == 0) {
-            const std::string e = "e" + std::to_string(static_cast<int>(rng() % 60) - 30);
-            text += e;
-            dotted += e;
-        }
-        Extended expected = 0;
-        std::from_chars(dotted.data(), dotted.data() + dotted.size(), expected);
-        ASSERT_EQ(StrToFloat(text), expected) << text;
+        text += ',';
+        for (int d = 0; d < fracDigits; ++d) text += static_cast<char>('0' + rng() % 10);
+        if (text.find_first_of("123456789") == std::string::npos) text.insert(0, "1");
+        const std::string padded = text + std::string(25, '0');
+        std::string e;
+        if (rng() % 4 == 0) e = "e" + std::to_string(static_cast<int>(rng() % 60) - 30);
+        ASSERT_EQ(StrToFloat(text + e), StrToFloat(padded + e)) << text + e;
     }
 }
+
+#ifdef __GLIBC__
+// Texts of 20 to 60 digits anywhere in the extended range, subnormals and the
+// edges of overflow included, against the GNU C library's strtold, which rounds
+// correctly.
+TEST(StrToFloat, LongTextsAgreeWithStrtold) {
+    std::mt19937_64 rng(1512);
+    for (int i = 0; i < 40000; ++i) {
+        const int digits = 20 + static_cast<int>(rng() % 41);
+        std::string text;
+        for (int d = 0; d < digits; ++d) text += static_cast<char>('0' + rng() % 10);
+        const int comma = static_cast<int>(rng() % static_cast<unsigned>(digits + 1));
+        text.insert(static_cast<size_t>(comma), ",");
+        const int exponent = static_cast<int>(rng() % 9900) - 4950 + (rng() % 8 == 0 ? -comma - 20 : 0);
+        text += "e" + std::to_string(exponent);
+        std::string dotted = text;
+        dotted[static_cast<size_t>(comma)] = '.';
+        const Extended expected = std::strtold(dotted.c_str(), nullptr);
+        Extended v = 0;
+        const bool read = lumero::TryStrToFloat(text, v);
+        ASSERT_EQ(read, !std::isinf(expected)) << text;
+        if (read) {
+            ASSERT_EQ(std::memcmp(&v, &expected, 10), 0) << text;
+        }
+    }
+}
+#endif
 
 }  // namespace
