@@ -29,3 +29,16 @@ package: build
 
 clean:
 	rm -rf build
+
+# The calculation core and its tests built for Windows (MinGW-w64) and run under
+# wine64 in a fresh wine prefix, then the Linux and Windows builds compared bit
+# for bit.
+.PHONY: test-windows
+test-windows: deps
+	cmake --preset default >/dev/null
+	cmake --build --preset default --target bits_dump -j $(JOBS)
+	export WINEPREFIX=$$(mktemp -d) && trap '/usr/lib/wine/wineserver -k; /usr/lib/wine/wineserver -w; rm -rf "$$WINEPREFIX"' EXIT && \
+	  cmake --preset mingw >/dev/null && \
+	  cmake --build --preset mingw -j $(JOBS) && \
+	  ctest --preset mingw -j $(JOBS) && \
+	  bash scripts/compare-windows-bits build/default/tools/bits_dump build/mingw/tools/bits_dump.exe
