@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
                        randomDecimal(rng, static_cast<int>(rng() % 3), 3),
                        (rng() % 2 ? "-" : "") + randomDecimal(rng, static_cast<int>(rng() % 7), 2)};
         for (int flow = 0; flow < 2; ++flow) {
-            view.flow = flow;
+            view.flow = flow == 1 ? lumero::FlowPoint::Return : lumero::FlowPoint::Supply;
             line = "B" + std::to_string(n) + "/" + std::to_string(flow);
             try {
                 calc.Arvutus(view);
