@@ -109,6 +109,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     arrangeFocus();
     placeOnScreen();
     wireEvents();
+    wireKeysAndCopy();
     guarded([this] { FormCreate(this); });
 }
 
@@ -145,6 +146,7 @@ void TForm1::makeComponents() {
 
     FR = makeButton(this, "FR", {12, 96, 28, 18}, "S/R", 12, k3DDarkShadow, "Supplay/ Return");
     Exit = makeButton(this, "Exit", {490, 96, 44, 18}, "VÄLJU", 11, kYellowish, "Väljun programmist");
+    Exit->SetColor(layoutColour(layout::kExitFace));
 
     StaticText5 = makeText(this, "StaticText5", {128, 48, 35, 20}, "Ps =", kSupplyPressureRow, kYellow, 13);
     StaticText11 = makeText(this, "StaticText11", {128, 168, 32, 20}, "Pr =", kReturnPressureRow, kYellow, 13);

@@ -8,6 +8,8 @@
 
 #include "calc/heat_balance.h"
 
+class QAction;
+class QMenu;
 class QRubberBand;
 
 namespace lumero::controls {
@@ -120,6 +122,21 @@ public:
     void MOVMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
     void MOVMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
 
+    // The keyboard's Up and Down in an input box (one handler for all six): the
+    // step a short click on the spinner's upper or lower arrow makes.
+    void InputKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+
+    // Copying the check: the six inputs as their boxes show them with their
+    // units, the flow point and the six result texts as shown, one per line.
+    QString checkText() const;
+    void CopyCheckClick(QObject* Sender);  // puts checkText() on the clipboard
+    // "Kopeeri tulemused", on Ctrl+Shift+C wherever the focus is in the window,
+    // in the menu of a right click on the bare window or a result text, and at
+    // the end of each input box's own menu.
+    QAction* CopyCheck = nullptr;
+    // The menu a right click on the bare window or a result text opens.
+    QMenu* checkMenu();
+
     // The calculation (reads the six boxes, writes the six result texts).
     void Arvutus();
     void ArvutusS();
@@ -149,6 +166,7 @@ private:
     void arrangeFocus();    // keyboard order and the first focus
     void placeOnScreen();
     void wireEvents();      // the handlers, once the layout stands
+    void wireKeysAndCopy();  // the keys and the copy of the check
 
     // The window drag, from the press on the handle to the release.
     int DragX = 0;

@@ -5,7 +5,7 @@
 // from one stem, so that a name, its member and its enum value cannot part.
 // An input row also holds the box's place, default text and colour in the
 // layout, its spinner, the state variable it feeds, its range with the texts
-// written outside it, and its stepping.
+// written outside it, its stepping, and the caption and unit texts beside it.
 
 #include <QPoint>
 #include <QRect>
@@ -43,6 +43,8 @@ struct InputField {
     Extended baseStep;  // for a hold counter of 0, 1 or 2
     Extended divisor;   // step = counter / divisor from 3 on
     const char* pattern;
+    controls::StaticText* TForm1::*caption;  // "Ts =" and the like
+    controls::StaticText* TForm1::*unit;
 };
 
 // The input Input::<stem>sis: box <stem>sis, spinner <stem>M and their handlers.
@@ -58,27 +60,33 @@ inline constexpr std::array<InputField, kInputCount> kInputFields = {{
     {LUMERO_INPUT(T1), .value = &HeatBalance::T1, .place = {165, 24, 58, 21}, .text = "70",
      .colour = layout::kSupplyTemperatureRow, .spinnerAt = {205, 26},
      .lower = 0.1L, .lowerText = "0,1", .upper = 200.0L, .upperText = "200",
-     .baseStep = 0.1L, .divisor = 10.0L, .pattern = "0.0"},
+     .baseStep = 0.1L, .divisor = 10.0L, .pattern = "0.0",
+     .caption = &TForm1::StaticText4, .unit = &TForm1::StaticText6},
     {LUMERO_INPUT(P1), .value = &HeatBalance::P1, .place = {165, 48, 58, 21}, .text = "4",
      .colour = layout::kSupplyPressureRow, .spinnerAt = {205, 50},
      .lower = 0.1L, .lowerText = "0,1", .upper = 20.0L, .upperText = "20",
-     .baseStep = 0.1L, .divisor = 10.0L, .pattern = "0.0"},
+     .baseStep = 0.1L, .divisor = 10.0L, .pattern = "0.0",
+     .caption = &TForm1::StaticText5, .unit = &TForm1::StaticText7},
     {LUMERO_INPUT(T2), .value = &HeatBalance::T2, .place = {165, 144, 58, 21}, .text = "50",
      .colour = layout::kReturnTemperatureRow, .spinnerAt = {205, 146},
      .lower = 0.1L, .lowerText = "0,1", .upper = 200.0L, .upperText = "200",
-     .baseStep = 0.1L, .divisor = 10.0L, .pattern = "0.0"},
+     .baseStep = 0.1L, .divisor = 10.0L, .pattern = "0.0",
+     .caption = &TForm1::StaticText10, .unit = &TForm1::StaticText17},
     {LUMERO_INPUT(P2), .value = &HeatBalance::P2, .place = {165, 168, 58, 21}, .text = "2",
      .colour = layout::kReturnPressureRow, .spinnerAt = {205, 170},
      .lower = 0.1L, .lowerText = "0,1", .upper = 20.0L, .upperText = "20",
-     .baseStep = 0.1L, .divisor = 10.0L, .pattern = "0.0"},
+     .baseStep = 0.1L, .divisor = 10.0L, .pattern = "0.0",
+     .caption = &TForm1::StaticText11, .unit = &TForm1::StaticText18},
     {LUMERO_INPUT(G), .value = &HeatBalance::G, .place = {77, 80, 67, 21}, .text = "1",
      .colour = layout::kFlowRow, .spinnerAt = {129, 82},
      .lower = 0.0L, .lowerText = "0", .upper = 100.0L, .upperText = "100",
-     .baseStep = 0.001L, .divisor = 1000.0L, .pattern = "0.000"},
+     .baseStep = 0.001L, .divisor = 1000.0L, .pattern = "0.000",
+     .caption = &TForm1::StaticText8, .unit = &TForm1::StaticText1},
     {LUMERO_INPUT(Q), .value = &HeatBalance::Q, .place = {77, 112, 67, 21}, .text = "22",
      .colour = layout::kPowerRow, .spinnerAt = {129, 114},
      .lower = -1000000.0L, .lowerText = "-1000000", .upper = 1000000.0L, .upperText = "1000000",
-     .baseStep = 0.01L, .divisor = 100.0L, .pattern = "0.00"},
+     .baseStep = 0.01L, .divisor = 100.0L, .pattern = "0.00",
+     .caption = &TForm1::StaticText9, .unit = &TForm1::StaticText2},
 }};
 
 #undef LUMERO_INPUT

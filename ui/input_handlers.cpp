@@ -5,6 +5,7 @@
 
 #include "calc/number_text.h"
 #include "ui/controls/edit_box.h"
+#include "ui/controls/error_report.h"
 #include "ui/controls/timer.h"
 #include "ui/controls/up_down.h"
 #include "ui/form1.h"
@@ -39,20 +40,42 @@ void inputChange(TForm1& form, Input field) {
     form.Arvutus();
 }
 
-// One request of a spinner: steps the value last read from the box in the
-// direction of the spinner's position (none at rest), rewrites the box in its
-// pattern with the value the nested recalculation read back, and recalculates.
-void spinnerChanging(TForm1& form, Input field) {
+// One step request: steps the value last read from the box by `step` in the
+// given direction (none for 0), rewrites the box in its pattern with the value
+// the nested recalculation read back, and recalculates.
+void stepRequest(TForm1& form, Input field, int direction, Extended step) {
     const InputField& f = inputField(field);
     HeatBalance& calc = form.state();
-    const int n = form.Timer1->Tag;  // read once: the step holds for the whole request
-    const Extended step = n <= 2 ? f.baseStep : static_cast<Extended>(n) / f.divisor;
-    controls::UpDown* spinner = form.*f.spinner;
     controls::EditBox* box = form.*f.box;
-    if (spinner->Position() < 0) box->setText(QString::fromStdString(FloatToStr(calc.*f.value - step)));
-    if (spinner->Position() > 0) box->setText(QString::fromStdString(FloatToStr(calc.*f.value + step)));
+    if (direction < 0) box->setText(QString::fromStdString(FloatToStr(calc.*f.value - step)));
+    if (direction > 0) box->setText(QString::fromStdString(FloatToStr(calc.*f.value + step)));
     box->setText(QString::fromStdString(FormatFloat(f.pattern, calc.*f.value)));
     form.Arvutus();
+}
+
+// One request of a spinner, in the direction of its position (none at rest).
+void spinnerChanging(TForm1& form, Input field) {
+    const InputField& f = inputField(field);
+    const int n = form.Timer1->Tag;  // read once: the step holds for the whole request
+    const Extended step = n <= 2 ? f.baseStep : static_cast<Extended>(n) / f.divisor;
+    const int position = (form.*f.spinner)->Position();
+    stepRequest(form, field, position < 0 ? -1 : position > 0 ? +1 : 0, step);
+}
+
+// Up or Down: the two requests of a short click on the arrow, each its own
+// event as at the press and the release. The first finds the spinner at rest
+// and only rewrites the box in its pattern; the second makes one base step.
+// When the first fails the click's spinner keeps its rest position and the
+// release asks nothing: so here too the step is not made. The hold counter and
+// the spinner are left as they are.
+void keyStep(TForm1& form, Input field, int direction) {
+    const Extended step = inputField(field).baseStep;
+    bool rewritten = false;
+    controls::guarded([&] {
+        stepRequest(form, field, 0, step);
+        rewritten = true;
+    });
+    if (rewritten) controls::guarded([&] { stepRequest(form, field, direction, step); });
 }
 
 void hoverInput(TForm1& form, Input field) {
@@ -116,6 +139,19 @@ void TForm1::T2MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, i
 void TForm1::P2MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, Input::P2sis); }
 void TForm1::GMMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, Input::Gsis); }
 void TForm1::QMMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, Input::Qsis); }
+
+// Up and Down, plain or on the keypad; a held key steps once per repeat.
+void TForm1::InputKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift) {
+    if (Key != Qt::Key_Up && Key != Qt::Key_Down) return;
+    if ((Shift & ~Qt::KeypadModifier) != Qt::NoModifier) return;
+    for (const InputField& f : kInputFields) {
+        if (Sender != this->*f.box) continue;
+        const int direction = Key == Qt::Key_Up ? +1 : -1;
+        Key = 0;
+        keyStep(*this, f.id, direction);
+        return;
+    }
+}
 
 // The hold counter, in 100 ms ticks.
 void TForm1::Timer1Timer(QObject*) { ++Timer1->Tag; }

@@ -25,6 +25,10 @@ inline constexpr int kYellowish = 9502719;  // (255, 255, 144): values and units
 inline constexpr int kYellow = 65535;       // (255, 255, 0): names of the quantities
 inline constexpr int k3DDarkShadow = 4210752;  // (64, 64, 64): the toggle's caption
 
+// The exit button's face: dark enough for its yellowish caption to read (a
+// contrast of about 15 : 1), and darker than the window around it.
+inline constexpr int kExitFace = 4194368;  // (64, 0, 64)
+
 // The form's own ground, seen where no control lies.
 inline constexpr int kGray = 8421504;  // (128, 128, 128)
 

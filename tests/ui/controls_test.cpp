@@ -334,3 +334,29 @@ TEST_F(SpinnerFixture, ReleaseHandsTheCaptureBack) {
     QTest::mouseRelease(spinner, Qt::RightButton, {}, upper);
     EXPECT_EQ(PointerCapture::holder(), nullptr);
 }
+
+// While the pointer is off the pressed arrow the hold makes no requests, by
+// the clock or otherwise; back on the arrow it repeats again.
+TEST_F(SpinnerFixture, HoldPausesWhileThePointerIsOffThePressedArrow) {
+    QTest::mousePress(spinner, Qt::LeftButton, {}, upper);
+    ASSERT_TRUE(spinner->isRepeating());
+    spinner->autoRepeat();
+    QTest::mouseMove(spinner, QPoint(8, 60));  // far below the spinner
+    EXPECT_TRUE(spinner->isHeld());
+    EXPECT_FALSE(spinner->isRepeating());
+    const qsizetype before = log.size();
+    for (int i = 0; i < 3; ++i) spinner->autoRepeat();
+    QTest::qWait(600);  // longer than the wait before the first repeat
+    QTest::mouseMove(spinner, lower);  // the other arrow is off the pressed one too
+    spinner->autoRepeat();
+    EXPECT_EQ(log.size(), before);
+
+    QTest::mouseMove(spinner, upper);
+    EXPECT_TRUE(spinner->isRepeating());
+    QTRY_VERIFY_WITH_TIMEOUT(log.size() > before, 5000);  // the clock goes on
+    QTest::mouseRelease(spinner, Qt::LeftButton, {}, QPoint(8, 60));
+    EXPECT_FALSE(spinner->isHeld());
+    EXPECT_TRUE(log.last().startsWith("up left")) << "the release ends the hold wherever it is";
+    EXPECT_EQ(log.count("changing 0"), 1);
+    EXPECT_GE(log.filter("changing").size(), 3);  // press, the repeat before leaving, one after coming back
+}

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -103,6 +105,48 @@ TEST_F(FormTest, HeatPowerBoxHasTheFocusAndTabGoesThroughBoxesAndButtons) {
         visited << QApplication::focusWidget();
     }
     EXPECT_EQ(visited, expected);
+}
+
+namespace {
+
+// Relative luminance and contrast ratio as the web content accessibility
+// guidelines define them.
+double luminance(const QColor& c) {
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+TEST_F(FormTest, ExitCaptionReadsOnItsFaceAndTheFocusShowsOnBothButtons) {
+    const QPalette& exit = form->Exit->palette();
+    EXPECT_EQ(exit.color(QPalette::ButtonText), QColor(255, 255, 144));
+    EXPECT_GE(contrast(exit.color(QPalette::ButtonText), exit.color(QPalette::Button)), 4.5);
+
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (QPushButton* button : {static_cast<QPushButton*>(form->FR), static_cast<QPushButton*>(form->Exit)}) {
+        SCOPED_TRACE(button->text().toStdString());
+        const QColor caption = button->palette().color(QPalette::ButtonText);
+        const QImage idle = button->grab().toImage();
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(button->hasFocus());
+        const QImage focused = button->grab().toImage();
+        // Down the left edge, beside the caption: face and border at rest, the
+        // caption's colour under the focus.
+        for (int y = 3; y < button->height() - 3; ++y) {
+            EXPECT_NE(idle.pixelColor(1, y), caption) << y;
+            EXPECT_EQ(focused.pixelColor(1, y), caption) << y;
+        }
+    }
 }
 
 // A text that does not read stops the calculation at its box: the results

@@ -7,8 +7,12 @@
 #include <QClipboard>
 #include <QTest>
 
+#include <QKeyEvent>
+
+#include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ui/controls/edit_box.h"
@@ -154,6 +158,68 @@ TEST_F(InputFields, ShortClicksFromTheEdgesOfTheRanges) {
         EXPECT_EQ(box->text().toStdString(), row.result) << row.start;
     }
     EXPECT_TRUE(errors.empty());
+}
+
+// Up and Down in a box make the very writes, recalculations and error reports
+// of a short click on the spinner's matching arrow, clamps included.
+TEST_F(InputFields, UpAndDownKeysStepAsAShortClickOnTheArrow) {
+    const struct {
+        EditBox* TForm1::*box;
+        UpDown* TForm1::*spinner;
+        const char* start;
+        Qt::Key key;
+        const char* result;
+        const char* unreadableT2 = nullptr;  // another box that stops the recalculation
+    } table[] = {
+        {&TForm1::T1sis, &TForm1::T1M, "70", Qt::Key_Up, "70,1"},
+        {&TForm1::T1sis, &TForm1::T1M, "200", Qt::Key_Up, "200,0"},
+        {&TForm1::T1sis, &TForm1::T1M, "0,1", Qt::Key_Down, "0,1"},
+        {&TForm1::P1sis, &TForm1::P1M, "4", Qt::Key_Down, "3,9"},
+        {&TForm1::P1sis, &TForm1::P1M, "20", Qt::Key_Up, "20,0"},
+        {&TForm1::T2sis, &TForm1::T2M, "0,15", Qt::Key_Down, "0,1"},
+        {&TForm1::T2sis, &TForm1::T2M, "199,95", Qt::Key_Up, "200,0"},
+        {&TForm1::P2sis, &TForm1::P2M, "0,1", Qt::Key_Down, "0,1"},
+        {&TForm1::P2sis, &TForm1::P2M, "2", Qt::Key_Up, "2,1"},
+        {&TForm1::Gsis, &TForm1::GM, "1", Qt::Key_Up, "1,001"},
+        {&TForm1::Gsis, &TForm1::GM, "0,000", Qt::Key_Down, "0,000"},
+        {&TForm1::Gsis, &TForm1::GM, "100", Qt::Key_Up, "100,000"},
+        {&TForm1::Qsis, &TForm1::QM, "0,00", Qt::Key_Down, "-0,01"},
+        {&TForm1::Qsis, &TForm1::QM, "-1000000", Qt::Key_Down, "-1000000,00"},
+        {&TForm1::Qsis, &TForm1::QM, "1000000", Qt::Key_Up, "1000000,00"},
+        // A recalculation that fails ends the first request: the box is only
+        // rewritten in its pattern, and each failure has its error box.
+        {&TForm1::Gsis, &TForm1::GM, "1", Qt::Key_Up, "1,000", "x"},
+    };
+    for (const auto& row : table) {
+        EditBox* box = form.get()->*row.box;
+        SCOPED_TRACE(box->objectName().toStdString() + " " + row.start);
+        const auto stepBy = [&](const std::function<void()>& step) {
+            paste(form->T2sis, "50");
+            paste(box, row.start);
+            if (row.unreadableT2 != nullptr) paste(form->T2sis, row.unreadableT2);
+            form->trace.clear();
+            errors.clear();
+            step();
+            return std::tuple{box->text().toStdString(), form->trace, errors, captions()};
+        };
+        const auto clicked = stepBy([&] { click(box, form.get()->*row.spinner, row.key == Qt::Key_Up ? +1 : -1); });
+        const auto keyed = stepBy([&] { QTest::keyClick(box, row.key); });
+        EXPECT_EQ(std::get<0>(keyed), row.result);
+        EXPECT_EQ(keyed, clicked);
+        EXPECT_EQ(std::get<2>(keyed).empty(), row.unreadableT2 == nullptr);
+    }
+
+    // A held key steps once for each of the keyboard's repeats.
+    paste(form->T2sis, "50");
+    paste(form->Gsis, "1");
+    for (bool repeat : {false, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(form->Gsis, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(form->Gsis, &release);
+    EXPECT_EQ(form->Gsis->text(), "0,997");
+    EXPECT_EQ(form->state().G, 0.997L);
 }
 
 TEST_F(InputFields, TheStepGrowsWithTheHoldCounter) {

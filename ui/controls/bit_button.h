@@ -1,5 +1,6 @@
 #pragma once
-// A push button with a caption, an integer Tag and OnClick.
+// A push button with a caption, an integer Tag and OnClick. The keyboard focus
+// shows as a frame in the caption's colour around the face.
 
 #include <QColor>
 #include <QPushButton>
@@ -14,10 +15,14 @@ class BitButton : public QPushButton {
 public:
     explicit BitButton(QWidget* parent = nullptr);
 
+    void SetColor(const QColor& color);  // the face
     void SetFontColor(const QColor& color);
 
     int Tag = 0;
     std::function<void(QObject* Sender)> OnClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace lumero::controls

@@ -1,6 +1,10 @@
 #include "ui/controls/edit_box.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include "ui/controls/error_report.h"
@@ -61,6 +65,14 @@ void EditBox::SetFontColor(const QColor& color) {
 }
 
 void EditBox::keyPressEvent(QKeyEvent* event) {
+    if (OnKeyDown) {
+        int key = event->key();
+        guarded([&] { OnKeyDown(this, key, event->modifiers()); });
+        if (key == 0) {
+            event->accept();
+            return;
+        }
+    }
     const QChar typed = enteredCharacter(*event);
     if (typed.isNull() || !OnKeyPress) {
         QLineEdit::keyPressEvent(event);
@@ -91,6 +103,29 @@ void EditBox::mouseMoveEvent(QMouseEvent* event) {
         const QPoint pos = event->position().toPoint();
         guarded([&] { OnMouseMove(this, event->modifiers(), pos.x(), pos.y()); });
     }
+}
+
+// The line edit's own menu (undo, cut, copy, paste, delete, select all) with
+// the shortcut texts of its Ctrl keys left out: the key filter drops those
+// keys' control characters, so the menu entries are the way to these actions.
+QMenu* EditBox::contextMenu() {
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        const QString text = action->text();
+        const qsizetype tab = text.indexOf(u'\t');
+        if (tab < 0) continue;
+        const QKeySequence keys = QKeySequence::fromString(text.mid(tab + 1), QKeySequence::NativeText);
+        if (!keys.isEmpty() && (keys[0].keyboardModifiers() & Qt::ControlModifier)) action->setText(text.left(tab));
+    }
+    if (OnContextMenu) guarded([&] { OnContextMenu(menu); });
+    return menu;
+}
+
+void EditBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = contextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 }  // namespace lumero::controls

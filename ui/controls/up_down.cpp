@@ -56,12 +56,18 @@ void UpDown::step(int delta) {
 }
 
 void UpDown::autoRepeat() {
-    if (held_ != 0) step(held_);
+    if (isRepeating()) step(held_);
+}
+
+int UpDown::arrowAt(QPoint pos) const {
+    if (!rect().contains(pos)) return 0;
+    return pos.y() < height() / 2 ? +1 : -1;
 }
 
 void UpDown::loseCapture() {
     repeat_.stop();
     held_ = 0;
+    onArrow_ = false;
     pressed_ = false;
     update();
 }
@@ -84,6 +90,7 @@ void UpDown::mousePressEvent(QMouseEvent* event) {
     PointerCapture::take(this, [this] { loseCapture(); });
     if (event->button() == Qt::LeftButton) {
         held_ = pos.y() < height() / 2 ? +1 : -1;
+        onArrow_ = true;
         update();
         step(held_);
     }
@@ -105,11 +112,29 @@ void UpDown::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         repeat_.stop();
         held_ = 0;
+        onArrow_ = false;
         update();
     }
     const QPoint pos = event->position().toPoint();
     if (OnMouseUp)
         guarded([&] { OnMouseUp(this, event->button(), event->modifiers(), pos.x(), pos.y()); });
+}
+
+// The pressed arrow keeps the pointer (Qt's implicit grab), so the moves of a
+// hold arrive here wherever the pointer goes. Off the arrow the clock stops and
+// the arrow rises; back on it the arrow sinks and the clock goes on where it
+// was: still waiting for the first repeat, or repeating.
+void UpDown::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    if (held_ == 0) return;
+    const bool on = arrowAt(event->position().toPoint()) == held_;
+    if (on == onArrow_) return;
+    onArrow_ = on;
+    if (on)
+        repeat_.start();
+    else
+        repeat_.stop();
+    update();
 }
 
 void UpDown::paintEvent(QPaintEvent*) {
@@ -119,7 +144,7 @@ void UpDown::paintEvent(QPaintEvent*) {
     const QRect lower(0, half, width(), height() - half);
     const QPalette& pal = palette();
     for (const auto& [r, dir] : {std::pair{upper, +1}, std::pair{lower, -1}}) {
-        const bool sunken = held_ == dir;
+        const bool sunken = held_ == dir && onArrow_;
         qDrawWinButton(&painter, r, pal, sunken, &pal.brush(QPalette::Button));
         QStyleOption opt;
         opt.initFrom(this);

@@ -1,0 +1,146 @@
+// Copying the check: the menu of a right click on the bare window or a result
+// text, the shortcut from any control, the block it copies, and the boxes' own
+// menu without the Ctrl shortcuts their key filter drops.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "tests/ui/report_recorder.h"
+#include "ui/controls/bit_button.h"
+#include "ui/controls/edit_box.h"
+#include "ui/controls/static_text.h"
+#include "ui/form1.h"
+
+using lumero::TForm1;
+
+namespace {
+
+const QString kStartUpCheck = QString::fromUtf8(
+    "Ts = 70 °C\n"
+    "Ps = 4 bar\n"
+    "Tr = 50 °C\n"
+    "Pr = 2 bar\n"
+    "G = 1 m³/h\n"
+    "Q = 22 kW\n"
+    "S/R = Ret\n"
+    "Hs = 81,4649 kWh/t\n"
+    "Vs = 1,02268 m³/t\n"
+    "Hr = 58,1714 kWh/t\n"
+    "Vr = 1,01203 m³/t\n"
+    "Qe = 23,017 kW\n"
+    "-4,42 %\n");
+
+struct CheckCopy : ::testing::Test {
+    ReportRecorder reports;
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+
+    void SetUp() override {
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QApplication::clipboard()->clear();
+    }
+    void TearDown() override {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        EXPECT_TRUE(reports.texts.isEmpty());
+    }
+
+    // Opens the menu of a right click at `at` in the window, as the platform
+    // asks the control under the pointer for it.
+    QMenu* rightClick(QPoint at) {
+        QWidget* under = form->childAt(at);
+        if (under == nullptr) under = form.get();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, under->mapFrom(form.get(), at), form->mapToGlobal(at));
+        QApplication::sendEvent(under, &event);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+    // The entries of that menu, if any; the menu is closed again.
+    QStringList menuAt(QPoint at) {
+        QMenu* menu = rightClick(at);
+        QStringList entries;
+        if (menu == nullptr) return entries;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator()) entries << action->text();
+        menu->close();
+        return entries;
+    }
+};
+
+TEST_F(CheckCopy, RightClickOnTheBareWindowOrAResultTextCopiesTheWholeCheck) {
+    const QStringList checkMenu{"Kopeeri tulemused"};
+    EXPECT_EQ(menuAt(QPoint(420, 170)), checkMenu);                // bare window
+    EXPECT_EQ(menuAt(form->HsTXT->geometry().center()), checkMenu);  // result texts
+    EXPECT_EQ(menuAt(form->ErrTXT->geometry().center()), checkMenu);
+    const QStringList boxMenu = menuAt(form->Gsis->geometry().center());
+    EXPECT_GT(boxMenu.size(), 1) << "the box keeps its own edit menu";
+    EXPECT_TRUE(boxMenu.contains("Kopeeri tulemused"));
+    EXPECT_TRUE(menuAt(form->Exit->geometry().center()).isEmpty());
+
+    QMenu* menu = rightClick(QPoint(420, 170));
+    ASSERT_NE(menu, nullptr);
+    menu->actions().front()->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), kStartUpCheck);
+}
+
+TEST_F(CheckCopy, ShortcutCopiesTheCheckAsShownWhereverTheFocusIs) {
+    QTest::mouseClick(form->FR, Qt::LeftButton);
+    form->Qsis->setText("22,5");
+    QString expected = kStartUpCheck;
+    expected.replace("Q = 22 kW", "Q = 22,5 kW");
+    expected.replace("S/R = Ret", "S/R = Sup");
+    expected.replace("Qe = 23,017 kW\n-4,42 %", form->QeTXT->text() + "\n" + form->ErrTXT->text());
+    ASSERT_NE(expected, kStartUpCheck);
+
+    for (QWidget* focus : {static_cast<QWidget*>(form->T1sis), static_cast<QWidget*>(form->Exit)}) {
+        QApplication::clipboard()->clear();
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), expected) << focus->objectName().toStdString();
+    }
+    EXPECT_EQ(form->T1sis->text(), "70") << "the key reached the window, not the box";
+}
+
+// The key filter drops Ctrl+Z, X, C, V and A, so the box's menu names no such
+// keys; its entries still select, copy, paste and undo, and it offers the
+// check copy.
+TEST_F(CheckCopy, BoxMenuShowsNoDroppedShortcutsAndItsEntriesWork) {
+    lumero::controls::EditBox* box = form->Gsis;
+    const auto run = [box](const QString& name) {
+        std::unique_ptr<QMenu> menu(box->contextMenu());  // built afresh, as each opening is
+        for (QAction* action : menu->actions()) {
+            if (action->text().remove(u'&') != name) continue;
+            EXPECT_TRUE(action->isEnabled()) << name.toStdString();
+            action->trigger();
+            return;
+        }
+        ADD_FAILURE() << "no entry " << name.toStdString();
+    };
+
+    std::unique_ptr<QMenu> menu(box->contextMenu());
+    EXPECT_TRUE(menu->actions().contains(form->CopyCheck));
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || action == form->CopyCheck) continue;
+        EXPECT_FALSE(action->text().contains(u'\t')) << action->text().toStdString();
+        EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+    }
+
+    run("Select All");
+    run("Copy");
+    EXPECT_EQ(QApplication::clipboard()->text(), "1");
+    QApplication::clipboard()->setText("2,5");
+    run("Paste");  // over the selection
+    EXPECT_EQ(box->text(), "2,5");
+    EXPECT_EQ(form->state().G, 2.5L);
+    run("Undo");
+    EXPECT_EQ(box->text(), "1");
+}
+
+}  // namespace
