@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QRubberBand>
@@ -254,6 +257,50 @@ TEST_F(WindowOnScreen, SpinnerArrowsStepUnderTheRealPointer) {
     EXPECT_GE(form->state().Q, 22.079L);
     EXPECT_EQ(form->QM->Position(), 0);
     EXPECT_FALSE(form->Timer1->Enabled());
+}
+
+// A hold that slides far off the arrow makes no steps while the pointer is away
+// and steps again once it is back on the arrow.
+TEST_F(WindowOnScreen, SpinnerHoldPausesWhileThePointerIsOffTheArrow) {
+    const QPoint box = origin + QPoint(100, 120);    // Qsis
+    const QPoint upper = origin + QPoint(137, 117);  // upper arrow of QM
+    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(box)));
+    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(box + QPoint(3, 1))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->QM->isVisible(); }, kWaitMs));
+
+    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(upper) + QStringList{"mousedown", "1"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->QM->isHeld(); }, kWaitMs));
+    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(upper + QPoint(0, 270))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->QM->isRepeating(); }, kWaitMs));
+    const QString away = form->Qsis->text();
+    QTest::qWait(1000);  // more than the delay before the first repeat and several repeats
+    EXPECT_EQ(form->Qsis->text(), away);
+
+    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(upper)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Qsis->text() != away; }, kWaitMs));
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
+    ASSERT_TRUE(settle());
+    EXPECT_GT(form->state().Q, 22.01L);
+    EXPECT_EQ(form->QM->Position(), 0);
+}
+
+// The real right click on the bare surface opens the menu, and its entry puts
+// the check on the clipboard.
+TEST_F(WindowOnScreen, RightClickMenuCopiesTheCheck) {
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(origin + kBareSpot) + QStringList{"click", "3"}));
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr && menu->isVisible();
+    }, kWaitMs));
+    const QAction* entry = menu->actions().value(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(), QStringLiteral("Kopeeri tulemused"));
+    const QPoint at = menu->mapToGlobal(menu->actionGeometry(menu->actions().front()).center());
+    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(at) + QStringList{"click", "1"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text() == form->checkText(); }, kWaitMs));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Ts = 70 °C\n")));
 }
 
 // One pointer action in a drag: a press or release of a button, or a move of the pointer

@@ -1,6 +1,7 @@
 // A seeded stream of random user events against the window: typed keys, pastes,
-// spinner presses, repeats and releases with any button, timer ticks, hover
-// moves and flow-point toggles. After every event the window must be sound:
+// Up and Down keys, spinner presses, repeats and releases with any button,
+// pointer moves on and off a held arrow, timer ticks, hover moves and
+// flow-point toggles. After every event the window must be sound:
 // each readable box inside its range, and the captions those of a fresh
 // calculation from the six texts whenever all six read.
 
@@ -98,11 +99,13 @@ public:
             last_ = "tick";
             form_->Timer1->tick();
         } else if (kind < 95) {
-            const int where = static_cast<int>(pick(3));
+            const int where = static_cast<int>(pick(4));
             last_ = "hover " + std::to_string(where) + " " + name(i);
             if (where == 0) QTest::mouseMove(box, QPoint(3, 3));
             if (where == 1) QTest::mouseMove(form_.get(), QPoint(420, 170));
             if (where == 2) QTest::mouseMove(form_->StaticText4, QPoint(2, 2));
+            // On an arrow or off the spinner, as during a hold.
+            if (where == 3 && spinner->isVisible()) QTest::mouseMove(spinner, QPoint(8, pick(2) == 0 ? 3 : 40));
         } else {
             last_ = "S/R";
             QTest::mouseClick(form_->FR, Qt::LeftButton);
@@ -169,7 +172,7 @@ private:
         } else {
             static const Qt::Key special[] = {Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
                                               Qt::Key_Right,     Qt::Key_Home,      Qt::Key_End,    Qt::Key_Return,
-                                              Qt::Key_Escape};
+                                              Qt::Key_Escape,    Qt::Key_Up,        Qt::Key_Down};
             const Qt::Key key = special[pick(std::size(special))];
             last_ = "key " + std::to_string(key);
             QTest::keyClick(box, key);
