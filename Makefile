@@ -11,7 +11,11 @@ build: deps
 	cmake --preset $(PRESET) >/dev/null
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
-run: build
+# The program and what it links, nothing else: the tests, benchmarks and
+# start-up yardsticks are built by `make test` and `make bench`.
+run: deps
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET) --target lumero -j $(JOBS)
 	./build/$(PRESET)/app/lumero
 
 test: build
