@@ -4,7 +4,6 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 
-#include <array>
 
 #include "ui/application.h"
 #include "ui/controls/bit_button.h"
@@ -17,21 +16,6 @@
 namespace lumero {
 
 namespace {
-
-// The caption left of each input box and the unit right of it, in the order of
-// kInputFields.
-struct BoxLabels {
-    controls::StaticText* TForm1::*caption;
-    controls::StaticText* TForm1::*unit;
-};
-const std::array<BoxLabels, std::tuple_size_v<decltype(kInputFields)>> kBoxLabels = {{
-    {&TForm1::StaticText4, &TForm1::StaticText6},    // Ts = ... °C
-    {&TForm1::StaticText5, &TForm1::StaticText7},    // Ps = ... bar
-    {&TForm1::StaticText10, &TForm1::StaticText17},  // Tr = ... °C
-    {&TForm1::StaticText11, &TForm1::StaticText18},  // Pr = ... bar
-    {&TForm1::StaticText8, &TForm1::StaticText1},    // G = ... m³/h
-    {&TForm1::StaticText9, &TForm1::StaticText2},    // Q = ... kW
-}};
 
 // The deviation shows a bare number; the other results name themselves.
 const QString kDeviationName = QStringLiteral("Hälve");
@@ -158,7 +142,7 @@ public:
             const TForm1* form = formOf(widget());
             for (std::size_t i = 0; form && i < kInputFields.size(); ++i) {
                 if (form->*kInputFields[i].spinner == widget())
-                    return quantity(form->*kBoxLabels[i].caption) + QStringLiteral(" üles/alla");
+                    return quantity(form->*kInputFields[i].caption) + QStringLiteral(" üles/alla");
             }
         }
         return QAccessibleWidget::text(t);
@@ -241,8 +225,8 @@ void installAccessibleInterfaces() {
 void labelInputBoxes(TForm1& form) {
     for (std::size_t i = 0; i < kInputFields.size(); ++i) {
         controls::EditBox* box = form.*kInputFields[i].box;
-        controls::StaticText* caption = form.*kBoxLabels[i].caption;
-        box->setAccessibleName(quantity(caption) + QStringLiteral(", ") + (form.*kBoxLabels[i].unit)->text());
+        controls::StaticText* caption = form.*kInputFields[i].caption;
+        box->setAccessibleName(quantity(caption) + QStringLiteral(", ") + (form.*kInputFields[i].unit)->text());
         caption->setBuddy(box);
     }
 }
