@@ -29,16 +29,13 @@
 #include "ui/controls/image.h"
 #include "ui/controls/timer.h"
 #include "ui/controls/up_down.h"
+#include "tests/common/on_screen.h"
 #include "ui/form1.h"
 
 namespace {
 
 using lumero::TForm1;
-
-constexpr int kWaitMs = 5000;
-
-// Band i of the background; the window is 210 pixels high, so band i is pixel row i.
-QColor band(int row) { return QColor(255 - row % 256, 0, row % 256); }
+using namespace lumero::on_screen;
 
 // What lies below the window: a window filling the screen in a colour that no band has
 // (the bands' green is always 0). It counts the presses that reach it.
@@ -58,34 +55,6 @@ public:
 protected:
     void mousePressEvent(QMouseEvent*) override { ++presses; }
 };
-
-// Counts the presses that reach a widget, whoever handles them.
-class PressCounter : public QObject {
-public:
-    int presses = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress) ++presses;
-        return false;
-    }
-};
-
-// Runs xdotool with the given arguments against the test's display.
-::testing::AssertionResult xdotool(const QStringList& args, QString* output = nullptr) {
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), args);
-    if (!process.waitForFinished(kWaitMs) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        return ::testing::AssertionFailure()
-               << "xdotool " << args.join(' ').toStdString() << " failed: "
-               << process.readAllStandardError().toStdString();
-    }
-    if (output) *output = QString::fromLocal8Bit(process.readAllStandardOutput());
-    return ::testing::AssertionSuccess();
-}
-
-QStringList num(QPoint p) { return {QString::number(p.x()), QString::number(p.y())}; }
 
 // The screen as the X server holds it.
 QImage grabScreen(const QRect& area) {
@@ -165,31 +134,13 @@ protected:
     QPoint origin;  // the window's top-left corner on the screen after it opened
 };
 
-// Whether the pixel (x, y) of the window lies in the ellipse inscribed in the box
-// (1, 1) - (550, 210), right and bottom excluded: whether its centre does.
-bool insideEllipse(int x, int y) {
-    const double dx = (x + 0.5 - 275.5) / 274.5;
-    const double dy = (y + 0.5 - 105.5) / 104.5;
-    return dx * dx + dy * dy < 1.0;
-}
-
 TEST_F(WindowOnScreen, ShowsTheBandsInsideTheEllipseAndTheScreenBelowOutsideIt) {
     const QImage screen = grabScreen(QRect(origin - QPoint(1, 1), QSize(552, 212)));
     auto at = [&](int x, int y) { return screen.pixelColor(x + 1, y + 1).name(); };
     const QString below = Backdrop::kColour.name();
 
     // A column that no control covers, as near the middle as there is one.
-    std::optional<int> column;
-    for (int offset = 0; offset < 275 && !column; ++offset) {
-        for (int x : {275 - offset, 276 + offset}) {
-            bool free = true;
-            for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                const QRect g = child->geometry().adjusted(-1, -1, 1, 1);
-                if (child->isVisible() && g.left() <= x && x <= g.right()) free = false;
-            }
-            if (free && !column) column = x;
-        }
-    }
+    const std::optional<int> column = freeColumn(*form);
     ASSERT_TRUE(column) << "every column of the window has a control in it";
     const int x = *column;
     RecordProperty("column", x);

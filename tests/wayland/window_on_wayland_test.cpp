@@ -29,28 +29,17 @@
 #include "ui/controls/image.h"
 #include "ui/controls/static_text.h"
 #include "ui/controls/up_down.h"
+#include "tests/common/on_screen.h"
 #include "ui/form1.h"
 
 namespace {
 
 using lumero::TForm1;
-
-constexpr int kWaitMs = 5000;
+using namespace lumero::on_screen;
 
 // The desktop's colour (scripts/with-weston), a colour that no band has (the bands'
 // green is always 0).
 const QColor kDesktop(0, 160, 0);
-
-// Band i of the background; the window is 210 pixels high, so band i is pixel row i.
-QColor band(int row) { return QColor(255 - row % 256, 0, row % 256); }
-
-// Whether the pixel (x, y) of the window lies in the ellipse inscribed in the box
-// (1, 1) - (550, 210), right and bottom excluded: whether its centre does.
-bool insideEllipse(int x, int y) {
-    const double dx = (x + 0.5 - 275.5) / 274.5;
-    const double dy = (y + 0.5 - 105.5) / 104.5;
-    return dx * dx + dy * dy < 1.0;
-}
 
 // The X server the compositor draws into: its whole screen as an image.
 class XScreen {
@@ -85,20 +74,6 @@ private:
     xcb_connection_t* connection_;
 };
 
-// Runs xdotool with the given arguments against the X server below the compositor.
-::testing::AssertionResult xdotool(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), args);
-    if (!process.waitForFinished(kWaitMs) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        return ::testing::AssertionFailure() << "xdotool " << args.join(' ').toStdString()
-                                             << " failed: " << process.readAllStandardError().toStdString();
-    }
-    return ::testing::AssertionSuccess();
-}
-
-QStringList num(QPoint p) { return {QString::number(p.x()), QString::number(p.y())}; }
-
 ::testing::AssertionResult pointerTo(QPoint p) { return xdotool(QStringList{"mousemove"} + num(p)); }
 
 // Where the window's top-left corner is on the screenshot: the first pixel of band 105
@@ -113,18 +88,6 @@ std::optional<QPoint> windowOn(const QImage& screen) {
     }
     return std::nullopt;
 }
-
-// Counts the presses that reach a widget, whoever handles them.
-class PressCounter : public QObject {
-public:
-    int presses = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress) ++presses;
-        return false;
-    }
-};
 
 class WindowOnWayland : public ::testing::Test {
 protected:
@@ -190,17 +153,7 @@ TEST_F(WindowOnWayland, ShowsTheBandsInsideTheEllipseAndTheDesktopOutsideIt) {
     const QString below = kDesktop.name();
 
     // A column that no control covers, as near the middle as there is one.
-    std::optional<int> column;
-    for (int offset = 0; offset < 275 && !column; ++offset) {
-        for (int x : {275 - offset, 276 + offset}) {
-            bool free = true;
-            for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                const QRect g = child->geometry().adjusted(-1, -1, 1, 1);
-                if (child->isVisible() && g.left() <= x && x <= g.right()) free = false;
-            }
-            if (free && !column) column = x;
-        }
-    }
+    const std::optional<int> column = freeColumn(*form);
     ASSERT_TRUE(column) << "every column of the window has a control in it";
     const int x = *column;
     int rowsInside = 0;
