@@ -24,7 +24,7 @@ test: build
 bench: build
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS)
-	./build/bench/bench/lumero_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	bash bench/calc.sh
 	bash bench/startup.sh
 
 # The Debian package of the default build: build/default/lumero_<version>_<arch>.deb

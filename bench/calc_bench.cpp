@@ -1,5 +1,6 @@
-// Speed of the calculation core: one evaluation, one full calculation through
-// the view, and the two number-text conversions.
+// Speed of the calculation core: one evaluation and the plain transcription it
+// is measured against, one full calculation through the view, and the two
+// number-text conversions.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include "calc/number_text.h"
 #include "calc/water.h"
 #include "tests/calc/table_view.h"
+#include "tests/calc/water_transcription.h"
 
 namespace {
 
@@ -39,6 +41,24 @@ void BM_Evaluation(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Evaluation);
+
+// The yardstick of BM_Evaluation: the same reduction, then V and H by the plain
+// term-by-term transcription of the tables that the evaluation is checked
+// against to the bit.
+void BM_Transcription(benchmark::State& state) {
+    lumero::Water w;
+    w.loadConstants();
+    const auto s = states();
+    size_t i = 0;
+    for (auto _ : state) {
+        const auto& [t, p] = s[i++ & 15];
+        w.reduce(t, p);
+        const lumero::testing::Result r = lumero::testing::transcription(w.Theta, w.Beta);
+        benchmark::DoNotOptimize(r.v);
+        benchmark::DoNotOptimize(r.h);
+    }
+}
+BENCHMARK(BM_Transcription);
 
 // The transcendental part of BM_Evaluation: the two logarithms and the two
 // fractional powers (exponentials) of one evaluation, x87 and inline, on the
