@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/ui/report_recorder.h"
+#include "tests/common/url_recorder.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/static_text.h"
@@ -176,19 +177,7 @@ TEST_F(AccessibilityTest, WindowIsATopLevelFrameNamedLumeroWithoutACaption) {
     EXPECT_TRUE(listed);
 }
 
-namespace {
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
-}  // namespace
+using lumero::testing::UrlRecorder;
 
 TEST_F(AccessibilityTest, LinksSayWhatTheyDoAndTheirPressOpensTheAddressOutsideTheTabOrder) {
     const QUrl home(QStringLiteral(CONFIGURED_HOME_PAGE));
@@ -287,5 +276,3 @@ TEST_F(AccessibilityTest, FlowPointIsHeardInTheToggleNameAndItsChangeAnnounced) 
     EXPECT_EQ(toggle->text(QAccessible::Name), "S/R: Ret");
     EXPECT_EQ(count(form->FR, QAccessible::NameChanged), 2);
 }
-
-#include "accessibility_test.moc"

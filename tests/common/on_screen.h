@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+#include <initializer_list>
 #include <optional>
 
 namespace lumero::on_screen {
@@ -72,6 +74,33 @@ inline std::optional<int> freeColumn(const QWidget& window) {
         }
     }
     return std::nullopt;
+}
+
+// The colour (as a name) of window pixel (x, y) on a screenshot.
+using PixelAt = std::function<QString(int x, int y)>;
+
+// Rows firstRow ... lastRow of window column x: the band of the row inside the
+// ellipse, `below` (what lies under the window) outside it. The column must cut
+// well into the ellipse.
+inline void expectColumn(const PixelAt& at, int x, int firstRow, int lastRow, const QString& below) {
+    int rowsInside = 0;
+    for (int y = firstRow; y <= lastRow; ++y) {
+        const bool inside = y >= 0 && y < 210 && insideEllipse(x, y);
+        rowsInside += inside;
+        EXPECT_EQ(at(x, y), inside ? band(y).name() : below) << "column " << x << ", row " << y;
+    }
+    EXPECT_GT(rowsInside, 150) << "column " << x << " is too near the end of the ellipse";
+}
+
+// Single window pixels that lie inside the ellipse (their band) or outside it (`below`).
+struct Pixel {
+    int x, y;
+    bool inside;
+};
+
+inline void expectPixels(const PixelAt& at, std::initializer_list<Pixel> pixels, const QString& below) {
+    for (const Pixel& p : pixels)
+        EXPECT_EQ(at(p.x, p.y), p.inside ? band(p.y).name() : below) << "pixel " << p.x << ", " << p.y;
 }
 
 }  // namespace lumero::on_screen

@@ -115,6 +115,18 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // The pointer over Qsis, moved within it so that the hover is seen: its spinner QM shows.
+    ::testing::AssertionResult hoverQsis() {
+        const QPoint box = origin + QPoint(100, 120);
+        for (const QPoint at : {box, box + QPoint(3, 1)}) {
+            auto ok = xdotool(QStringList{"mousemove", "--sync"} + num(at));
+            if (!ok) return ok;
+        }
+        if (!QTest::qWaitFor([&] { return form->QM->isVisible(); }, kWaitMs))
+            return ::testing::AssertionFailure() << "the hover over Qsis did not show its spinner";
+        return ::testing::AssertionSuccess();
+    }
+
     // A left click on the backdrop, away from everything, and the wait until it has
     // arrived: the server delivers in order, so every pointer event sent before it has
     // been handled by then.
@@ -142,27 +154,15 @@ TEST_F(WindowOnScreen, ShowsTheBandsInsideTheEllipseAndTheScreenBelowOutsideIt) 
     // A column that no control covers, as near the middle as there is one.
     const std::optional<int> column = freeColumn(*form);
     ASSERT_TRUE(column) << "every column of the window has a control in it";
-    const int x = *column;
-    RecordProperty("column", x);
-    int rowsInside = 0;
-    for (int y = -1; y <= 210; ++y) {
-        const bool inside = y >= 0 && y < 210 && insideEllipse(x, y);
-        rowsInside += inside;
-        EXPECT_EQ(at(x, y), inside ? band(y).name() : below) << "column " << x << ", row " << y;
-    }
-    EXPECT_GT(rowsInside, 150) << "column " << x << " is too near the end of the ellipse";
+    RecordProperty("column", *column);
+    expectColumn(at, *column, -1, 210, below);
 
     // The ellipse's extreme pixels, and the window rectangle's corners outside it.
-    struct Pixel {
-        int x, y;
-        bool inside;
-    };
-    for (const Pixel& p : {Pixel{275, 0, false}, Pixel{275, 1, true}, Pixel{276, 1, true},
-                           Pixel{275, 209, true}, Pixel{0, 105, false}, Pixel{1, 105, true},
-                           Pixel{549, 105, true}, Pixel{0, 0, false}, Pixel{549, 0, false},
-                           Pixel{0, 209, false}, Pixel{549, 209, false}, Pixel{30, 20, false}}) {
-        EXPECT_EQ(at(p.x, p.y), p.inside ? band(p.y).name() : below) << "pixel " << p.x << ", " << p.y;
-    }
+    expectPixels(at,
+                 {{275, 0, false}, {275, 1, true}, {276, 1, true}, {275, 209, true}, {0, 105, false},
+                  {1, 105, true}, {549, 105, true}, {0, 0, false}, {549, 0, false}, {0, 209, false},
+                  {549, 209, false}, {30, 20, false}},
+                 below);
 }
 
 TEST_F(WindowOnScreen, AClickOutsideTheEllipseReachesTheWindowBelow) {
@@ -186,11 +186,8 @@ TEST_F(WindowOnScreen, AClickOutsideTheEllipseReachesTheWindowBelow) {
 // The spinners under the real pointer: the hover reveals one, a double click on
 // an arrow is two clicks, and an arrow held past the repeat delay keeps stepping.
 TEST_F(WindowOnScreen, SpinnerArrowsStepUnderTheRealPointer) {
-    const QPoint box = origin + QPoint(100, 120);     // Qsis
-    const QPoint upper = origin + QPoint(137, 117);   // upper arrow of QM
-    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(box)));
-    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(box + QPoint(3, 1))));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->QM->isVisible(); }, kWaitMs));
+    const QPoint upper = origin + QPoint(137, 117);  // upper arrow of QM
+    ASSERT_TRUE(hoverQsis());
 
     ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(upper) +
                         QStringList{"click", "--repeat", "2", "--delay", "60", "1"}));
@@ -213,11 +210,8 @@ TEST_F(WindowOnScreen, SpinnerArrowsStepUnderTheRealPointer) {
 // A hold that slides far off the arrow makes no steps while the pointer is away
 // and steps again once it is back on the arrow.
 TEST_F(WindowOnScreen, SpinnerHoldPausesWhileThePointerIsOffTheArrow) {
-    const QPoint box = origin + QPoint(100, 120);    // Qsis
     const QPoint upper = origin + QPoint(137, 117);  // upper arrow of QM
-    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(box)));
-    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(box + QPoint(3, 1))));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->QM->isVisible(); }, kWaitMs));
+    ASSERT_TRUE(hoverQsis());
 
     ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(upper) + QStringList{"mousedown", "1"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->QM->isHeld(); }, kWaitMs));

@@ -18,6 +18,7 @@
 
 #include "calc/number_text.h"
 #include "tests/ui/report_recorder.h"
+#include "tests/common/url_recorder.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/error_report.h"
@@ -222,19 +223,7 @@ TEST_F(FormTest, ExitClosesTheWindowAndEndsTheEventLoop) {
     EXPECT_FALSE(form->isVisible());
 }
 
-namespace {
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
-}  // namespace
+using lumero::testing::UrlRecorder;
 
 TEST_F(FormTest, LinkTextsHandTheConfiguredAddressesToTheDesktop) {
     const QUrl home(QStringLiteral(CONFIGURED_HOME_PAGE));
@@ -253,5 +242,3 @@ TEST_F(FormTest, LinkTextsHandTheConfiguredAddressesToTheDesktop) {
     EXPECT_EQ(recorder.opened, QList<QUrl>({home, mail}));
     EXPECT_TRUE(reports.texts.isEmpty());
 }
-
-#include "form1_test.moc"

@@ -155,26 +155,13 @@ TEST_F(WindowOnWayland, ShowsTheBandsInsideTheEllipseAndTheDesktopOutsideIt) {
     // A column that no control covers, as near the middle as there is one.
     const std::optional<int> column = freeColumn(*form);
     ASSERT_TRUE(column) << "every column of the window has a control in it";
-    const int x = *column;
-    int rowsInside = 0;
-    for (int y = 0; y < 210; ++y) {
-        const bool inside = insideEllipse(x, y);
-        rowsInside += inside;
-        EXPECT_EQ(at(x, y), inside ? band(y).name() : below) << "column " << x << ", row " << y;
-    }
-    EXPECT_GT(rowsInside, 150) << "column " << x << " is too near the end of the ellipse";
+    expectColumn(at, *column, 0, 209, below);
 
     // The ellipse's extreme pixels, and the window rectangle's corners outside it.
-    struct Pixel {
-        int x, y;
-        bool inside;
-    };
-    for (const Pixel& p : {Pixel{275, 0, false}, Pixel{275, 1, true}, Pixel{275, 209, true},
-                           Pixel{0, 105, false}, Pixel{549, 105, true}, Pixel{0, 0, false},
-                           Pixel{549, 0, false}, Pixel{0, 209, false}, Pixel{549, 209, false},
-                           Pixel{30, 20, false}}) {
-        EXPECT_EQ(at(p.x, p.y), p.inside ? band(p.y).name() : below) << "pixel " << p.x << ", " << p.y;
-    }
+    expectPixels(at,
+                 {{275, 0, false}, {275, 1, true}, {275, 209, true}, {0, 105, false}, {549, 105, true},
+                  {0, 0, false}, {549, 0, false}, {0, 209, false}, {549, 209, false}, {30, 20, false}},
+                 below);
 
     // The outline shapes the input as well: a click in a corner does not reach the window.
     ASSERT_TRUE(xdotool(QStringList{"mousemove"} + num(origin + QPoint(8, 8)) +
