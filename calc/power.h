@@ -21,9 +21,35 @@ inline Extended ipow(Extended x, int n) {
     return n < 0 ? 1.0L / y : y;
 }
 
+// ipow(x, N) for a power known when the program is built: the same squares and
+// products in the same order, with no loop left to run.
+template <unsigned M>
+inline Extended ipowMagnitude(Extended x, Extended y) {
+    if constexpr (M == 0) {
+        return y;
+    } else if constexpr (M % 2 == 0) {
+        return ipowMagnitude<M / 2>(x * x, y);
+    } else {
+        return ipowMagnitude<M - 1>(x, y * x);
+    }
+}
+
+template <int N>
+inline Extended ipow(Extended x) {
+    constexpr unsigned m = N < 0 ? 0U - static_cast<unsigned>(N) : static_cast<unsigned>(N);
+    const Extended y = ipowMagnitude<m>(x, 1.0L);
+    if constexpr (N < 0) {
+        return 1.0L / y;
+    } else {
+        return y;
+    }
+}
+
 // The powers of theta that the formulation needs, each the same product of the
 // same squares that ipow(theta, n) forms (so identical to the bit), with the
-// squares shared among them.
+// squares shared among them. Each power is held as a Kept: an Extended, or a
+// type that keeps the value aside in memory and gives it back exactly.
+template <class Kept>
 struct ThetaPowers {
     explicit ThetaPowers(Extended t) {
         const Extended s2 = t * t;
@@ -47,7 +73,7 @@ struct ThetaPowers {
         p20 = s4 * s16;
         p21 = p5 * s16;
     }
-    Extended p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p17, p18, p19, p20, p21;
+    Kept p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p17, p18, p19, p20, p21;
 };
 
 }  // namespace lumero

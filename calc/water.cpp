@@ -80,7 +80,8 @@ struct Evaluation {
 // bits of the significand). The x87 unit loads a double in one quick step and
 // forms the exact sum in one more, where an 80-bit load is microcoded and
 // several times slower; the evaluation has some seventy such operands. The
-// compiler would fold hi + lo back into one 80-bit constant, so lo is read
+// compiler would fold hi + lo back into one 80-bit constant, and would load an
+// operand used twice as one 80-bit constant too, so both halves are read
 // through a pointer whose target it cannot see. The value is the same to the
 // bit either way.
 struct DoubleSplit {
@@ -93,16 +94,16 @@ consteval DoubleSplit split(Extended v) {
 }
 
 template <DoubleSplit S>
-inline constexpr double kLow = S.lo;
+inline constexpr DoubleSplit kSplit = S;
 
 template <DoubleSplit S>
 inline Extended loadSplit() {
+    const DoubleSplit* s = &kSplit<S>;
+    asm("" : "+r"(s));
     if constexpr (S.lo == 0.0) {
-        return S.hi;  // a double already: left to the compiler
+        return static_cast<Extended>(s->hi);  // a double already
     } else {
-        const double* lo = &kLow<S>;
-        asm("" : "+r"(lo));
-        return static_cast<Extended>(S.hi) + static_cast<Extended>(*lo);
+        return static_cast<Extended>(s->hi) + static_cast<Extended>(s->lo);
     }
 }
 
@@ -123,6 +124,44 @@ struct StoredTable {
     }
 };
 
+// Where each value is kept between its forming and its last use. The x87 unit
+// has eight registers and the evaluation some forty values that live a while,
+// so most of them wait in memory. The compiler sets an extended value aside in
+// its 80-bit form, and both the 80-bit store and the 80-bit load are
+// microcoded, several times slower than the arithmetic around them.
+//
+// Halves keeps a value as two doubles, hi its nearest double and lo = v − hi
+// (exact, with at most eleven significant bits), and gives it back as hi + lo,
+// which is v again: two quick stores and two quick loads. That is exact while
+// v and lo are normal doubles or zero, so it serves only where the reduced
+// state lies within bounds (inRangeOfHalves) that hold every kept value far
+// inside the double range. Each read is its own load, so that the compiler
+// cannot merge the reads into one value that it would set aside again.
+class Halves {
+public:
+    Halves() = default;
+    Halves(Extended v) { *this = v; }  // NOLINT: stands for an Extended
+    Halves& operator=(Extended v) {
+        asm("fstl %0\n\tfsubl %0\n\tfstpl %1" : "=m"(hi_), "=m"(lo_) : "t"(v) : "st");
+        return *this;
+    }
+    operator Extended() const {  // NOLINT: stands for an Extended
+        const Halves* h = this;
+        asm volatile("" : "+r"(h));
+        return static_cast<Extended>(h->hi_) + static_cast<Extended>(h->lo_);
+    }
+
+private:
+    double hi_ = 0, lo_ = 0;
+};
+
+// Theta and beta for which every value that the evaluation keeps (powers of
+// theta from -21 to 21 and of beta up to 4, Y, Yd, Z, the brackets and the
+// fractional powers of Z) is a normal double or zero, and no zero is negative.
+inline bool inRangeOfHalves(Extended th, Extended be) {
+    return th >= 0.25L && th <= 2.0L && be >= 0x1p-40L && be <= 4.0L;
+}
+
 // A constant operand of the evaluation, written over the table c.
 #define K(...) \
     table.template get<[]([[maybe_unused]] const Ifc67Constants& c) -> Extended { return __VA_ARGS__; }>()
@@ -133,16 +172,18 @@ struct StoredTable {
 // of chi, zeta and D together, and each sum is added up in its own order: the
 // arithmetic is exactly that of the tables, laid out so that few values have
 // to be kept aside at a time.
-template <class Table>
-inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, const Extended th, const Extended be,
-                                                          Water::Intermediate* x) {
-    const ThetaPowers tp(th);
+template <class Kept, class Table>
+inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, const Extended theta,
+                                                          const Extended beta, Water::Intermediate* x) {
+    const Kept th = theta;
+    const Kept be = beta;
+    const ThetaPowers<Kept> tp(theta);
 
     // 1. Auxiliary functions of theta and beta.
-    const Extended Y = 1.0L - K(c.a1) * tp.p2 - K(c.a2) * (1.0L / tp.p6);
-    const Extended Yd = K(6.0L * c.a2) * (1.0L / tp.p7) - K(2.0L * c.a1) * th;
-    const Extended Z =
-        Y + std::sqrt(std::fabs(K(c.a3) * ipow(Y, 2) - K(2.0L * c.a4) * th + K(2.0L * c.a5) * be));
+    const Kept Y = 1.0L - K(c.a1) * tp.p2 - K(c.a2) * (1.0L / tp.p6);
+    const Kept Yd = K(6.0L * c.a2) * (1.0L / tp.p7) - K(2.0L * c.a1) * th;
+    const Kept Z =
+        Y + std::sqrt(std::fabs(K(c.a3) * ipow<2>(Y) - K(2.0L * c.a4) * th + K(2.0L * c.a5) * be));
 
     // 2. The difference a6 - theta, set to 0 close to a6 (two thresholds).
     const Extended a6 = K(c.a6);
@@ -154,11 +195,11 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
     // The logarithms and the two fractional powers of Z, each taken once.
     const Extended lnTh = ln(th);
     const Extended lnZ = ln(Z);
-    const Extended zPow5 = exp(K(kExpMinus5_17) * lnZ);  // Z^(-5/17)
-    const Extended zPow12 = exp(K(kExp12_17) * lnZ);     // Z^(12/17)
+    const Kept zPow5 = exp(K(kExpMinus5_17) * lnZ);  // Z^(-5/17)
+    const Kept zPow12 = exp(K(kExp12_17) * lnZ);     // Z^(12/17)
 
-    const Extended be2 = ipow(be, 2);
-    const Extended be3 = ipow(be, 3);
+    const Kept be2 = ipow<2>(be);
+    const Kept be3 = ipow<3>(be);
 
     // Terms 1: chi (3.), zeta (4.) and D (5.) begin.
     const Extended c1 = K(c.A11 * c.a5) * zPow5;
@@ -169,8 +210,8 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
     Extended D = d1;
 
     // Terms 2: the polynomials in theta, z2 and d2 over the same powers.
-    const Extended s7m1 = ipow(K(c.a7) + tp.p19, -1);
-    const Extended c2 = K(c.A12) + K(c.A13) * th + K(c.A14) * tp.p2 + K(c.A15) * ipow(d10, 10) + K(c.A16) * s7m1;
+    const Kept s7m1 = ipow<-1>(K(c.a7) + tp.p19);
+    const Extended c2 = K(c.A12) + K(c.A13) * th + K(c.A14) * tp.p2 + K(c.A15) * ipow<10>(d10) + K(c.A16) * s7m1;
     const Extended z2 = K(c.A1) + K(c.A2) * th + K(c.A3) * tp.p2 + K(c.A4) * tp.p3 + K(c.A5) * tp.p4 +
                         K(c.A6) * tp.p5 + K(c.A7) * tp.p6 + K(c.A8) * tp.p7 + K(c.A9) * tp.p8 + K(c.A10) * tp.p9;
     const Extended d2 = -(K(c.A2) + K(2.0L * c.A3) * th + K(3.0L * c.A4) * tp.p2 + K(4.0L * c.A5) * tp.p3 +
@@ -181,7 +222,7 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
     D = D + d2;
 
     // Terms 3.
-    const Extended s8m1 = ipow(K(c.a8) + tp.p11, -1);
+    const Kept s8m1 = ipow<-1>(K(c.a8) + tp.p11);
     const Extended c3 = -(K(c.A17) + K(2.0L * c.A18) * be + K(3.0L * c.A19) * be2) * s8m1;
     const Extended z3 = K(c.A11) * (K(k17_29) * Z - K(k17_12) * Y) * zPow12;
     const Extended d3 = K(c.A11) * zPow5 * ((5.0L * Z / 12.0L - K(c.a3 - 1.0L) * Y) * Yd + K(c.a4));
@@ -190,28 +231,28 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
     D = D + d3;
 
     // Terms 4; -A20 theta^18 (a9 + theta^2) is shared by c4 and z6.
-    const Extended g = K(-c.A20) * tp.p18 * (K(c.a9) + tp.p2);
-    const Extended c4 = g * (K(c.a11) - 3.0L * ipow(K(c.a10) + be, -4));
+    const Kept g = K(-c.A20) * tp.p18 * (K(c.a9) + tp.p2);
+    const Extended c4 = g * (K(c.a11) - 3.0L * ipow<-4>(K(c.a10) + be));
     const Extended z4 = c2 * be;  // the bracket of z4 is c2
-    const Extended d4 = (K(-c.A13) - K(2.0L * c.A14) * th + K(10.0L * c.A15) * ipow(d9, 9) +
-                         K(19.0L * c.A16) * tp.p18 * ipow(K(c.a7) + tp.p19, -2)) *
+    const Extended d4 = (K(-c.A13) - K(2.0L * c.A14) * th + K(10.0L * c.A15) * ipow<9>(d9) +
+                         K(19.0L * c.A16) * tp.p18 * ipow<-2>(K(c.a7) + tp.p19)) *
                         be;
     chi = chi + c4;
     zeta = zeta + z4;
     D = D + d4;
 
     // Terms 5; the bracket A17 beta + A18 beta^2 + A19 beta^3 is shared by z5 and d5.
-    const Extended b5 = K(c.A17) * be + K(c.A18) * be2 + K(c.A19) * be3;
+    const Kept b5 = K(c.A17) * be + K(c.A18) * be2 + K(c.A19) * be3;
     const Extended c5 = K(3.0L * c.A21) * (K(c.a12) - th) * be2;
     const Extended z5 = -b5 * s8m1;
-    const Extended d5 = -11.0L * tp.p10 * ipow(K(c.a8) + tp.p11, -2) * b5;
+    const Extended d5 = -11.0L * tp.p10 * ipow<-2>(K(c.a8) + tp.p11) * b5;
     chi = chi + c5;
     zeta = zeta + z5;
     D = D + d5;
 
     // Terms 6; the bracket (a10 + beta)^-3 + a11 beta is shared by z6 and d6.
-    const Extended thm20 = 1.0L / tp.p20;  // theta^-20
-    const Extended b6 = ipow(K(c.a10) + be, -3) + K(c.a11) * be;
+    const Kept thm20 = 1.0L / tp.p20;  // theta^-20
+    const Kept b6 = ipow<-3>(K(c.a10) + be) + K(c.a11) * be;
     const Extended c6 = K(4.0L * c.A22) * thm20 * be3;
     const Extended z6 = g * b6;
     const Extended d6 = K(c.A20) * tp.p17 * (20.0L * tp.p2 + K(18.0L * c.a9)) * b6;
@@ -223,7 +264,7 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
     const Extended v = chi * 1000.0L * K(c.vc);
 
     // Terms 7 and 8 of zeta and D.
-    const Extended be4 = ipow(be, 4);
+    const Kept be4 = ipow<4>(be);
     const Extended z7 = K(c.A21) * (K(c.a12) - th) * be3;
     const Extended d7 = K(c.A21) * be3;
     const Extended z8 = K(c.A22) * thm20 * be4;
@@ -245,7 +286,7 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
 // cleared, to name the operation that failed as the arithmetic reports it.
 [[noreturn]] void raiseArithmeticError(const Ifc67Constants& k, Extended th, Extended be) {
     std::feclearexcept(FE_ALL_EXCEPT);
-    volatile Evaluation again = evaluate(StoredTable{k}, th, be, nullptr);
+    volatile Evaluation again = evaluate<Extended>(StoredTable{k}, th, be, nullptr);
     (void)again;
     const int flags = std::fetestexcept(FE_ALL_EXCEPT);
     if (flags & FE_DIVBYZERO) throw ArithmeticError::divisionByZero();
@@ -253,10 +294,22 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
     throw ArithmeticError::invalidOperation();
 }
 
-// Against the standard's table once it is loaded, against the stored one before.
+// The stored table's evaluation, apart, so that the compiler shares none of its
+// work with the one against the standard's table (it would form such shared
+// values before choosing, and set them aside whole).
+[[gnu::noinline]] Evaluation evaluateStored(const Ifc67Constants& k, Extended th, Extended be,
+                                            Water::Intermediate* x) {
+    return evaluate<Extended>(StoredTable{k}, th, be, x);
+}
+
+// Against the standard's table with values kept in halves once the constants
+// are loaded and the state lies where halves are exact; against the stored
+// table with values kept whole otherwise (the same constants once loaded, so
+// the same bits).
 inline __attribute__((always_inline)) Evaluation evaluateWith(bool loaded, const Ifc67Constants& stored,
                                                               Extended th, Extended be, Water::Intermediate* x) {
-    return loaded ? evaluate(StandardTable{}, th, be, x) : evaluate(StoredTable{stored}, th, be, x);
+    if (loaded && inRangeOfHalves(th, be)) [[likely]] return evaluate<Halves>(StandardTable{}, th, be, x);
+    return evaluateStored(stored, th, be, x);
 }
 
 }  // namespace
