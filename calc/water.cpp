@@ -142,7 +142,7 @@ public:
     Halves() = default;
     Halves(Extended v) { *this = v; }  // NOLINT: stands for an Extended
     Halves& operator=(Extended v) {
-        asm("fstl %0\n\tfsubl %0\n\tfstpl %1" : "=m"(hi_), "=m"(lo_) : "t"(v) : "st");
+        asm("fstl %0\n\tfldl %0\n\tfsubr %%st(1), %%st\n\tfstpl %1" : "=m"(hi_), "=m"(lo_) : "t"(v) : "st(7)");
         return *this;
     }
     operator Extended() const {  // NOLINT: stands for an Extended
@@ -187,9 +187,9 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
 
     // 2. The difference a6 - theta, set to 0 close to a6 (two thresholds).
     const Extended a6 = K(c.a6);
-    Extended d10 = a6 - th;
+    Kept d10 = a6 - th;
     if (std::fabs(a6 - th) < K(kThresholdDelta10)) d10 = 0.0L;
-    Extended d9 = a6 - th;
+    Kept d9 = a6 - th;
     if (std::fabs(a6 - th) < K(kThresholdDelta9)) d9 = 0.0L;
 
     // The logarithms and the two fractional powers of Z, each taken once.
@@ -201,25 +201,24 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
     const Kept be2 = ipow<2>(be);
     const Kept be3 = ipow<3>(be);
 
-    // Terms 1: chi (3.), zeta (4.) and D (5.) begin.
-    const Extended c1 = K(c.A11 * c.a5) * zPow5;
-    const Extended z1 = K(c.A0) * th * (1.0L - lnTh);
-    const Extended d1 = K(c.A0) * lnTh;
-    Extended chi = c1;
-    Extended zeta = z1;
-    Extended D = d1;
+    // Terms 1 of chi (3.), zeta (4.) and D (5.), kept aside while the
+    // polynomials of terms 2 take the registers.
+    const Kept c1 = K(c.A11 * c.a5) * zPow5;
+    const Kept z1 = K(c.A0) * th * (1.0L - lnTh);
+    const Kept d1 = K(c.A0) * lnTh;
 
-    // Terms 2: the polynomials in theta, z2 and d2 over the same powers.
+    // Terms 2: the polynomials in theta, z2 and d2 over the same powers; the
+    // sums begin.
     const Kept s7m1 = ipow<-1>(K(c.a7) + tp.p19);
-    const Extended c2 = K(c.A12) + K(c.A13) * th + K(c.A14) * tp.p2 + K(c.A15) * ipow<10>(d10) + K(c.A16) * s7m1;
+    const Kept c2 = K(c.A12) + K(c.A13) * th + K(c.A14) * tp.p2 + K(c.A15) * ipow<10>(d10) + K(c.A16) * s7m1;
     const Extended z2 = K(c.A1) + K(c.A2) * th + K(c.A3) * tp.p2 + K(c.A4) * tp.p3 + K(c.A5) * tp.p4 +
                         K(c.A6) * tp.p5 + K(c.A7) * tp.p6 + K(c.A8) * tp.p7 + K(c.A9) * tp.p8 + K(c.A10) * tp.p9;
     const Extended d2 = -(K(c.A2) + K(2.0L * c.A3) * th + K(3.0L * c.A4) * tp.p2 + K(4.0L * c.A5) * tp.p3 +
                           K(5.0L * c.A6) * tp.p4 + K(6.0L * c.A7) * tp.p5 + K(7.0L * c.A8) * tp.p6 +
                           K(8.0L * c.A9) * tp.p7 + K(9.0L * c.A10) * tp.p8);
-    chi = chi + c2;
-    zeta = zeta + z2;
-    D = D + d2;
+    Extended chi = c1 + c2;
+    Extended zeta = z1 + z2;
+    Extended D = d1 + d2;
 
     // Terms 3.
     const Kept s8m1 = ipow<-1>(K(c.a8) + tp.p11);
@@ -284,9 +283,9 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
 
 // An evaluation without a finite result is run once more with the status flags
 // cleared, to name the operation that failed as the arithmetic reports it.
-[[noreturn]] void raiseArithmeticError(const Ifc67Constants& k, Extended th, Extended be) {
+[[noreturn, gnu::noinline, gnu::cold]] void raiseArithmeticError(const Water& w) {
     std::feclearexcept(FE_ALL_EXCEPT);
-    volatile Evaluation again = evaluate<Extended>(StoredTable{k}, th, be, nullptr);
+    volatile Evaluation again = evaluate<Extended>(StoredTable{w.constants()}, w.Theta, w.Beta, nullptr);
     (void)again;
     const int flags = std::fetestexcept(FE_ALL_EXCEPT);
     if (flags & FE_DIVBYZERO) throw ArithmeticError::divisionByZero();
@@ -306,21 +305,24 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
 // are loaded and the state lies where halves are exact; against the stored
 // table with values kept whole otherwise (the same constants once loaded, so
 // the same bits).
-inline __attribute__((always_inline)) Evaluation evaluateWith(bool loaded, const Ifc67Constants& stored,
-                                                              Extended th, Extended be, Water::Intermediate* x) {
-    if (loaded && inRangeOfHalves(th, be)) [[likely]] return evaluate<Halves>(StandardTable{}, th, be, x);
-    return evaluateStored(stored, th, be, x);
-}
+inline bool halvesServe(bool loaded, Extended th, Extended be) { return loaded && inRangeOfHalves(th, be); }
 
 }  // namespace
 
 void Water::ArvutusY() {
     const ExtendedArithmetic arithmetic;
-    // V and H are written only when they are finite.
-    const Evaluation e = evaluateWith(loaded_, k_, Theta, Beta, nullptr);
-    if (!std::isfinite(e.v) || !std::isfinite(e.h)) raiseArithmeticError(k_, Theta, Beta);
-    V = e.v;
-    H = e.h;
+    // V and H are written only when they are finite; each path writes them
+    // itself, so that no result waits in memory where the two paths meet.
+    const auto write = [this](const Evaluation& e) {
+        if (!std::isfinite(e.v) || !std::isfinite(e.h)) raiseArithmeticError(*this);
+        V = e.v;
+        H = e.h;
+    };
+    if (halvesServe(loaded_, Theta, Beta)) [[likely]] {
+        write(evaluate<Halves>(StandardTable{}, Theta, Beta, nullptr));
+    } else {
+        write(evaluateStored(k_, Theta, Beta, nullptr));
+    }
 }
 
 // Nothing in the calculation reads the intermediate values, so the evaluation
@@ -328,7 +330,11 @@ void Water::ArvutusY() {
 Water::Intermediate Water::intermediate() const {
     const ExtendedArithmetic arithmetic;
     Intermediate x;
-    evaluateWith(loaded_, k_, Theta, Beta, &x);
+    if (halvesServe(loaded_, Theta, Beta)) {
+        evaluate<Halves>(StandardTable{}, Theta, Beta, &x);
+    } else {
+        evaluateStored(k_, Theta, Beta, &x);
+    }
     return x;
 }
 
