@@ -56,7 +56,6 @@ struct ThetaPowers {
         const Extended s4 = s2 * s2;
         const Extended s8 = s4 * s4;
         const Extended s16 = s8 * s8;
-        p1 = t;
         p2 = s2;
         p3 = t * s2;
         p4 = s4;
@@ -73,7 +72,7 @@ struct ThetaPowers {
         p20 = s4 * s16;
         p21 = p5 * s16;
     }
-    Kept p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p17, p18, p19, p20, p21;
+    Kept p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p17, p18, p19, p20, p21;
 };
 
 }  // namespace lumero

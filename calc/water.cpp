@@ -152,7 +152,7 @@ public:
     }
 
 private:
-    double hi_ = 0, lo_ = 0;
+    double hi_, lo_;
 };
 
 // Theta and beta for which every value that the evaluation keeps (powers of

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 #include "calc/water.h"
 #include "tests/calc/water_transcription.h"
@@ -19,7 +20,10 @@ namespace {
 bool sameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
 
 // A grid over 0 to 350 °C and 0.05 to 200 bar, with the band around 150 °C
-// where the differences are cut off, and the 70 °C / 4 bar state of the window.
+// where the differences are cut off, and the 70 °C / 4 bar state of the window;
+// then states beyond the bounds within which the evaluation keeps values as two
+// doubles (colder than about -111 °C, at no pressure or below about 2e-10 bar,
+// above about 885 bar), which take the other path.
 TEST(WaterTranscription, EvaluationIsIdenticalToThePlainTranscription) {
     lumero::Water w;
     w.loadConstants();
@@ -35,6 +39,7 @@ TEST(WaterTranscription, EvaluationIsIdenticalToThePlainTranscription) {
     }
     for (int i = 0; i <= 400; ++i) check(149.8L + 0.001L * i, 10);
     check(70, 4);
+    for (const auto& [t, p] : {std::pair<Extended, Extended>{-120, 4}, {70, 0}, {70, 1e-12L}, {70, 1000}}) check(t, p);
 }
 
 }  // namespace
