@@ -3,12 +3,13 @@
 // chi = c1 + ... + c6 (reduced volume), zeta = z1 + ... + z8 (reduced Gibbs
 // function), D = d1 + ... + d8 (-d zeta / d theta), eps = zeta + theta D.
 //
-// The evaluation below shares powers, takes each logarithm once and folds
-// products of constants when the program is built. The plain term-by-term
+// The evaluation below shares powers, takes each logarithm once, folds
+// products of constants when the program is built and keeps the values that
+// live a while as pairs of doubles rather than 80-bit spills. The plain term-by-term
 // transcription of the tables, each term as the tables print it, is
 // tests/calc/water_transcription_test.cpp; that test holds this evaluation to
-// it bit for bit on a grid over 0 to 350 °C and 0.05 to 200 bar, so the
-// formulation reads most plainly there.
+// it bit for bit on a grid over 0 to 350 °C and 0.05 to 200 bar and beyond, so
+// the formulation reads most plainly there.
 
 #include "calc/water.h"
 
@@ -132,11 +133,12 @@ struct StoredTable {
 //
 // Halves keeps a value as two doubles, hi its nearest double and lo = v − hi
 // (exact, with at most eleven significant bits), and gives it back as hi + lo,
-// which is v again: two quick stores and two quick loads. That is exact while
-// v and lo are normal doubles or zero, so it serves only where the reduced
-// state lies within bounds (inRangeOfHalves) that hold every kept value far
-// inside the double range. Each read is its own load, so that the compiler
-// cannot merge the reads into one value that it would set aside again.
+// which is v again: two quick stores, and two quick loads for each read. That
+// is exact while v and lo are normal doubles or zero and v is no negative zero,
+// so it serves only where the reduced state lies within bounds
+// (inRangeOfHalves) that hold every kept value far inside the double range.
+// Each read is its own load, so that the compiler cannot merge the reads into
+// one value that it would set aside again.
 class Halves {
 public:
     Halves() = default;
@@ -155,9 +157,12 @@ private:
     double hi_, lo_;
 };
 
-// Theta and beta for which every value that the evaluation keeps (powers of
-// theta from -21 to 21 and of beta up to 4, Y, Yd, Z, the brackets and the
-// fractional powers of Z) is a normal double or zero, and no zero is negative.
+// Theta and beta for which every value that the evaluation keeps is a normal
+// double or a positive zero wherever V and H are finite: the powers of theta
+// lie within 2^-42 and 2^42, those of beta within 2^-160 and 2^8, and Y, Yd,
+// Z, the brackets and the terms formed from them are bounded accordingly. (Where
+// Z is not positive, its fractional powers are not finite, and V is not either,
+// kept or not.)
 inline bool inRangeOfHalves(Extended th, Extended be) {
     return th >= 0.25L && th <= 2.0L && be >= 0x1p-40L && be <= 4.0L;
 }
@@ -171,7 +176,8 @@ inline bool inRangeOfHalves(Extended th, Extended be) {
 // formed once. The terms of the three sums are formed side by side, k-th term
 // of chi, zeta and D together, and each sum is added up in its own order: the
 // arithmetic is exactly that of the tables, laid out so that few values have
-// to be kept aside at a time.
+// to be kept aside at a time. Values that live a while are of type Kept:
+// Halves against the standard's table within its bounds, Extended otherwise.
 template <class Kept, class Table>
 inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, const Extended theta,
                                                           const Extended beta, Water::Intermediate* x) {
