@@ -198,6 +198,17 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
     Kept d9 = a6 - th;
     if (std::fabs(a6 - th) < K(kThresholdDelta9)) d9 = 0.0L;
 
+    // Terms 2: the polynomials in theta, z2 and d2 over the same powers. They
+    // do not wait for the logarithms, so they come first: the unit forms them
+    // while Z is still on its way, and they are kept aside until the sums begin.
+    const Kept s7m1 = ipow<-1>(K(c.a7) + tp.p19);
+    const Kept c2 = K(c.A12) + K(c.A13) * th + K(c.A14) * tp.p2 + K(c.A15) * ipow<10>(d10) + K(c.A16) * s7m1;
+    const Kept z2 = K(c.A1) + K(c.A2) * th + K(c.A3) * tp.p2 + K(c.A4) * tp.p3 + K(c.A5) * tp.p4 +
+                    K(c.A6) * tp.p5 + K(c.A7) * tp.p6 + K(c.A8) * tp.p7 + K(c.A9) * tp.p8 + K(c.A10) * tp.p9;
+    const Kept d2 = -(K(c.A2) + K(2.0L * c.A3) * th + K(3.0L * c.A4) * tp.p2 + K(4.0L * c.A5) * tp.p3 +
+                      K(5.0L * c.A6) * tp.p4 + K(6.0L * c.A7) * tp.p5 + K(7.0L * c.A8) * tp.p6 +
+                      K(8.0L * c.A9) * tp.p7 + K(9.0L * c.A10) * tp.p8);
+
     // The logarithms and the two fractional powers of Z, each taken once.
     const Extended lnTh = ln(th);
     const Extended lnZ = ln(Z);
@@ -207,21 +218,10 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
     const Kept be2 = ipow<2>(be);
     const Kept be3 = ipow<3>(be);
 
-    // Terms 1 of chi (3.), zeta (4.) and D (5.), kept aside while the
-    // polynomials of terms 2 take the registers.
-    const Kept c1 = K(c.A11 * c.a5) * zPow5;
-    const Kept z1 = K(c.A0) * th * (1.0L - lnTh);
-    const Kept d1 = K(c.A0) * lnTh;
-
-    // Terms 2: the polynomials in theta, z2 and d2 over the same powers; the
-    // sums begin.
-    const Kept s7m1 = ipow<-1>(K(c.a7) + tp.p19);
-    const Kept c2 = K(c.A12) + K(c.A13) * th + K(c.A14) * tp.p2 + K(c.A15) * ipow<10>(d10) + K(c.A16) * s7m1;
-    const Extended z2 = K(c.A1) + K(c.A2) * th + K(c.A3) * tp.p2 + K(c.A4) * tp.p3 + K(c.A5) * tp.p4 +
-                        K(c.A6) * tp.p5 + K(c.A7) * tp.p6 + K(c.A8) * tp.p7 + K(c.A9) * tp.p8 + K(c.A10) * tp.p9;
-    const Extended d2 = -(K(c.A2) + K(2.0L * c.A3) * th + K(3.0L * c.A4) * tp.p2 + K(4.0L * c.A5) * tp.p3 +
-                          K(5.0L * c.A6) * tp.p4 + K(6.0L * c.A7) * tp.p5 + K(7.0L * c.A8) * tp.p6 +
-                          K(8.0L * c.A9) * tp.p7 + K(9.0L * c.A10) * tp.p8);
+    // Terms 1 of chi (3.), zeta (4.) and D (5.); the sums begin.
+    const Extended c1 = K(c.A11 * c.a5) * zPow5;
+    const Extended z1 = K(c.A0) * th * (1.0L - lnTh);
+    const Extended d1 = K(c.A0) * lnTh;
     Extended chi = c1 + c2;
     Extended zeta = z1 + z2;
     Extended D = d1 + d2;
