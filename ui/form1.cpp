@@ -4,6 +4,7 @@
 #include "ui/form1.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QUrl>
@@ -47,6 +48,25 @@ Component* make(QWidget* form, const char* name) {
     component->setObjectName(QString::fromLatin1(name));
     return component;
 }
+
+// A line edit lays out its still empty text once in the application's font
+// while it is being made, before it takes its own. That font is no face of the
+// window: loading it would cost a face and size, a font file and a search of
+// the family's fallbacks before the window is shown. While the boxes are made
+// the application's font is theirs, and afterwards what it was, so menus,
+// hints and error boxes keep it.
+class ApplicationFontWhile {
+public:
+    explicit ApplicationFontWhile(const QFont& font) : saved_(QGuiApplication::font()) {
+        QGuiApplication::setFont(font);
+    }
+    ~ApplicationFontWhile() { QGuiApplication::setFont(saved_); }
+    ApplicationFontWhile(const ApplicationFontWhile&) = delete;
+    ApplicationFontWhile& operator=(const ApplicationFontWhile&) = delete;
+
+private:
+    const QFont saved_;
+};
 
 controls::EditBox* makeBox(QWidget* form, const InputField& f) {
     auto* box = make<controls::EditBox>(form, f.boxName);
@@ -136,7 +156,10 @@ void TForm1::makeComponents() {
     MOV->setCursor(Qt::DragMoveCursor);
     MOV->setToolTip(QStringLiteral("Nihutan programmiakent"));
 
-    for (const InputField& f : kInputFields) this->*f.box = makeBox(this, f);
+    {
+        const ApplicationFontWhile boxFont(layout::font(Face::SansSerif, 11, false));
+        for (const InputField& f : kInputFields) this->*f.box = makeBox(this, f);
+    }
 
     VsTXT = makeResult(this, Result::VsTXT, {272, 48, 52, 20}, "VsTXT", kSupplyPressureRow, 13);
     HrTXT = makeResult(this, Result::HrTXT, {272, 144, 50, 20}, "HrTXT", kReturnTemperatureRow, 13);

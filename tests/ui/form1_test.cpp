@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -52,6 +53,27 @@ const std::array<QString, 6> kStartUp = {"Hs = 81,4649 kWh/t", "Vs = 1,02268 m³
                                          "Vr = 1,01203 m³/t",  "Qe = 23,017 kW",    "-4,42 %"};
 
 }  // namespace
+
+// The boxes are made while the application's font is theirs: afterwards the
+// application's font, and with it that of menus and hints, is what it was.
+TEST(FormStartUp, LeavesTheApplicationFontAsItFoundIt) {
+    const QFont before = QApplication::font();
+    QFont distinct("Liberation Mono");
+    distinct.setPixelSize(17);
+    QApplication::setFont(distinct);
+    {
+        TForm1 form;
+        for (const EditBox* box : form.findChildren<EditBox*>()) {
+            EXPECT_EQ(box->font().family(), "Liberation Sans");
+            EXPECT_EQ(box->font().pixelSize(), 11);
+        }
+        EXPECT_EQ(QApplication::font(), distinct);
+        QMenu menu;
+        EXPECT_EQ(menu.font(), distinct);
+    }
+    QApplication::setFont(before);
+    EXPECT_EQ(QApplication::font(), before);
+}
 
 TEST_F(FormTest, OpensWithTheStartUpResultsAtTheReturnPipe) {
     EXPECT_EQ(captions(), kStartUp);
