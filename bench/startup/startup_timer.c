@@ -1,12 +1,16 @@
 /* Start-up time of an X11 program: from the launch to the mapping of its first
- * top-level window, as the X server reports it. Runs the command N times and
- * prints the median and the fastest run in milliseconds. */
+ * top-level window, as the X server reports it; and the program's peak resident
+ * memory, HOLD milliseconds after the mapping (time enough to paint). Runs the
+ * command N times and prints the median and the fastest run in milliseconds and
+ * the median peak memory in kilobytes. */
 
-#define _POSIX_C_SOURCE 200809L
+#define _DEFAULT_SOURCE
 #include <X11/Xlib.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -23,19 +27,26 @@ static int compare(const void* a, const void* b) {
 }
 
 int main(int argc, char** argv) {
+    int hold_ms = 0;
+    if (argc >= 3 && strcmp(argv[1], "-h") == 0) {
+        hold_ms = atoi(argv[2]);
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 3) {
-        fprintf(stderr, "usage: %s RUNS COMMAND [ARGS...]\n", argv[0]);
+        fprintf(stderr, "usage: %s [-h HOLD_MS] RUNS COMMAND [ARGS...]\n", argv[0]);
         return 2;
     }
     const int runs = atoi(argv[1]);
     Display* dpy = XOpenDisplay(NULL);
-    if (!dpy) {
-        fprintf(stderr, "startup_timer: no X display\n");
+    if (!dpy || runs < 1) {
+        fprintf(stderr, "startup_timer: no X display, or no runs\n");
         return 1;
     }
     XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
     XSync(dpy, True);
     double* times = calloc((size_t)runs, sizeof *times);
+    double* peaks = calloc((size_t)runs, sizeof *peaks);
     for (int r = 0; r < runs; ++r) {
         const double start = now_ms();
         const pid_t pid = fork();
@@ -49,13 +60,19 @@ int main(int argc, char** argv) {
             if (ev.type == MapNotify && !ev.xmap.override_redirect) break;
         }
         times[r] = now_ms() - start;
+        if (hold_ms > 0) usleep((useconds_t)hold_ms * 1000);
         kill(pid, SIGTERM);
-        waitpid(pid, NULL, 0);
+        struct rusage usage;
+        wait4(pid, NULL, 0, &usage);
+        peaks[r] = (double)usage.ru_maxrss;
         XSync(dpy, True); /* drop the unmap and destroy events of this run */
     }
     qsort(times, (size_t)runs, sizeof *times, compare);
-    printf("%s: median %.1f ms, fastest %.1f ms over %d runs\n", argv[2], times[runs / 2], times[0], runs);
+    qsort(peaks, (size_t)runs, sizeof *peaks, compare);
+    printf("%s: median %.1f ms, fastest %.1f ms, peak memory %.0f kB over %d runs\n", argv[2], times[runs / 2],
+           times[0], peaks[runs / 2], runs);
     free(times);
+    free(peaks);
     XCloseDisplay(dpy);
     return 0;
 }
