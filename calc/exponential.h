@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/double_split.h"
 #include "calc/extended.h"
 
 namespace lumero {
@@ -14,22 +15,6 @@ namespace detail {
 // part has 16 significant bits, so its product with an integer below 2^15 is exact.
 inline constexpr double kLog2eHigh = 0xb8aap-15;
 inline constexpr Extended kLog2eLow = 0xeca5705fc2eefa20p-81L;
-
-// kLog2eLow as two doubles, hi + lo exactly, read through a pointer whose
-// target the compiler cannot see: it would otherwise load the 80-bit constant,
-// which is microcoded and several times slower than two double loads.
-struct Log2eLowHalves {
-    double hi, lo;
-};
-inline constexpr Log2eLowHalves kLog2eLowHalves = {
-    static_cast<double>(kLog2eLow), static_cast<double>(kLog2eLow - static_cast<double>(kLog2eLow))};
-static_assert(static_cast<Extended>(kLog2eLowHalves.hi) + static_cast<Extended>(kLog2eLowHalves.lo) == kLog2eLow);
-
-inline Extended log2eLow() {
-    const Log2eLowHalves* h = &kLog2eLowHalves;
-    asm volatile("" : "+r"(h));
-    return static_cast<Extended>(h->hi) + static_cast<Extended>(h->lo);
-}
 
 inline Extended roundToInteger(Extended v) {
     Extended r;
@@ -49,7 +34,7 @@ inline Extended expCore(Extended x) {
     const Extended xi = roundToInteger(x);
     Extended f = static_cast<Extended>(kLog2eHigh) * xi - i;
     f = f + static_cast<Extended>(kLog2eHigh) * (x - xi);
-    f = f + log2eLow() * x;
+    f = f + loadSplit<split(kLog2eLow)>() * x;  // two quick double loads
     Extended r;
     asm("f2xm1\n\tfld1\n\tfaddp\n\tfscale" : "=t"(r) : "0"(f), "u"(i) : "st(7)");
     // Only below ln of the least normal value, about -11355.14, is r subnormal.

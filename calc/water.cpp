@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "calc/control_word.h"
+#include "calc/double_split.h"
 #include "calc/errors.h"
 #include "calc/exponential.h"
 #include "calc/logarithm.h"
@@ -76,37 +77,8 @@ struct Evaluation {
 // table type, so that one text of the formulation serves both tables below.
 //
 // Against the standard's table every operand is formed when the program is
-// built, in the same extended arithmetic as at run time, and held as the sum of
-// two doubles, hi + lo, which is exactly the operand (lo holds the last eleven
-// bits of the significand). The x87 unit loads a double in one quick step and
-// forms the exact sum in one more, where an 80-bit load is microcoded and
-// several times slower; the evaluation has some seventy such operands. The
-// compiler would fold hi + lo back into one 80-bit constant, and would load an
-// operand used twice as one 80-bit constant too, so both halves are read
-// through a pointer whose target it cannot see. The value is the same to the
-// bit either way.
-struct DoubleSplit {
-    double hi, lo;
-};
-
-consteval DoubleSplit split(Extended v) {
-    const double hi = static_cast<double>(v);
-    return {hi, static_cast<double>(v - hi)};
-}
-
-template <DoubleSplit S>
-inline constexpr DoubleSplit kSplit = S;
-
-template <DoubleSplit S>
-inline Extended loadSplit() {
-    const DoubleSplit* s = &kSplit<S>;
-    asm("" : "+r"(s));
-    if constexpr (S.lo == 0.0) {
-        return static_cast<Extended>(s->hi);  // a double already
-    } else {
-        return static_cast<Extended>(s->hi) + static_cast<Extended>(s->lo);
-    }
-}
+// built and loaded as two doubles (loadSplit); the evaluation has some seventy
+// such operands.
 
 // The standard's table, known when the program is built.
 struct StandardTable {
