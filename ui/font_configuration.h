@@ -15,7 +15,8 @@ namespace lumero {
 // the reading is under way would start a second one. Nothing of the
 // configuration changes: it is the same reading, done earlier. With a second
 // core free this takes the reading off the way to the window's first paint;
-// with one core it costs the time of starting a thread.
+// with one core it costs the time of starting a thread. This is the Linux
+// font configuration (fontconfig); on Windows the object does nothing.
 class FontConfigurationReading {
 public:
     FontConfigurationReading();

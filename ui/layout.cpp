@@ -1,14 +1,41 @@
 #include "ui/layout.h"
 
+#include <QStringList>
+
 namespace lumero::layout {
+
+namespace {
+
+// The families of a face, the first that is installed taking the text.
+QStringList families(Face face) {
+#if defined(Q_OS_WIN)
+    // Windows has the layout's own faces ("Century Gothic" comes with many
+    // programs, not with the system); the close faces of the Linux build stand
+    // in where one is missing.
+    switch (face) {
+    case Face::SansSerif: return {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")};
+    case Face::Gothic: return {QStringLiteral("Century Gothic"), QStringLiteral("URW Gothic")};
+    case Face::Courier: return {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")};
+    }
+#else
+    switch (face) {
+    case Face::SansSerif: return {QStringLiteral("Liberation Sans")};
+    case Face::Gothic: return {QStringLiteral("URW Gothic")};
+    case Face::Courier: return {QStringLiteral("Liberation Mono")};
+    }
+#endif
+    return {};
+}
+
+}  // namespace
 
 QFont font(Face face, int pixels, bool bold) {
     QFont f;
-    switch (face) {
-    case Face::SansSerif: f.setFamily("Liberation Sans"); break;
-    case Face::Gothic: f.setFamily("URW Gothic"); break;
-    case Face::Courier: f.setFamily("Liberation Mono"); break;
-    }
+    const QStringList names = families(face);
+    if (names.size() == 1)
+        f.setFamily(names.front());
+    else
+        f.setFamilies(names);
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;

@@ -35,10 +35,13 @@ inline constexpr int kGray = 8421504;  // (128, 128, 128)
 // A colour given as the 0x00BBGGRR number the layout uses.
 inline QColor layoutColour(int value) { return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff); }
 
-// The layout's faces are rarely installed here; each maps to a close installed
-// one (the package depends on all three). One family per face: a face that is
-// missing after all is replaced by the font configuration's own substitute, and
-// no font pays for a search of fallback families while the window is built.
+// On Linux the layout's faces are rarely installed; each maps to a close
+// installed one (the package depends on all three). One family per face: a face
+// that is missing after all is replaced by the font configuration's own
+// substitute, and no font pays for a search of fallback families while the
+// window is built. On Windows the faces are the layout's own, "MS Sans Serif",
+// "Century Gothic" and "Courier New", with the Linux faces standing in where
+// one is missing.
 enum class Face { SansSerif, Gothic, Courier };
 
 // A face at a character height in pixels.

@@ -6,12 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "ui/application.h"
 
 int main(int argc, char* argv[]) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", UI_TEST_PLATFORM, 1);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", UI_TEST_PLATFORM);
     QApplication app(argc, argv);
     lumero::initApplication(app);
     ::testing::InitGoogleTest(&argc, argv);

@@ -8,6 +8,7 @@
 namespace lumero::controls {
 
 BitButton::BitButton(QWidget* parent) : QPushButton(parent) {
+    drawFromPalette(*this);
     setAttribute(Qt::WA_NoMousePropagation);
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {

@@ -42,6 +42,7 @@ int keyFor(QChar c) {
 }  // namespace
 
 EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
+    drawFromPalette(*this);
     setAttribute(Qt::WA_NoMousePropagation);
     // Characters arrive as key presses only, so that each one meets the filter.
     setAttribute(Qt::WA_InputMethodEnabled, false);

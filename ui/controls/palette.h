@@ -16,4 +16,11 @@ inline void setPaletteColour(QWidget& widget, std::initializer_list<QPalette::Co
     widget.setPalette(p);
 }
 
+// Lets the control be drawn from its palette, as the window's colours need. The
+// native Windows styles draw push buttons, line edits and arrows from the
+// system's theme, whatever the palette says; there the control takes the Fusion
+// style, which the Linux desktop draws it in by default. Elsewhere the
+// application's style stays.
+void drawFromPalette(QWidget& widget);
+
 }  // namespace lumero::controls

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/controls/error_report.h"
+#include "ui/controls/palette.h"
 
 namespace lumero::controls {
 
@@ -20,6 +21,7 @@ constexpr int kRepeatMs = 100;
 }  // namespace
 
 UpDown::UpDown(QWidget* parent) : QWidget(parent) {
+    drawFromPalette(*this);
     setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::NoFocus);
     resize(16, 17);
