@@ -26,6 +26,7 @@
 #include "ui/controls/static_text.h"
 #include "ui/controls/up_down.h"
 #include "ui/form1.h"
+#include "ui/layout.h"
 #include "ui/reading.h"
 
 using lumero::TForm1;
@@ -64,7 +65,7 @@ TEST(FormStartUp, LeavesTheApplicationFontAsItFoundIt) {
     {
         TForm1 form;
         for (const EditBox* box : form.findChildren<EditBox*>()) {
-            EXPECT_EQ(box->font().family(), "Liberation Sans");
+            EXPECT_EQ(box->font().family(), lumero::layout::font(lumero::layout::Face::SansSerif, 11, false).family());
             EXPECT_EQ(box->font().pixelSize(), 11);
         }
         EXPECT_EQ(QApplication::font(), distinct);

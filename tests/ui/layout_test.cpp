@@ -24,10 +24,17 @@ namespace {
 
 enum class Kind { Image, Box, Text, Button, Spinner, Timer };
 
+#if defined(Q_OS_WIN)
+// Windows has the layout's own faces.
+constexpr const char* kSans = "MS Sans Serif";
+constexpr const char* kGothic = "Century Gothic";
+constexpr const char* kCourier = "Courier New";
+#else
 // The installed faces that stand in for the layout's.
 constexpr const char* kSans = "Liberation Sans";      // MS Sans Serif
 constexpr const char* kGothic = "URW Gothic";         // Century Gothic
 constexpr const char* kCourier = "Liberation Mono";   // Courier New
+#endif
 
 const QColor kYellowish(255, 255, 144);
 const QColor kYellow(255, 255, 0);
