@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "calc/boiling.h"
 #include "calc/control_word.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
@@ -29,22 +30,33 @@ void writeCaption(CalcView& view, Result text, const char* prefix, int decimals,
 
 // The captions of one state: its enthalpy in kWh/t and its specific volume.
 struct StateCaptions {
+    Side side;
     Result enthalpy;
     const char* enthalpyPrefix;
     Result volume;
     const char* volumePrefix;
 };
-constexpr StateCaptions kSupply{Result::HsTXT, "Hs = ", Result::VsTXT, "Vs = "};
-constexpr StateCaptions kReturn{Result::HrTXT, "Hr = ", Result::VrTXT, "Vr = "};
+constexpr StateCaptions kSupply{Side::Supply, Result::HsTXT, "Hs = ", Result::VsTXT, "Vs = "};
+constexpr StateCaptions kReturn{Side::Return, Result::HrTXT, "Hr = ", Result::VrTXT, "Vr = "};
 
-// Evaluates the state just reduced, keeps its enthalpy (kJ/kg to kWh/t) and its
-// volume, and writes both captions.
-void evaluateState(HeatBalance& calc, CalcView& view, Extended& h, Extended& v, const StateCaptions& c) {
+// The phase of the state (t °C, p bar). Where the pressure has no boiling
+// temperature (outside the boiling line) the comparison is false: liquid.
+Phase phaseOf(Extended t, Extended p) {
+    const Extended boiling = boilingTemperature(p);
+    return Phase{.steam = t > boiling, .boiling = boiling, .pressure = p};
+}
+
+// Evaluates the state (t, p) just reduced, keeps its enthalpy (kJ/kg to kWh/t),
+// its volume and its phase, and writes both captions and the phase.
+void evaluateState(HeatBalance& calc, CalcView& view, Extended t, Extended p, Extended& h, Extended& v,
+                   Phase& phase, const StateCaptions& c) {
     calc.ArvutusY();
     h = calc.water.H / kKjPerKwh;
     v = calc.water.V;
+    phase = phaseOf(t, p);
     writeCaption(view, c.enthalpy, c.enthalpyPrefix, 4, h, " kWh/t");
     writeCaption(view, c.volume, c.volumePrefix, 5, v, " m³/t");
+    view.setStatePhase(c.side, phase);
 }
 
 Extended read(const CalcView& view, Input box) { return StrToFloat(view.inputText(box)); }
@@ -74,9 +86,9 @@ void HeatBalance::ArvutusR(const CalcView& view) {
 void HeatBalance::Arvutus(CalcView& view) {
     const ExtendedArithmetic arithmetic;
     ArvutusS(view);
-    evaluateState(*this, view, Hs, Vs, kSupply);
+    evaluateState(*this, view, T1, P1, Hs, Vs, PhaseS, kSupply);
     ArvutusR(view);
-    evaluateState(*this, view, Hr, Vr, kReturn);
+    evaluateState(*this, view, T2, P2, Hr, Vr, PhaseR, kReturn);
 
     G = read(view, Input::Gsis);
     Q = read(view, Input::Qsis);
@@ -93,6 +105,7 @@ void HeatBalance::Arvutus(CalcView& view) {
     }
     writeCaption(view, Result::QeTXT, "Qe = ", 3, Qe, " kW");
     writeCaption(view, Result::ErrTXT, "", 2, Err, " %");
+    view.setBalancePhases(PhaseS, PhaseR);
 }
 
 }  // namespace lumero

@@ -20,13 +20,32 @@ inline constexpr std::size_t kResultCount = static_cast<std::size_t>(Result::Err
 // flow into a mass flow.
 enum class FlowPoint { Supply, Return };
 
+// One of the two water states.
+enum class Side { Supply, Return };
+
+// Where a state lies against the boiling line. The formulation describes liquid
+// water only; a state whose temperature lies above the boiling temperature at
+// its pressure is steam, and its results are the liquid's formulas carried past
+// where they hold. A state exactly at the boiling temperature is liquid.
+struct Phase {
+    bool steam = false;
+    Extended boiling = 0;   // the boiling temperature at the state's pressure, °C
+    Extended pressure = 0;  // the state's absolute pressure, bar
+    bool operator==(const Phase&) const = default;
+};
+
 // What the calculation needs of the window: the input texts, the flow point and
-// the result captions (UTF-8).
+// the result captions (UTF-8), and the phases the results rest on.
 class CalcView {
 public:
     virtual std::string inputText(Input box) const = 0;
     virtual void setResultText(Result text, std::string_view caption) = 0;
     virtual FlowPoint flowPoint() const = 0;
+    // The phase of a state, written right after its two captions.
+    virtual void setStatePhase(Side side, const Phase& phase) = 0;
+    // The phases of both states that Qe and the deviation rest on, written right
+    // after their two captions.
+    virtual void setBalancePhases(const Phase& supply, const Phase& ret) = 0;
 
 protected:
     ~CalcView() = default;
@@ -48,6 +67,8 @@ public:
 
     Extended T1 = 0, P1 = 0, T2 = 0, P2 = 0, G = 0, Q = 0;
     Extended Hs = 0, Vs = 0, Hr = 0, Vr = 0, Qe = 0, Err = 0;
+    // The phases of the supply and return states, written with their captions.
+    Phase PhaseS, PhaseR;
     Water water;
 };
 

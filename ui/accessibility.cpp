@@ -10,6 +10,7 @@
 #include "ui/controls/edit_box.h"
 #include "ui/controls/static_text.h"
 #include "ui/controls/up_down.h"
+#include "ui/controls/warning_mark.h"
 #include "ui/form1.h"
 #include "ui/input_fields.h"
 
@@ -47,6 +48,8 @@ public:
             return label()->text();
         case QAccessible::Description:
             if (isLink()) return {};  // the hint is its name already
+            // A result that rests on steam: the warning of the mark beside it.
+            if (const controls::WarningMark* mark = steamMarkOf(label())) return mark->Hint();
             break;
         default: break;
         }
@@ -128,6 +131,26 @@ public:
 private:
     controls::StaticText* label() const { return static_cast<controls::StaticText*>(widget()); }
     bool isLink() const { return static_cast<bool>(label()->OnClick); }
+
+    // The steam mark beside a result; null for the other texts.
+    static const controls::WarningMark* steamMarkOf(const controls::StaticText* text) {
+        const TForm1* form = formOf(text);
+        for (std::size_t i = 0; form && i < kResultTexts.size(); ++i)
+            if (form->*kResultTexts[i].text == text) return form->*kResultTexts[i].steamMark;
+        return nullptr;
+    }
+};
+
+// A steam mark: a text named with its warning, shown only while the warning
+// holds. Its hint is its name, so it has no description besides.
+class WarningAccessible : public QAccessibleWidget {
+public:
+    explicit WarningAccessible(controls::WarningMark* mark) : QAccessibleWidget(mark, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description) return {};
+        return QAccessibleWidget::text(t);
+    }
 };
 
 // A spinner of an input box, named after the box's quantity ("Ts üles/alla":
@@ -209,6 +232,7 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     if (auto* text = qobject_cast<controls::StaticText*>(object)) return new TextAccessible(text);
     if (auto* spinner = qobject_cast<controls::UpDown*>(object)) return new SpinnerAccessible(spinner);
     if (auto* button = qobject_cast<controls::BitButton*>(object)) return new ButtonAccessible(button);
+    if (auto* mark = qobject_cast<controls::WarningMark*>(object)) return new WarningAccessible(mark);
     return nullptr;
 }
 
@@ -234,6 +258,12 @@ void labelInputBoxes(TForm1& form) {
 void announceNameChange(QObject* object) {
     if (!QAccessible::isActive()) return;
     QAccessibleEvent event(object, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void announceDescriptionChange(QObject* object) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(object, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
 

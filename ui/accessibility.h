@@ -24,4 +24,7 @@ void labelInputBoxes(TForm1& form);
 // Tells assistive technology that what `object` is called has changed.
 void announceNameChange(QObject* object);
 
+// Tells assistive technology that the description of `object` has changed.
+void announceDescriptionChange(QObject* object);
+
 }  // namespace lumero

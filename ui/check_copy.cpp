@@ -11,6 +11,7 @@
 #include "ui/controls/edit_box.h"
 #include "ui/controls/error_report.h"
 #include "ui/controls/static_text.h"
+#include "ui/controls/warning_mark.h"
 #include "ui/form1.h"
 #include "ui/input_fields.h"
 
@@ -61,6 +62,15 @@ QString TForm1::checkText() const {
         text += (this->*f.caption)->text() + u' ' + (this->*f.box)->text() + u' ' + (this->*f.unit)->text() + u'\n';
     text += FR->text() + QStringLiteral(" = ") + (FR->Tag == 0 ? F : R)->text() + u'\n';
     for (const ResultText& r : kResultTexts) text += (this->*r.text)->text() + u'\n';
+    // The warnings of the steam marks shown beside the results, each once.
+    QStringList warnings;
+    for (const ResultText& r : kResultTexts) {
+        const QString& hint = (this->*r.steamMark)->Hint();
+        if (hint.isEmpty()) continue;
+        for (const QString& line : hint.split(u'\n'))
+            if (!warnings.contains(line)) warnings << line;
+    }
+    for (const QString& line : warnings) text += line + u'\n';
     return text;
 }
 

@@ -17,6 +17,7 @@
 #include "ui/controls/static_text.h"
 #include "ui/controls/timer.h"
 #include "ui/controls/up_down.h"
+#include "ui/controls/warning_mark.h"
 #include "ui/input_fields.h"
 #include "ui/layout.h"
 #include "ui/pictures.h"
@@ -198,6 +199,16 @@ void TForm1::makeComponents() {
 
     Timer1 = make<controls::Timer>(this, "Timer1");
     Timer1->setInterval(100);
+
+    // The steam marks, hidden until a state is steam. A state's mark stands
+    // between its units and its two results, level with the gap between the
+    // rows; the balance's left of the deviation, below the start of Qe.
+    SteamS = make<controls::WarningMark>(this, "SteamS");
+    SteamS->move(250, 37);
+    SteamR = make<controls::WarningMark>(this, "SteamR");
+    SteamR->move(250, 157);
+    SteamQe = make<controls::WarningMark>(this, "SteamQe");
+    SteamQe->move(227, 111);
 }
 
 // Keyboard order: the six boxes, then the toggle and the exit button.

@@ -19,6 +19,7 @@ class Image;
 class StaticText;
 class Timer;
 class UpDown;
+class WarningMark;
 }  // namespace lumero::controls
 
 namespace lumero {
@@ -70,6 +71,12 @@ public:
     controls::StaticText* QeTXT = nullptr;
     controls::StaticText* HsTXT = nullptr;
     controls::Timer* Timer1 = nullptr;
+    // The steam marks, above everything else: beside the supply results, beside
+    // the return results, and beside Qe and the deviation. Each is shown while
+    // the results beside it rest on a state that is steam.
+    controls::WarningMark* SteamS = nullptr;
+    controls::WarningMark* SteamR = nullptr;
+    controls::WarningMark* SteamQe = nullptr;
 
     // Start-up, buttons and links.
     void FormCreate(QObject* Sender);
@@ -127,7 +134,8 @@ public:
     void InputKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
 
     // Copying the check: the six inputs as their boxes show them with their
-    // units, the flow point and the six result texts as shown, one per line.
+    // units, the flow point and the six result texts as shown, one per line;
+    // then the warning of each steam mark shown (once per state), a line each.
     QString checkText() const;
     void CopyCheckClick(QObject* Sender);  // puts checkText() on the clipboard
     // "Kopeeri tulemused", on Ctrl+Shift+C wherever the focus is in the window,
@@ -152,6 +160,9 @@ public:
     void setResultText(Result text, std::string_view caption) override;
     // FR's Tag: 0 the supply pipe, 1 the return pipe.
     FlowPoint flowPoint() const override;
+    // The steam marks follow the phases.
+    void setStatePhase(Side side, const Phase& phase) override;
+    void setBalancePhases(const Phase& supply, const Phase& ret) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

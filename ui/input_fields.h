@@ -95,19 +95,21 @@ struct ResultText {
     Result id;
     const char* name;
     controls::StaticText* TForm1::*text;
+    controls::WarningMark* TForm1::*steamMark;  // shown while the result rests on steam
 };
 
-// The result Result::<name>, shown by the text <name>.
-#define LUMERO_RESULT(text_) .id = Result::text_, .name = #text_, .text = &TForm1::text_
+// The result Result::<name>, shown by the text <name>, with the steam mark beside it.
+#define LUMERO_RESULT(text_, mark) .id = Result::text_, .name = #text_, .text = &TForm1::text_, \
+                                   .steamMark = &TForm1::mark
 
 // In the order of Result.
 inline constexpr std::array<ResultText, kResultCount> kResultTexts = {{
-    {LUMERO_RESULT(HsTXT)},
-    {LUMERO_RESULT(VsTXT)},
-    {LUMERO_RESULT(HrTXT)},
-    {LUMERO_RESULT(VrTXT)},
-    {LUMERO_RESULT(QeTXT)},
-    {LUMERO_RESULT(ErrTXT)},
+    {LUMERO_RESULT(HsTXT, SteamS)},
+    {LUMERO_RESULT(VsTXT, SteamS)},
+    {LUMERO_RESULT(HrTXT, SteamR)},
+    {LUMERO_RESULT(VrTXT, SteamR)},
+    {LUMERO_RESULT(QeTXT, SteamQe)},
+    {LUMERO_RESULT(ErrTXT, SteamQe)},
 }};
 
 #undef LUMERO_RESULT

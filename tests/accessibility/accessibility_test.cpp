@@ -19,6 +19,7 @@
 #include "ui/controls/static_text.h"
 #include "ui/controls/timer.h"
 #include "ui/controls/up_down.h"
+#include "ui/controls/warning_mark.h"
 #include "ui/form1.h"
 
 using lumero::TForm1;
@@ -135,6 +136,49 @@ TEST_F(AccessibilityTest, ResultsAreHeardAsShownAndEveryChangeIsAnnounced) {
         EXPECT_EQ(lastInserted(text), text->text());
     }
     EXPECT_EQ(changed, 4) << "Hs, Vs, Qe and the deviation follow the supply temperature and Q";
+}
+
+// A result that rests on steam is heard with the warning as its description,
+// beside its unchanged name; the mark is a text named with the warning. Its
+// coming and going is announced on each result it concerns, and on the mark.
+TEST_F(AccessibilityTest, ResultsOnSteamAreHeardWithTheWarningAndItsChangeAnnounced) {
+    const QString supply = QString::fromUtf8("Aur: Ts on üle keemistemperatuuri 143,6 °C rõhul 4 bar");
+    StaticText* supplyResults[] = {form->HsTXT, form->VsTXT, form->QeTXT, form->ErrTXT};
+    StaticText* returnResults[] = {form->HrTXT, form->VrTXT};
+    const auto description = [](QObject* o) { return interfaceOf(o)->text(QAccessible::Description); };
+    for (StaticText* r : supplyResults) EXPECT_EQ(description(r), "") << r->objectName().toStdString();
+
+    struct Step {
+        const char* text;
+        QString warning;
+    };
+    for (const Step& step : {Step{"143,7", supply}, Step{"143,8", supply}, Step{"143,6", QString()}}) {
+        SCOPED_TRACE(step.text);
+        events.clear();
+        const bool changes = form->SteamS->Hint() != step.warning;
+        form->T1sis->setText(step.text);
+        for (StaticText* r : supplyResults) {
+            SCOPED_TRACE(r->objectName().toStdString());
+            EXPECT_EQ(description(r), step.warning);
+            EXPECT_EQ(interfaceOf(r)->text(QAccessible::Name).endsWith(r->text()), true);
+            EXPECT_EQ(count(r, QAccessible::DescriptionChanged), changes ? 1 : 0);
+        }
+        for (StaticText* r : returnResults) {
+            EXPECT_EQ(description(r), "");
+            EXPECT_EQ(count(r, QAccessible::DescriptionChanged), 0);
+        }
+        for (lumero::controls::WarningMark* mark : {form->SteamS, form->SteamQe}) {
+            SCOPED_TRACE(mark->objectName().toStdString());
+            QAccessibleInterface* iface = interfaceOf(mark);
+            EXPECT_EQ(iface->role(), QAccessible::StaticText);
+            EXPECT_EQ(iface->state().invisible, step.warning.isEmpty());
+            EXPECT_EQ(iface->text(QAccessible::Name), step.warning);
+            EXPECT_EQ(iface->text(QAccessible::Description), "");
+            const QAccessible::Event shownOrHidden = step.warning.isEmpty() ? QAccessible::ObjectHide
+                                                                            : QAccessible::ObjectShow;
+            EXPECT_EQ(count(mark, shownOrHidden), changes ? 1 : 0);
+        }
+    }
 }
 
 TEST_F(AccessibilityTest, BoxesAreNamedWithCaptionAndUnitAndLabelledByTheCaption) {

@@ -6,7 +6,10 @@ Run under scripts/with-atspi:  screen_reader_test.py PATH/TO/lumero
 Starts the program, finds its window on the bus, reads the expected power and the
 deviation, changes Q through its spinner's increase action and G through its box's
 editable text, and checks after each change what the results read and that their
-text changes were announced.
+text changes were announced. Then steps Ts across the boiling temperature at 4 bar
+(143,6 °C) and back, and checks that the supply results are heard with the steam
+warning while it holds, that a text named with it shows, and that its coming and
+going were announced.
 """
 
 import subprocess
@@ -112,7 +115,43 @@ def main():
             fail("Qe is named %r after G changed" % expected_power.name)
 
         pyatspi.Registry.deregisterEventListener(heard, "object:text-changed:insert")
-        print("screen reader test: the results read and were announced as shown")
+
+        # Ts across the boiling line at 4 bar: 143,7 °C is steam, 143,6 °C liquid.
+        warning = "Aur: Ts on üle keemistemperatuuri 143,6 °C rõhul 4 bar"
+        supply_box = child(window, pyatspi.ROLE_TEXT, "Ts,")
+        supply_enthalpy = child(window, pyatspi.ROLE_LABEL, "Hs =")
+        described = []  # sources of every announced change of a description
+
+        def description_heard(event):
+            described.append(event.source)
+
+        pyatspi.Registry.registerEventListener(description_heard, "object:property-change:accessible-description")
+
+        def warning_mark():
+            for c in window:
+                if c.getRole() == pyatspi.ROLE_LABEL and c.name == warning and \
+                        c.getState().contains(pyatspi.STATE_SHOWING):
+                    return c
+            return None
+
+        for text, steam in (("143,7", True), ("143,6", False)):
+            described.clear()
+            supply_box.queryEditableText().setTextContents(text)
+            expected = warning if steam else ""
+            wait_for(lambda: supply_enthalpy.description == expected,
+                     "Hs to be described as %r at Ts %s (it is %r)" % (expected, text, supply_enthalpy.description))
+            for result in (supply_enthalpy, expected_power, deviation):
+                wait_for(lambda: result in described,
+                         "the change of %r's description at Ts %s to be announced" % (result.name, text))
+            if deviation.description != expected:
+                fail("the deviation is described as %r at Ts %s" % (deviation.description, text))
+            if (warning_mark() is not None) != steam:
+                fail("the steam mark is %s at Ts %s" % ("missing" if steam else "showing", text))
+            if not expected_power.name.startswith("Qe = "):
+                fail("Qe is named %r at Ts %s" % (expected_power.name, text))
+
+        pyatspi.Registry.deregisterEventListener(description_heard, "object:property-change:accessible-description")
+        print("screen reader test: the results read and were announced as shown, with the steam warning")
     finally:
         program.terminate()
         program.wait(timeout=10)

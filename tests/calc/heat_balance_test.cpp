@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <string>
 
 #include "calc/errors.h"
@@ -177,6 +179,124 @@ TEST_F(HeatBalanceTest, ADeviationBeyondTheExtendedRangeIsAnError) {
     EXPECT_THROW(calc.Arvutus(view), lumero::ArithmeticError);
     EXPECT_EQ(view.caption(Result::QeTXT), before[4]);
     EXPECT_EQ(view.caption(Result::ErrTXT), before[5]);
+}
+
+}  // namespace
+
+namespace {
+
+using lumero::Phase;
+using lumero::Side;
+
+// The shortest text that reads back as exactly this value, with a comma.
+std::string exactText(Extended value) {
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    std::string text(buf, end);
+    for (char& c : text)
+        if (c == '.') c = ',';
+    return text;
+}
+
+// Which state is steam, and that the view hears it with the state's captions
+// and again with Qe and the deviation. The start-up state and every row of the
+// balance table are liquid.
+TEST_F(HeatBalanceTest, TellsASteamStateFromALiquidOne) {
+    const struct {
+        std::array<const char*, 4> states;  // Ts, Ps, Tr, Pr
+        bool supplySteam, returnSteam;
+    } table[] = {
+        {{"70", "4", "50", "2"}, false, false},
+        {{"50", "2", "70", "4"}, false, false},
+        {{"90", "6", "60", "3"}, false, false},
+        {{"130", "8", "70", "4"}, false, false},
+        {{"143,6", "4", "50", "2"}, false, false},  // boiling at 4 bar: 143,61 °C
+        {{"143,7", "4", "50", "2"}, true, false},
+        {{"70", "0,1", "50", "2"}, true, false},  // boiling at 0,1 bar: 45,81 °C
+        {{"200", "15", "50", "2"}, true, false},  // a clamp at 15 bar (198,3 °C)
+        {{"200", "16", "50", "2"}, false, false},  // 201,4 °C
+        {{"70", "4", "120,3", "2"}, false, true},  // boiling at 2 bar: 120,21 °C
+        {{"70", "4", "120,2", "2"}, false, false},
+        {{"150", "4", "150", "4"}, true, true},
+        {{"0,1", "0,1", "200", "20"}, false, false},  // the boxes' far corners
+    };
+    for (const auto& row : table) {
+        for (size_t i = 0; i < 4; ++i) view.inputs[i] = row.states[i];
+        calc.Arvutus(view);
+        SCOPED_TRACE(testing::Message() << row.states[0] << " °C " << row.states[1] << " bar, " << row.states[2]
+                                        << " °C " << row.states[3] << " bar");
+        EXPECT_EQ(calc.PhaseS.steam, row.supplySteam);
+        EXPECT_EQ(calc.PhaseR.steam, row.returnSteam);
+        EXPECT_EQ(calc.PhaseS.pressure, calc.P1);
+        EXPECT_EQ(calc.PhaseR.pressure, calc.P2);
+        EXPECT_EQ(view.statePhases[0], calc.PhaseS);
+        EXPECT_EQ(view.statePhases[1], calc.PhaseR);
+        EXPECT_EQ(view.balancePhases[0], calc.PhaseS);
+        EXPECT_EQ(view.balancePhases[1], calc.PhaseR);
+    }
+    view.inputs[1] = "4";
+    calc.Arvutus(view);
+    EXPECT_NEAR(calc.PhaseS.boiling, 143.61L, 0.005L);
+}
+
+// Exactly at the boiling temperature a state is liquid; the next extended value
+// above it is steam.
+TEST_F(HeatBalanceTest, TheBoilingTemperatureItselfIsLiquid) {
+    for (const char* pressure : {"0,1", "1", "4", "20"}) {
+        view.input(Input::P2sis) = pressure;
+        calc.Arvutus(view);
+        const Extended boiling = calc.PhaseR.boiling;
+        view.input(Input::T2sis) = exactText(boiling);
+        calc.Arvutus(view);
+        ASSERT_EQ(calc.T2, boiling) << pressure << " bar";
+        EXPECT_FALSE(calc.PhaseR.steam) << pressure << " bar";
+        view.input(Input::T2sis) = exactText(std::nextafter(boiling, Extended{1000}));
+        calc.Arvutus(view);
+        EXPECT_TRUE(calc.PhaseR.steam) << pressure << " bar";
+    }
+}
+
+// A failing read leaves each phase with the captions it was written with: a
+// state's phase follows its two captions, the balance's phases follow Qe and
+// the deviation.
+TEST_F(HeatBalanceTest, APhaseStaysWithTheCaptionsWhenAReadFails) {
+    const std::array<const char*, 6> steam{"150", "4", "130", "2", "1", "22"};
+    const struct {
+        Input box;
+        bool supplyWritten, returnWritten;
+    } table[] = {
+        {Input::T1sis, false, false}, {Input::P1sis, false, false}, {Input::T2sis, true, false},
+        {Input::P2sis, true, false},  {Input::Gsis, true, true},    {Input::Qsis, true, true},
+    };
+    for (const auto& row : table) {
+        HeatBalance c;
+        c.loadConstants();
+        TableView v;
+        c.Arvutus(v);
+        const int balanceWrites = v.balanceWrites;
+        for (size_t i = 0; i < 6; ++i) v.inputs[i] = steam[i];
+        v.input(row.box) = "1,2,3";
+        EXPECT_THROW(c.Arvutus(v), lumero::ConversionError);
+        SCOPED_TRACE(testing::Message() << "box " << static_cast<int>(row.box));
+        EXPECT_EQ(v.statePhases[0].steam, row.supplyWritten);
+        EXPECT_EQ(c.PhaseS.steam, row.supplyWritten);
+        EXPECT_EQ(v.statePhases[1].steam, row.returnWritten);
+        EXPECT_EQ(c.PhaseR.steam, row.returnWritten);
+        EXPECT_EQ(v.balanceWrites, balanceWrites);
+        EXPECT_FALSE(v.balancePhases[0].steam);
+        EXPECT_FALSE(v.balancePhases[1].steam);
+    }
+}
+
+// Texts that read but lie far outside the boxes' ranges: no boiling temperature
+// there, and no error from the phase.
+TEST_F(HeatBalanceTest, APressureOffTheBoilingLineIsLiquid) {
+    for (const char* pressure : {"0", "-5", "300", "1e-4000"}) {
+        view.input(Input::P1sis) = pressure;
+        EXPECT_NO_THROW(calc.Arvutus(view)) << pressure;
+        EXPECT_FALSE(calc.PhaseS.steam) << pressure;
+        EXPECT_TRUE(std::isnan(calc.PhaseS.boiling)) << pressure;
+    }
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -29,6 +31,7 @@
 #include "ui/controls/image.h"
 #include "ui/controls/timer.h"
 #include "ui/controls/up_down.h"
+#include "ui/controls/warning_mark.h"
 #include "tests/common/on_screen.h"
 #include "ui/form1.h"
 
@@ -163,6 +166,65 @@ TEST_F(WindowOnScreen, ShowsTheBandsInsideTheEllipseAndTheScreenBelowOutsideIt) 
                   {1, 105, true}, {549, 105, true}, {0, 0, false}, {549, 0, false}, {0, 209, false},
                   {549, 209, false}, {30, 20, false}},
                  below);
+}
+
+// The relative luminance of a colour, as contrast ratios are taken.
+double luminance(const QColor& c) {
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The steam marks on the screen: in the start-up state their places show the
+// bands alone; with both states steam each shows a filled sign with a black
+// exclamation mark, its fill at least 4.5 : 1 against every band it stands on,
+// and its box's corners still the bands; liquid again, the bands alone.
+TEST_F(WindowOnScreen, SteamMarksShowOnTheBandsOnlyWhileAStateIsSteam) {
+    const lumero::controls::WarningMark* marks[] = {form->SteamS, form->SteamR, form->SteamQe};
+    const auto bandsOnly = [&](const QRect& place) {
+        const QImage shot = grabScreen(place.translated(origin));
+        int off = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) off += shot.pixelColor(x, y) != band(place.top() + y);
+        return off;
+    };
+    for (const auto* mark : marks) EXPECT_EQ(bandsOnly(mark->geometry()), 0) << mark->objectName().toStdString();
+
+    form->T1sis->setText("143,7");
+    form->T2sis->setText("120,3");
+    const QColor fill = QColor::fromRgb(lumero::controls::WarningMark::kFill);
+    for (const auto* mark : marks) {
+        SCOPED_TRACE(mark->objectName().toStdString());
+        const QRect place = mark->geometry();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return grabScreen(QRect(origin + place.center() + QPoint(-4, 3), QSize(1, 1))).pixelColor(0, 0) == fill;
+        }, kWaitMs)) << "the mark never reached the screen";
+        const QImage shot = grabScreen(place.translated(origin));
+        int filled = 0, black = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                filled += c == fill;
+                black += c == Qt::black;
+            }
+            EXPECT_GE(contrast(fill, band(place.top() + y)), 4.5) << "row " << place.top() + y;
+        }
+        EXPECT_GE(filled, place.width() * place.height() / 3);
+        EXPECT_GE(black, 12);
+        for (const QPoint corner : {QPoint(0, 0), QPoint(shot.width() - 1, 0)})
+            EXPECT_EQ(shot.pixelColor(corner), band(place.top() + corner.y()));
+    }
+
+    form->T1sis->setText("70");
+    form->T2sis->setText("50");
+    for (const auto* mark : marks) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bandsOnly(mark->geometry()) == 0; }, kWaitMs))
+            << mark->objectName().toStdString() << " stays on the screen";
+    }
 }
 
 TEST_F(WindowOnScreen, AClickOutsideTheEllipseReachesTheWindowBelow) {

@@ -108,6 +108,37 @@ TEST_F(CheckCopy, ShortcutCopiesTheCheckAsShownWhereverTheFocusIs) {
     EXPECT_EQ(form->T1sis->text(), "70") << "the key reached the window, not the box";
 }
 
+// A state that is steam adds its warning as a last line, once however many
+// marks show it; the lines above stay as they are.
+TEST_F(CheckCopy, EndsWithAWarningLineForEachStateThatIsSteam) {
+    const QString supply = QString::fromUtf8("Aur: Ts on üle keemistemperatuuri 143,6 °C rõhul 4 bar\n");
+    const QString ret = QString::fromUtf8("Aur: Tr on üle keemistemperatuuri 99,6 °C rõhul 1 bar\n");
+    const auto copied = [this] {
+        QApplication::clipboard()->clear();
+        form->CopyCheck->trigger();
+        return QApplication::clipboard()->text();
+    };
+    const auto shown = [this](QString check) {
+        check.replace("Ts = 70 °C", "Ts = " + form->T1sis->text() + " °C");
+        check.replace("Pr = 2 bar", "Pr = " + form->P2sis->text() + " bar");
+        check.replace("Hs = 81,4649 kWh/t\nVs = 1,02268 m³/t\nHr = 58,1714 kWh/t\nVr = 1,01203 m³/t\nQe = 23,017 kW\n-4,42 %",
+                      QStringList{form->HsTXT->text(), form->VsTXT->text(), form->HrTXT->text(), form->VrTXT->text(),
+                                  form->QeTXT->text(), form->ErrTXT->text()}
+                          .join(u'\n'));
+        return check;
+    };
+
+    form->T1sis->setText("143,7");
+    EXPECT_EQ(copied(), shown(kStartUpCheck) + supply);
+    form->P2sis->setText("1");
+    form->T2sis->setText("99,7");
+    EXPECT_EQ(copied(), shown(kStartUpCheck).replace("Tr = 50", "Tr = 99,7") + supply + ret);
+    form->T1sis->setText("70");
+    form->T2sis->setText("50");
+    form->P2sis->setText("2");
+    EXPECT_EQ(copied(), kStartUpCheck);
+}
+
 // The key filter drops Ctrl+Z, X, C, V and A, so the box's menu names no such
 // keys; its entries still select, copy, paste and undo, and it offers the
 // check copy.

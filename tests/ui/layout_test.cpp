@@ -22,7 +22,7 @@ using lumero::controls::StaticText;
 
 namespace {
 
-enum class Kind { Image, Box, Text, Button, Spinner, Timer };
+enum class Kind { Image, Box, Text, Button, Spinner, Timer, Mark };
 
 #if defined(Q_OS_WIN)
 // Windows has the layout's own faces.
@@ -99,6 +99,9 @@ const Component kLayout[] = {
     {"QeTXT", Kind::Text, {192, 77, 135, 33}, nullptr, kG, kYellowish, 24},
     {"HsTXT", Kind::Text, {272, 24, 53, 20}, nullptr, kTs, kYellowish, 13},
     {"Timer1", Kind::Timer, {}, nullptr, {}, {}},
+    {"SteamS", Kind::Mark, {250, 37, 18, 18}, nullptr, {}, {}, 0, kSans, "", Qt::ArrowCursor, false},
+    {"SteamR", Kind::Mark, {250, 157, 18, 18}, nullptr, {}, {}, 0, kSans, "", Qt::ArrowCursor, false},
+    {"SteamQe", Kind::Mark, {227, 111, 18, 18}, nullptr, {}, {}, 0, kSans, "", Qt::ArrowCursor, false},
 };
 
 QColor groundOf(const QWidget* w) {

@@ -24,6 +24,7 @@
 #include "ui/controls/static_text.h"
 #include "ui/controls/timer.h"
 #include "ui/controls/up_down.h"
+#include "ui/controls/warning_mark.h"
 #include "ui/form1.h"
 #include "ui/input_fields.h"
 
@@ -151,6 +152,13 @@ public:
             if (r == 5 && calc.Qe == 0) continue;  // a zero power keeps the last deviation
             ASSERT_EQ(shown[r]->text().toStdString(), fresh.captions[r]) << "caption " << r;
         }
+        // The steam marks as the phases that came with those captions.
+        const bool steam[] = {fresh.statePhases[0].steam, fresh.statePhases[1].steam,
+                              fresh.balancePhases[0].steam || fresh.balancePhases[1].steam};
+        const bool written[] = {fresh.writes[0] > 0, fresh.writes[2] > 0, fresh.balanceWrites > 0};
+        const lumero::controls::WarningMark* marks[] = {form_->SteamS, form_->SteamR, form_->SteamQe};
+        for (size_t m = 0; m < 3; ++m)
+            if (written[m]) ASSERT_EQ(!marks[m]->Hint().isEmpty(), steam[m]) << "steam mark " << m;
     }
 
 private:

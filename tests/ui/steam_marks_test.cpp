@@ -1,0 +1,188 @@
+// The steam marks as a user meets them: a box stepped or typed across the
+// boiling line shows the mark beside the state's results and beside Qe and the
+// deviation, and takes it away again; the results read as they always did.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "calc/heat_balance.h"
+#include "tests/calc/table_view.h"
+#include "tests/ui/report_recorder.h"
+#include "ui/controls/bit_button.h"
+#include "ui/controls/edit_box.h"
+#include "ui/controls/static_text.h"
+#include "ui/controls/up_down.h"
+#include "ui/controls/warning_mark.h"
+#include "ui/form1.h"
+
+using lumero::TForm1;
+using lumero::controls::EditBox;
+using lumero::controls::UpDown;
+using lumero::controls::WarningMark;
+
+namespace {
+
+struct SteamMarks : ::testing::Test {
+    ReportRecorder reports;
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+
+    void SetUp() override {
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void TearDown() override { EXPECT_TRUE(reports.texts.isEmpty()) << reports.texts.join('\n').toStdString(); }
+
+    // The hints of the supply, return and balance marks; empty where hidden.
+    std::array<std::string, 3> marks() const {
+        std::array<std::string, 3> out;
+        const WarningMark* all[] = {form->SteamS, form->SteamR, form->SteamQe};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(all[i]->isVisible(), !all[i]->Hint().isEmpty()) << i;
+            out[i] = all[i]->isVisible() ? all[i]->Hint().toStdString() : "";
+        }
+        return out;
+    }
+
+    // The six captions as the core alone writes them for the boxes' texts.
+    void expectCaptionsOfAFreshCalculation() const {
+        lumero::testing::TableView fresh;
+        EditBox* boxes[] = {form->T1sis, form->P1sis, form->T2sis, form->P2sis, form->Gsis, form->Qsis};
+        for (int i = 0; i < 6; ++i) fresh.inputs[i] = boxes[i]->text().toStdString();
+        fresh.flow = form->flowPoint();
+        lumero::HeatBalance calc;
+        calc.loadConstants();
+        calc.Arvutus(fresh);
+        const lumero::controls::StaticText* shown[] = {form->HsTXT, form->VsTXT, form->HrTXT,
+                                                       form->VrTXT, form->QeTXT, form->ErrTXT};
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(shown[i]->text().toStdString(), fresh.captions[i]) << i;
+    }
+
+    // One short click on the spinner's arrow, as the pointer makes it.
+    static void clickArrow(EditBox* box, UpDown* spinner, int direction) {
+        QTest::mouseMove(box, QPoint(7, 6));
+        QTest::mouseMove(box, QPoint(5, 5));
+        ASSERT_TRUE(spinner->isVisible());
+        const QPoint arrow = direction > 0 ? QPoint(8, 3) : QPoint(8, 13);
+        QTest::mousePress(spinner, Qt::LeftButton, {}, arrow);
+        QTest::mouseRelease(spinner, Qt::LeftButton, {}, arrow);
+    }
+    // The box emptied and the text typed into it key by key.
+    static void retype(EditBox* box, const char* keys) {
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, keys);
+    }
+};
+
+// Each box of a state steps across the boiling line by one spinner step or by
+// typing, at both flow points: the mark beside that state's results and the
+// mark beside Qe and the deviation come with the step and go with the step back.
+TEST_F(SteamMarks, FollowABoxAcrossTheBoilingLine) {
+    const struct {
+        EditBox* TForm1::*box;
+        UpDown* TForm1::*spinner;
+        std::array<const char*, 4> start;  // Ts, Ps, Tr, Pr: liquid, one step from the line
+        int towardsSteam;                  // the spinner's direction across it
+        const char *liquid, *steam;        // the box's text on either side
+        bool supply;
+        const char* hint;
+    } table[] = {
+        {&TForm1::T1sis, &TForm1::T1M, {"143,6", "4", "50", "2"}, +1, "143,6", "143,7", true,
+         "Aur: Ts on üle keemistemperatuuri 143,6 °C rõhul 4 bar"},
+        {&TForm1::P1sis, &TForm1::P1M, {"143", "4", "50", "2"}, -1, "4,0", "3,9", true,
+         "Aur: Ts on üle keemistemperatuuri 142,7 °C rõhul 3,9 bar"},
+        {&TForm1::T2sis, &TForm1::T2M, {"70", "4", "120,2", "2"}, +1, "120,2", "120,3", false,
+         "Aur: Tr on üle keemistemperatuuri 120,2 °C rõhul 2 bar"},
+        {&TForm1::P2sis, &TForm1::P2M, {"70", "4", "119", "2"}, -1, "2,0", "1,9", false,
+         "Aur: Tr on üle keemistemperatuuri 118,6 °C rõhul 1,9 bar"},
+    };
+    const std::array<std::string, 3> none{};
+    for (const auto& row : table) {
+        for (const bool atSupply : {false, true}) {
+            for (const bool typed : {false, true}) {
+                EditBox* box = (*form).*row.box;
+                SCOPED_TRACE(box->objectName().toStdString() + (atSupply ? " flow at supply" : " flow at return") +
+                             (typed ? ", typed" : ", stepped"));
+                EditBox* states[] = {form->T1sis, form->P1sis, form->T2sis, form->P2sis};
+                for (int i = 0; i < 4; ++i) states[i]->setText(QString::fromUtf8(row.start[i]));
+                if ((form->flowPoint() == lumero::FlowPoint::Supply) != atSupply) form->FRClick(form->FR);
+                ASSERT_EQ(marks(), none);
+
+                if (typed)
+                    retype(box, row.steam);
+                else
+                    clickArrow(box, (*form).*row.spinner, row.towardsSteam);
+                ASSERT_EQ(box->text().toStdString(), row.steam);
+                const std::array<std::string, 3> steam{row.supply ? row.hint : "", row.supply ? "" : row.hint,
+                                                       row.hint};
+                EXPECT_EQ(marks(), steam);
+                expectCaptionsOfAFreshCalculation();
+
+                if (typed)
+                    retype(box, row.liquid);
+                else
+                    clickArrow(box, (*form).*row.spinner, -row.towardsSteam);
+                ASSERT_EQ(box->text().toStdString(), row.liquid);
+                EXPECT_EQ(marks(), none);
+                expectCaptionsOfAFreshCalculation();
+            }
+        }
+    }
+}
+
+TEST_F(SteamMarks, BothStatesSteamAndAClampToTheTopOfTheRange) {
+    EXPECT_EQ(marks(), (std::array<std::string, 3>{}));  // the start-up state is liquid
+    retype(form->T1sis, "250");                          // clamped to 200 at 4 bar
+    ASSERT_EQ(form->T1sis->text(), "200");
+    form->T2sis->setText("150");
+    const std::string supply = "Aur: Ts on üle keemistemperatuuri 143,6 °C rõhul 4 bar";
+    const std::string ret = "Aur: Tr on üle keemistemperatuuri 120,2 °C rõhul 2 bar";
+    EXPECT_EQ(marks(), (std::array<std::string, 3>{supply, ret, supply + "\n" + ret}));
+}
+
+// A box that does not read stops the recalculation: each mark goes on saying
+// what the results beside it rest on. Here the supply turns to steam while the
+// return is unreadable, so Qe and the deviation (not recalculated) stay unmarked
+// until the return reads again.
+TEST_F(SteamMarks, StayWithTheirResultsWhenABoxDoesNotRead) {
+    form->T2sis->setText("5,,");
+    ASSERT_EQ(reports.texts.size(), 1);
+    const QString qe = form->QeTXT->text();
+    form->T1sis->setText("150");
+    ASSERT_EQ(reports.texts.size(), 2);
+    const std::string supply = "Aur: Ts on üle keemistemperatuuri 143,6 °C rõhul 4 bar";
+    EXPECT_EQ(marks(), (std::array<std::string, 3>{supply, "", ""}));
+    EXPECT_EQ(form->QeTXT->text(), qe);
+
+    form->T2sis->setText("50");
+    EXPECT_EQ(marks(), (std::array<std::string, 3>{supply, "", supply}));
+    reports.texts.clear();
+}
+
+// Placed where no other control lies, with the longest results shown, and on
+// top of everything.
+TEST_F(SteamMarks, OverlapNoOtherControl) {
+    form->T1sis->setText("200");
+    form->P1sis->setText("0,1");
+    form->T2sis->setText("200");
+    form->P2sis->setText("0,1");
+    form->Qsis->setText("-1000000");
+    form->Gsis->setText("100");
+    const WarningMark* all[] = {form->SteamS, form->SteamR, form->SteamQe};
+    for (const WarningMark* mark : all) {
+        SCOPED_TRACE(mark->objectName().toStdString());
+        ASSERT_TRUE(mark->isVisible());
+        EXPECT_TRUE(form->rect().contains(mark->geometry()));
+        for (const QWidget* other : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == mark || !other->isVisible()) continue;
+            EXPECT_FALSE(other->geometry().intersects(mark->geometry())) << other->objectName().toStdString();
+        }
+    }
+}
+
+}  // namespace

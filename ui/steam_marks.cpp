@@ -1,0 +1,55 @@
+// The steam marks: what the calculation found of each state's phase, shown
+// beside the results that rest on it, with a hint that names the boiling
+// temperature at the state's pressure.
+
+#include <QStringList>
+
+#include "calc/number_text.h"
+#include "ui/accessibility.h"
+#include "ui/controls/static_text.h"
+#include "ui/controls/warning_mark.h"
+#include "ui/form1.h"
+#include "ui/input_fields.h"
+
+namespace lumero {
+
+namespace {
+
+// "Aur: Ts on üle keemistemperatuuri 143,6 °C rõhul 4 bar": steam, the state's
+// temperature (named as beside its box) above the boiling temperature at its
+// pressure. The pressure is written as it was read.
+QString steamHint(const TForm1& form, Side side, const Phase& phase) {
+    const InputField& t = inputField(side == Side::Supply ? Input::T1sis : Input::T2sis);
+    QString name = (form.*t.caption)->text();
+    if (name.endsWith(QLatin1Char('='))) name.chop(1);
+    return QStringLiteral("Aur: ") + name.trimmed() + QStringLiteral(" on üle keemistemperatuuri ") +
+           QString::fromStdString(FormatFloat("0.0", phase.boiling)) + QStringLiteral(" °C rõhul ") +
+           QString::fromStdString(FloatToStr(phase.pressure)) + QStringLiteral(" bar");
+}
+
+// Gives the mark its hint; when that changes, the results beside it tell
+// assistive technology that what they say of themselves has changed.
+void mark(TForm1& form, controls::WarningMark* TForm1::*steamMark, const QString& hint) {
+    controls::WarningMark* m = form.*steamMark;
+    if (m->Hint() == hint) return;
+    m->SetHint(hint);
+    for (const ResultText& r : kResultTexts)
+        if (r.steamMark == steamMark) announceDescriptionChange(form.*r.text);
+}
+
+}  // namespace
+
+void TForm1::setStatePhase(Side side, const Phase& phase) {
+    const QString hint = phase.steam ? steamHint(*this, side, phase) : QString();
+    mark(*this, side == Side::Supply ? &TForm1::SteamS : &TForm1::SteamR, hint);
+}
+
+// One line for each state that is steam.
+void TForm1::setBalancePhases(const Phase& supply, const Phase& ret) {
+    QStringList lines;
+    if (supply.steam) lines << steamHint(*this, Side::Supply, supply);
+    if (ret.steam) lines << steamHint(*this, Side::Return, ret);
+    mark(*this, &TForm1::SteamQe, lines.join(QLatin1Char('\n')));
+}
+
+}  // namespace lumero
