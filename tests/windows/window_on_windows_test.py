@@ -1,0 +1,298 @@
+#!/usr/bin/python3
+"""Lumero for Windows on the Windows platform plugin, under wine in a private Xvfb.
+
+Wine's windows are X windows, so the program is seen and driven from outside as a
+user would: screenshots of the root window (ImageMagick's import), the pointer and
+keys through XTest (xdotool), the clipboard through xclip. Each test starts
+lumero.exe anew in one fresh wine prefix. The shell requests of the two link texts
+go to wine's browser launcher, which hands them to xdg-open and xdg-email: stand-ins
+for those record what they are given.
+
+    window_on_windows_test.py LUMERO_EXE HOME_PAGE MAIL_ADDRESS
+
+Run it inside scripts/with-xvfb.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+WINE = "/usr/lib/wine/wine64"
+WINESERVER = "/usr/lib/wine/wineserver"
+EXE = HOME_PAGE = MAIL_ADDRESS = ""
+
+WIDTH, HEIGHT = 550, 210
+# A column of the window no control covers, and the rows of it inside the ellipse.
+FREE_COLUMN = 395
+FREE_ROWS = range(16, 196)
+# Places in the window (window coordinates).
+HANDLE = (274, 13)
+T1_BOX = (170, 29)
+T1_UP_ARROW = (213, 29)
+G_BOX = (90, 90)
+EXIT = (512, 105)
+LOGO = (458, 72)
+MAIL = (459, 121)
+
+
+def run(*args, check=True):
+    return subprocess.run(args, check=check, capture_output=True, text=True).stdout
+
+
+def xdotool(*args):
+    return run("xdotool", *map(str, args))
+
+
+def screen_size():
+    w, h = xdotool("getdisplaygeometry").split()
+    return int(w), int(h)
+
+
+class Shot:
+    """The whole screen, read once: pixel colours as (r, g, b)."""
+
+    def __init__(self):
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
+        # P6 header: magic, width, height, maximum, each ended by white space.
+        fields, pos = [], 0
+        while len(fields) < 4:
+            while data[pos:pos + 1].isspace():
+                pos += 1
+            start = pos
+            while not data[pos:pos + 1].isspace():
+                pos += 1
+            fields.append(data[start:pos])
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = data[pos + 1:]
+
+    def at(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.pixels[i:i + 3])
+
+
+def wait_for(what, timeout=30.0, step=0.1):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        result = what()
+        if result:
+            return result
+        time.sleep(step)
+    return None
+
+
+def visible_windows():
+    out = run("xdotool", "search", "--onlyvisible", "--class", "lumero.exe", check=False)
+    return [int(w) for w in out.split()]
+
+
+def geometry(window):
+    out = xdotool("getwindowgeometry", "--shell", window)
+    values = dict(line.split("=", 1) for line in out.split())
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def window_name(window):
+    return run("xdotool", "getwindowname", str(window), check=False).strip()
+
+
+class LumeroOnWindows(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.home = tempfile.mkdtemp(prefix="lumero-wine-test.")
+        cls.env = dict(os.environ)
+        cls.env.update(WINEPREFIX=os.path.join(cls.home, "prefix"), WINEDEBUG="-all",
+                       WINEDLLOVERRIDES="mscoree,mshtml=")
+        # The desktop's openers, as wine's browser launcher calls them.
+        stand_ins = os.path.join(cls.home, "bin")
+        os.mkdir(stand_ins)
+        cls.opened = os.path.join(cls.home, "opened")
+        for opener in ("xdg-open", "xdg-email"):
+            path = os.path.join(stand_ins, opener)
+            with open(path, "w") as f:
+                f.write('#!/bin/sh\necho "$*" >> "%s"\n' % cls.opened)
+            os.chmod(path, 0o755)
+        cls.env["PATH"] = stand_ins + os.pathsep + cls.env["PATH"]
+        subprocess.run([WINE, "wineboot", "-i"], env=cls.env, check=True, capture_output=True, timeout=300)
+
+    @classmethod
+    def tearDownClass(cls):
+        subprocess.run([WINESERVER, "-k"], env=cls.env, check=False)
+        subprocess.run([WINESERVER, "-w"], env=cls.env, check=False)
+        shutil.rmtree(cls.home, ignore_errors=True)
+
+    def setUp(self):
+        before = set(visible_windows())
+        self.proc = subprocess.Popen([WINE, EXE], env=self.env, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+
+        def main_window():
+            for w in set(visible_windows()) - before:
+                if geometry(w)[2:] == (WIDTH, HEIGHT):
+                    return w
+            return None
+
+        self.window = wait_for(main_window, timeout=60)
+        self.assertIsNotNone(self.window, "the window did not open")
+        self.x, self.y, _, _ = geometry(self.window)
+        # The first paint, then the keyboard: a press on the bare surface starts
+        # nothing in the program, and makes the window the active one.
+        row = FREE_ROWS[len(FREE_ROWS) // 2]
+        painted = lambda: Shot().at(self.x + FREE_COLUMN, self.y + row) == (255 - row, 0, row)
+        self.assertTrue(wait_for(painted, timeout=30), "the window was not painted")
+        self.click((FREE_COLUMN, row))
+
+    def tearDown(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        subprocess.run([WINESERVER, "-w"], env=self.env, check=False, timeout=60)
+
+    # --- Helpers -------------------------------------------------------------------
+    def point(self, at):
+        return self.x + at[0], self.y + at[1]
+
+    def move_to(self, at):
+        xdotool("mousemove", "--sync", *self.point(at))
+
+    def click(self, at):
+        self.move_to(at)
+        xdotool("click", 1)
+
+    def hover(self, at):
+        # Two moves, so that one of them is a move inside the box whatever came before.
+        x, y = self.point(at)
+        xdotool("mousemove", "--sync", x + 3, y + 1)
+        xdotool("mousemove", "--sync", x, y)
+        time.sleep(0.3)
+
+    def copied_check(self):
+        """The check as Ctrl+Shift+C copies it, line by line."""
+        # Without a window manager the keys go where the pointer is.
+        self.move_to((FREE_COLUMN, HEIGHT // 2))
+        # xclip stays behind to serve what it took: no pipe may wait for it.
+        subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        xdotool("key", "ctrl+shift+c")
+        text = wait_for(lambda: run("xclip", "-selection", "clipboard", "-o", check=False).strip(), timeout=10)
+        self.assertTrue(text, "nothing was copied")
+        return text.splitlines()
+
+    def line(self, lines, start):
+        found = [l for l in lines if l.startswith(start)]
+        self.assertEqual(len(found), 1, lines)
+        return found[0]
+
+    # --- Tests ---------------------------------------------------------------------
+    def test_opens_centred_elliptic_with_its_bands(self):
+        w, h = screen_size()
+        self.assertEqual((self.x, self.y), ((w - WIDTH) // 2, (h - HEIGHT) // 2))
+        self.assertEqual(window_name(self.window), "Lumero")
+        shot = Shot()
+        below = shot.at(5, 5)  # the bare root window, far from the program
+        for row in FREE_ROWS:
+            self.assertEqual(shot.at(self.x + FREE_COLUMN, self.y + row), (255 - row, 0, row), "row %d" % row)
+        # The corners of the rectangle lie outside the ellipse: what is below shows.
+        for cx, cy in ((3, 3), (WIDTH - 4, 3), (3, HEIGHT - 4), (WIDTH - 4, HEIGHT - 4)):
+            self.assertEqual(shot.at(self.x + cx, self.y + cy), below, "corner %d, %d" % (cx, cy))
+
+    def test_pointer_outside_the_ellipse_is_not_the_windows(self):
+        def window_under(at):
+            self.move_to(at)
+            out = xdotool("getmouselocation", "--shell")
+            return int(dict(line.split("=", 1) for line in out.split())["WINDOW"])
+
+        self.assertEqual(window_under((WIDTH // 2, HEIGHT // 2)), self.window)
+        for corner in ((2, 2), (WIDTH - 3, HEIGHT - 3)):
+            self.assertNotEqual(window_under(corner), self.window, corner)
+        # A click there leaves the window as it was.
+        before = self.copied_check()
+        self.click((2, 2))
+        self.assertEqual(self.copied_check(), before)
+
+    def test_startup_results_read_as_on_linux(self):
+        lines = self.copied_check()
+        self.assertEqual(lines[:7], ["Ts = 70 °C", "Ps = 4 bar", "Tr = 50 °C", "Pr = 2 bar", "G = 1 m³/h",
+                                     "Q = 22 kW", "S/R = Ret"])
+        self.assertEqual(lines[7:13], ["Hs = 81,4649 kWh/t", "Vs = 1,02268 m³/t", "Hr = 58,1714 kWh/t",
+                                       "Vr = 1,01203 m³/t", "Qe = 23,017 kW", "-4,42 %"])
+
+    def test_a_short_click_on_a_spinner_arrow_steps_its_box(self):
+        start = self.copied_check()
+        self.hover(T1_BOX)
+        self.click(T1_UP_ARROW)
+        time.sleep(0.3)
+        lines = self.copied_check()
+        self.assertEqual(self.line(lines, "Ts ="), "Ts = 70,1 °C")
+        # The supply's enthalpy rises with its temperature, and Qe with it.
+        hs = lambda ls: float(self.line(ls, "Hs =").split()[2].replace(",", "."))
+        qe = lambda ls: float(self.line(ls, "Qe =").split()[2].replace(",", "."))
+        self.assertGreater(hs(lines), hs(start))
+        self.assertGreater(qe(lines), qe(start))
+        self.assertEqual(self.line(lines, "Hr ="), self.line(start, "Hr ="))
+
+    def test_an_unreadable_text_brings_up_the_error_box(self):
+        # Two commas in place of the flow: a text that does not read as a number.
+        self.click(G_BOX)
+        xdotool("key", "End")
+        xdotool("key", "shift+Home")
+        xdotool("key", "comma")
+        xdotool("key", "comma")
+
+        def error_box():
+            for w in visible_windows():
+                if w != self.window and window_name(w) == "Lumero" and geometry(w)[2] > 100:
+                    return w
+            return None
+
+        box = wait_for(error_box, timeout=20)
+        self.assertIsNotNone(box, "no error box")
+        time.sleep(0.5)
+        bx, by, bw, bh = geometry(box)
+        shot = Shot()
+        # The error icon: a red disc.
+        red = sum(1 for x in range(bx, bx + bw) for y in range(by, by + bh)
+                  if (lambda p: p[0] > 180 and p[1] < 90 and p[2] < 90)(shot.at(x, y)))
+        self.assertGreater(red, 60, "no error icon")
+        xdotool("key", "Return")
+        self.assertTrue(wait_for(lambda: error_box() is None, timeout=10), "Enter did not close the box")
+
+    def test_a_drag_of_the_handle_moves_the_window_by_the_pointers_travel(self):
+        dx, dy = 100, 50
+        self.move_to(HANDLE)
+        xdotool("mousedown", 1)
+        hx, hy = self.point(HANDLE)
+        for i in range(1, 11):
+            xdotool("mousemove", "--sync", hx + dx * i // 10, hy + dy * i // 10)
+        time.sleep(0.3)
+        # While the button is held the window stays and a frame of its size follows.
+        self.assertEqual(geometry(self.window)[:2], (self.x, self.y))
+        frames = [w for w in visible_windows() if w != self.window and geometry(w) == (self.x + dx, self.y + dy, WIDTH, HEIGHT)]
+        self.assertTrue(frames, "no frame at the new place")
+        xdotool("mouseup", 1)
+        self.assertTrue(wait_for(lambda: geometry(self.window)[:2] == (self.x + dx, self.y + dy), timeout=10),
+                        "the window is at %s" % (geometry(self.window)[:2],))
+
+    def test_valju_ends_the_program_with_exit_code_0(self):
+        self.click(EXIT)
+        self.assertEqual(self.proc.wait(timeout=30), 0)
+
+    def test_the_links_reach_the_shell(self):
+        for at, address in ((LOGO, HOME_PAGE), (MAIL, MAIL_ADDRESS)):
+            self.click(at)
+            def recorded_here():
+                if not os.path.exists(self.opened):
+                    return False
+                with open(self.opened) as f:
+                    return address in f.read()
+
+            recorded = wait_for(recorded_here, timeout=30)
+            self.assertTrue(recorded, "%s was not handed on" % address)
+
+
+if __name__ == "__main__":
+    EXE, HOME_PAGE, MAIL_ADDRESS = sys.argv[1:4]
+    unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)
