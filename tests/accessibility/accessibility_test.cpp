@@ -165,11 +165,11 @@ TEST_F(AccessibilityTest, BoxesAreNamedWithCaptionAndUnitAndLabelledByTheCaption
     }
 }
 
-TEST_F(AccessibilityTest, WindowIsATopLevelFrameNamedLumeroWithoutACaption) {
+TEST_F(AccessibilityTest, WindowIsATopLevelFrameNamedLumero) {
     QAccessibleInterface* window = interfaceOf(form.get());
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), "Lumero");
-    EXPECT_EQ(form->windowTitle(), "");
+    EXPECT_EQ(form->windowTitle(), "Lumero");
 
     QAccessibleInterface* application = interfaceOf(qApp);
     bool listed = false;
