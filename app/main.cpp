@@ -3,11 +3,13 @@
 // program says so in one line and ends with status 1.
 
 #include <QApplication>
+#include <QLocale>
 
 #include "ui/application.h"
 #include "ui/display_connection.h"
 #include "ui/font_configuration.h"
 #include "ui/form1.h"
+#include "ui/translations.h"
 
 int main(int argc, char* argv[]) {
     lumero::FontConfigurationReading fonts;
@@ -15,6 +17,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     display.connected();
     lumero::initApplication(app);
+    lumero::installQtTranslation(QLocale::system(), &app);
     fonts.wait();
     lumero::TForm1 form1;
     form1.show();
