@@ -1,16 +1,23 @@
 // The program block: the application object with its title, the main form and
-// the event loop, which ends when the main form closes.
+// the event loop, which ends when the main form closes. Without a display the
+// program says so in one line and ends with status 1.
 
 #include <QApplication>
+#include <QLocale>
 
 #include "ui/application.h"
+#include "ui/display_connection.h"
 #include "ui/font_configuration.h"
 #include "ui/form1.h"
+#include "ui/translations.h"
 
 int main(int argc, char* argv[]) {
     lumero::FontConfigurationReading fonts;
+    lumero::DisplayConnectionWatch display(argv[0]);
     QApplication app(argc, argv);
+    display.connected();
     lumero::initApplication(app);
+    lumero::installQtTranslation(QLocale::system(), &app);
     fonts.wait();
     lumero::TForm1 form1;
     form1.show();

@@ -3,11 +3,16 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QMenu>
+
+#include <algorithm>
+#include <cstdlib>
 
 
 #include "ui/application.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
+#include "ui/controls/image.h"
 #include "ui/controls/static_text.h"
 #include "ui/controls/up_down.h"
 #include "ui/controls/warning_mark.h"
@@ -221,14 +226,84 @@ private:
     controls::BitButton* button() const { return static_cast<controls::BitButton*>(widget()); }
 };
 
+// The window's controls in the order a sighted user reads the window: row by
+// row from the top, each row from left to right. The rows are the lines of the
+// six input boxes; a control belongs to the line nearest its vertical centre
+// (so "Sup" and " Nurvi " to Ps's line, S/R and VÄLJU to G's, "e" to Q's,
+// "Ret" to Tr's), and the handle, wholly above the first line, comes first.
+// In a line the caption comes before its box, the box before its spinner, unit
+// and result. Hidden controls (the spinners, "Sup" or "Ret") keep their place.
+QList<QWidget*> readingOrder(const TForm1& form) {
+    QList<int> lines;
+    for (const InputField& f : kInputFields) lines << f.place.center().y();
+    std::sort(lines.begin(), lines.end());
+    const int firstLineTop = std::min_element(kInputFields.begin(), kInputFields.end(), [](auto& a, auto& b) {
+                                 return a.place.top() < b.place.top();
+                             })->place.top();
+    const auto lineOf = [&](const QWidget* w) {
+        if (w->geometry().bottom() < firstLineTop) return -1;
+        const int centre = w->geometry().center().y();
+        int nearest = 0;
+        for (int i = 1; i < lines.size(); ++i)
+            if (std::abs(lines[i] - centre) < std::abs(lines[nearest] - centre)) nearest = i;
+        return nearest;
+    };
+    QList<QWidget*> controls;
+    for (QObject* child : form.children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w != nullptr && !w->isWindow() && qobject_cast<QMenu*>(w) == nullptr) controls << w;
+    }
+    std::stable_sort(controls.begin(), controls.end(), [&](const QWidget* a, const QWidget* b) {
+        const int la = lineOf(a), lb = lineOf(b);
+        return la != lb ? la < lb : a->x() < b->x();
+    });
+    return controls;
+}
+
+// The window: a frame named after the program, its controls in reading order.
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(TForm1* form)
+        : QAccessibleWidget(form, QAccessible::Window, QString::fromUtf8(kApplicationTitle)) {}
+
+    int childCount() const override { return static_cast<int>(order().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> controls = order();
+        if (index < 0 || index >= controls.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(controls[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr || child->object() == nullptr) return -1;
+        return static_cast<int>(order().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> order() const { return readingOrder(*static_cast<const TForm1*>(widget())); }
+};
+
+// The handle: a picture that moves the window with a drag of the pointer. It is
+// named by what it does and offers no action, since a drag is none that
+// assistive technology could perform; its hint stays its description.
+class HandleAccessible : public QAccessibleWidget {
+public:
+    explicit HandleAccessible(QWidget* handle) : QAccessibleWidget(handle, QAccessible::Graphic) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return QStringLiteral("Lohista akent");
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {}; }
+    void doAction(const QString&) override {}
+};
+
 // Called by Qt for each object assistive technology first asks about; null
 // leaves the object to Qt's own interfaces. The controls are told apart by kind
 // only: an interface may be made while the window is still being built, so what
 // a control is called is looked up when it is asked for.
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
-    if (auto* form = qobject_cast<TForm1*>(object))
-        return new QAccessibleWidget(form, QAccessible::Window, QString::fromUtf8(kApplicationTitle));
+    if (auto* form = qobject_cast<TForm1*>(object)) return new FormAccessible(form);
     if (formOf(object) == nullptr) return nullptr;
+    if (qobject_cast<controls::Image*>(object) != nullptr && object->objectName() == QLatin1String("MOV"))
+        return new HandleAccessible(static_cast<QWidget*>(object));
     if (auto* text = qobject_cast<controls::StaticText*>(object)) return new TextAccessible(text);
     if (auto* spinner = qobject_cast<controls::UpDown*>(object)) return new SpinnerAccessible(spinner);
     if (auto* button = qobject_cast<controls::BitButton*>(object)) return new ButtonAccessible(button);

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "ui/accessibility.h"
+#include "ui/application.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/error_report.h"
@@ -131,13 +132,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     placeOnScreen();
     wireEvents();
     wireKeysAndCopy();
+    controls::ErrorReport::offerMainWindow(this);
     guarded([this] { FormCreate(this); });
 }
 
 void TForm1::makeForm() {
     setObjectName(QStringLiteral("Form1"));
     setFixedSize(layout::kWidth, layout::kHeight);
-    setWindowTitle(QString());
+    // The desktop's name for the window (task bar, window lists, X11's WM_NAME,
+    // Wayland's title); the window is frameless, so nothing draws it.
+    setWindowTitle(QString::fromUtf8(kApplicationTitle));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, layoutColour(layout::kGray));

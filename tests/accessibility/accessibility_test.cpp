@@ -16,6 +16,7 @@
 #include "tests/common/url_recorder.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
+#include "ui/controls/image.h"
 #include "ui/controls/static_text.h"
 #include "ui/controls/timer.h"
 #include "ui/controls/up_down.h"
@@ -209,11 +210,11 @@ TEST_F(AccessibilityTest, BoxesAreNamedWithCaptionAndUnitAndLabelledByTheCaption
     }
 }
 
-TEST_F(AccessibilityTest, WindowIsATopLevelFrameNamedLumeroWithoutACaption) {
+TEST_F(AccessibilityTest, WindowIsATopLevelFrameNamedLumero) {
     QAccessibleInterface* window = interfaceOf(form.get());
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), "Lumero");
-    EXPECT_EQ(form->windowTitle(), "");
+    EXPECT_EQ(form->windowTitle(), "Lumero");
 
     QAccessibleInterface* application = interfaceOf(qApp);
     bool listed = false;
@@ -319,4 +320,39 @@ TEST_F(AccessibilityTest, FlowPointIsHeardInTheToggleNameAndItsChangeAnnounced) 
     QTest::mouseClick(form->FR, Qt::LeftButton);
     EXPECT_EQ(toggle->text(QAccessible::Name), "S/R: Ret");
     EXPECT_EQ(count(form->FR, QAccessible::NameChanged), 2);
+}
+
+// The window's controls are heard as a sighted user reads the window: row by row
+// from the top left. The handle above the rows first; "Sup" (hidden at the start)
+// before Ps, the logo text at the end of Ps's row; S/R opens and VÄLJU closes G's row,
+// "e" ends Q's; "Ret" opens Tr's row.
+TEST_F(AccessibilityTest, ControlsAreHeardRowByRowFromTheTopLeft) {
+    const QStringList expected{
+        "MOV",
+        "StaticText4", "T1sis", "T1M", "StaticText6", "HsTXT",
+        "F", "StaticText5", "P1sis", "P1M", "StaticText7", "VsTXT", "StaticText15",
+        "FR", "StaticText8", "Gsis", "GM", "StaticText1", "QeTXT", "Exit",
+        "StaticText9", "Qsis", "QM", "StaticText2", "ErrTXT", "StaticText16",
+        "R", "StaticText10", "T2sis", "T2M", "StaticText17", "HrTXT",
+        "StaticText11", "P2sis", "P2M", "StaticText18", "VrTXT",
+    };
+    QAccessibleInterface* window = interfaceOf(form.get());
+    QStringList heard;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        ASSERT_NE(child, nullptr);
+        heard << child->object()->objectName();
+        EXPECT_EQ(window->indexOfChild(child), i) << heard.last().toStdString();
+        EXPECT_EQ(child->parent()->object(), form.get());
+    }
+    EXPECT_EQ(heard, expected);
+}
+
+TEST_F(AccessibilityTest, HandleIsNamedByWhatItDoesAndOffersNoAction) {
+    QAccessibleInterface* handle = interfaceOf(form->MOV);
+    EXPECT_EQ(handle->role(), QAccessible::Graphic);
+    EXPECT_EQ(handle->text(QAccessible::Name), "Lohista akent");
+    EXPECT_EQ(handle->text(QAccessible::Description), "Nihutan programmiakent");
+    const QAccessibleActionInterface* actions = handle->actionInterface();
+    EXPECT_TRUE(actions == nullptr || actions->actionNames().isEmpty());
 }

@@ -71,6 +71,17 @@ def main():
         if window.name != "Lumero":
             fail("the window is named %r" % window.name)
 
+        # The controls in reading order, row by row from the top left.
+        names = [c.name for c in window]
+        rows = [["Lohista akent", "Ts =", "Ts, °C", "Ts üles/alla", "°C", "Hs = 81,4649 kWh/t"],
+                ["S/R: Ret", "G =", "G, m³/h", "G üles/alla", "m³/h", "Qe = 23,017 kW", "VÄLJU"]]
+        for row in rows:
+            at = names.index(row[0]) if row[0] in names else -1
+            if names[at:at + len(row)] != row:
+                fail("the window reads %r, not the row %r" % (names, row))
+        if names[0] != "Lohista akent":
+            fail("the window starts with %r" % names[0])
+
         expected_power = child(window, pyatspi.ROLE_LABEL, "Qe =")
         deviation = child(window, pyatspi.ROLE_LABEL, "Hälve =")
         flow_box = child(window, pyatspi.ROLE_TEXT, "G,")

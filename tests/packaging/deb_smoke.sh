@@ -58,6 +58,7 @@ recommends=$(field Recommends)
 echo "Recommends: $recommends"
 # Wayland desktops get the native platform plugin with the package.
 grep -Eq '(^|, )qt6-wayland($|[ ,])' <<<"$recommends" || fail "Recommends lacks qt6-wayland"
+grep -Eq '(^|, )qt6-translations-l10n($|[ ,])' <<<"$recommends" || fail "Recommends lacks qt6-translations-l10n"
 
 # Exactly these files, so nothing else the build knows how to install slips in.
 expected_files=$(sort <<EOF2

@@ -217,6 +217,37 @@ TEST(ErrorReport, ShowsAnErrorBoxWithOkUnderTheApplicationTitle) {
     EXPECT_EQ(buttons, QMessageBox::Ok);
 }
 
+// The box opens over the active window; with none active (the compositor gave
+// the keyboard elsewhere) over the main window, the first offered while it lives.
+TEST(ErrorReport, BelongsToTheActiveWindowElseToTheMainWindow) {
+    auto main = std::make_unique<QWidget>();
+    QWidget other;
+    ErrorReport::offerMainWindow(main.get());
+    ErrorReport::offerMainWindow(&other);  // a second window is no main window
+    ASSERT_EQ(ErrorReport::mainWindow(), main.get());
+    main->show();
+    other.show();
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(ErrorReport::owner(), main.get());
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(ErrorReport::owner(), &other);
+
+    QWidget* seen = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = box->parentWidget();
+        box->accept();
+    });
+    guarded([] { throw std::runtime_error("Invalid floating point operation"); });
+    EXPECT_EQ(seen, &other);
+
+    main.reset();  // once the main window is gone, the next one offered is
+    ErrorReport::offerMainWindow(&other);
+    EXPECT_EQ(ErrorReport::mainWindow(), &other);
+}
+
 // ---------------------------------------------------------------------------
 // Spinner
 

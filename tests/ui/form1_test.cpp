@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,59 @@ TEST_F(FormTest, ExitCaptionReadsOnItsFaceAndTheFocusShowsOnBothButtons) {
             EXPECT_EQ(focused.pixelColor(1, y), caption) << y;
         }
     }
+}
+
+// Enter and the keypad's Enter press a focused button as Space does: down while
+// the key is held, the click at its release, nothing for the keyboard's repeats.
+// Escape does nothing.
+TEST_F(FormTest, EnterAndSpacePressAFocusedButtonAndEscapeDoesNothing) {
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool presses;
+    };
+    const Key keys[] = {
+        {"Space", Qt::Key_Space, Qt::NoModifier, true},
+        {"Return", Qt::Key_Return, Qt::NoModifier, true},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, true},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, false},
+    };
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.name);
+        form->FR->setFocus(Qt::TabFocusReason);
+        const int tag = form->FR->Tag;
+        QTest::keyPress(form->FR, k.key, k.modifiers);
+        EXPECT_EQ(form->FR->isDown(), k.presses);
+        EXPECT_EQ(form->FR->Tag, tag) << "clicked before the key's release";
+        QTest::simulateEvent(form->FR, true, k.key, k.modifiers, {}, true);  // a repeat
+        QTest::keyRelease(form->FR, k.key, k.modifiers);
+        EXPECT_FALSE(form->FR->isDown());
+        EXPECT_EQ(form->FR->Tag, k.presses ? 1 - tag : tag);
+        EXPECT_EQ(form->QeTXT->text(), form->FR->Tag == 1 ? "Qe = 23,017 kW" : "Qe = 22,777 kW");
+        EXPECT_TRUE(form->isVisible());
+    }
+    // VÄLJU closes the window at the key's release.
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.name);
+        form->show();
+        form->Exit->setFocus(Qt::TabFocusReason);
+        QTest::keyPress(form->Exit, k.key, k.modifiers);
+        EXPECT_TRUE(form->isVisible());
+        QTest::keyRelease(form->Exit, k.key, k.modifiers);
+        EXPECT_EQ(form->isVisible(), !k.presses);
+    }
+    EXPECT_TRUE(reports.texts.isEmpty());
+}
+
+// The desktop knows the window as "Lumero" (task bar, window lists); it is
+// frameless, so no title is drawn.
+TEST_F(FormTest, WindowIsTitledLumero) {
+    EXPECT_EQ(form->windowTitle(), "Lumero");
+    EXPECT_EQ(form->windowHandle()->title(), "Lumero");
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
 // A text that does not read stops the calculation at its box: the results

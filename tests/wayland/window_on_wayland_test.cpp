@@ -11,11 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -294,5 +296,94 @@ TEST_F(WindowOnWayland, AnUnreadableTextBringsUpTheErrorBox) {
     EXPECT_GT(boxPixels, 0);
     EXPECT_EQ(form->Qsis->text(), QStringLiteral("22,5,"));
 }
+
+
+// The error box when the window is not active: another client has the keyboard when a
+// box reads unreadable text (as when a screen reader writes into a box). The box still
+// belongs to the window, opens over it where the compositor places dialogs over their
+// parent, and takes the keyboard: the key closes it.
+class ErrorBoxWhileInactive : public WindowOnWayland, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ErrorBoxWhileInactive, BelongsToTheWindowTakesTheKeyboardAndTheKeyClosesIt) {
+    // Another client takes the keyboard from the window.
+    // The compositor gives a new window the keyboard; a click on it gives it back.
+    if (!QTest::qWaitFor([&] { return form->isActiveWindow(); }, 500)) {
+        ASSERT_TRUE(xdotool(QStringList{"mousemove"} + num(origin + kBareSpot) + QStringList{"click", "1"}));
+        ASSERT_TRUE(pointerTo(rest));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }, kWaitMs)) << "the window never had the keyboard";
+    QProcess other;
+    other.start(QStringLiteral("weston-flower"), {});
+    ASSERT_TRUE(other.waitForStarted(kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == nullptr; }, kWaitMs))
+        << "the other client never took the keyboard";
+    // It takes the keyboard again as it draws its first frames: let it finish opening.
+    QTest::qWait(500);
+    const QImage withoutBox = screen.grab();
+
+    QWidget* owner = nullptr;
+    QWindow* transientParent = nullptr;  // what the compositor is told the box belongs to
+    bool active = false;
+    QRect place;  // the box's face on the screen
+    bool closed = false;
+    QString text;
+    bool givenUp = false;
+    QElapsedTimer since;
+    since.start();
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || closed) return;
+        // The box waits for a key that will not come: close it, or the test waits with it.
+        if (since.elapsed() > kWaitMs) {
+            owner = box->parentWidget();
+            std::cerr << "gave up: active " << box->isActiveWindow() << " focus " << (QApplication::focusWindow()!=nullptr) << "\n";
+            screen.grab().save("/tmp/gaveup.png");
+            givenUp = closed = true;
+            box->reject();
+            return;
+        }
+        if (!box->isVisible() || !box->isActiveWindow()) return;
+        const QImage shot = screen.grab();
+        const QRgb face = box->palette().color(QPalette::Window).rgb();
+        QRect found;
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (shot.pixel(x, y) == face && withoutBox.pixel(x, y) != face) {
+                    found |= QRect(x, y, 1, 1);
+                    ++count;
+                }
+            }
+        }
+        if (count < box->width() * box->height() / 2) return;
+        owner = box->parentWidget();
+        transientParent = box->windowHandle()->transientParent();
+        active = box->isActiveWindow();
+        place = found;
+        text = box->text();
+        closed = true;
+        (void)xdotool({"key", GetParam()});
+    });
+    watch.start();
+    QTimer::singleShot(0, [&] { form->Qsis->setText(QStringLiteral("1,2,3")); });
+    const bool done = QTest::qWaitFor([&] { return closed && !QApplication::activeModalWidget(); }, kWaitMs);
+    watch.stop();
+    other.terminate();
+    other.waitForFinished(kWaitMs);
+    ASSERT_TRUE(done) << "no error box came up, or the key did not close it";
+    EXPECT_FALSE(givenUp) << "the box never had the keyboard and was seen on the screen";
+    EXPECT_EQ(owner, form.get());
+    EXPECT_EQ(transientParent, form->windowHandle());
+    EXPECT_TRUE(active);
+    EXPECT_EQ(text, QStringLiteral("'1,2,3' is not a valid floating point value."));
+    // weston places every new window, dialogs too, at a random spot of the screen: where
+    // the box opened is recorded, not checked.
+    RecordProperty("box", QStringLiteral("%1,%2 %3x%4").arg(place.x()).arg(place.y()).arg(place.width())
+                              .arg(place.height()).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ErrorBoxWhileInactive, ::testing::Values("Return", "KP_Enter", "space"));
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/controls/bit_button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "ui/controls/error_report.h"
@@ -16,12 +17,42 @@ BitButton::BitButton(QWidget* parent) : QPushButton(parent) {
     });
 }
 
+namespace {
+
+// Return on the main block, Enter on the keypad.
+bool isEnter(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
+
+// The same key event with Space in place of Enter, for the button's own
+// handling of Space to act on.
+QKeyEvent asSpace(const QKeyEvent* event) {
+    return QKeyEvent(event->type(), Qt::Key_Space, event->modifiers() & ~Qt::KeypadModifier, QStringLiteral(" "),
+                     event->isAutoRepeat(), static_cast<quint16>(event->count()));
+}
+
+}  // namespace
+
 void BitButton::SetColor(const QColor& color) {
     setPaletteColour(*this, {QPalette::Button}, color);
 }
 
 void BitButton::SetFontColor(const QColor& color) {
     setPaletteColour(*this, {QPalette::ButtonText}, color);
+}
+
+// Without this a push button outside a dialog passes Enter on to the form,
+// where nothing answers it.
+void BitButton::keyPressEvent(QKeyEvent* event) {
+    if (!isEnter(event)) return QPushButton::keyPressEvent(event);
+    QKeyEvent space = asSpace(event);
+    QPushButton::keyPressEvent(&space);
+    event->setAccepted(space.isAccepted());
+}
+
+void BitButton::keyReleaseEvent(QKeyEvent* event) {
+    if (!isEnter(event)) return QPushButton::keyReleaseEvent(event);
+    QKeyEvent space = asSpace(event);
+    QPushButton::keyReleaseEvent(&space);
+    event->setAccepted(space.isAccepted());
 }
 
 // The style's own focus mark is a faint line that a small button in the

@@ -22,10 +22,18 @@ ErrorReport::Sink& sink() {
     return s;
 }
 
-// Owned by the active window, so that the window manager keeps it above it.
+QPointer<QWidget>& mainWindowSlot() {
+    static QPointer<QWidget> w;
+    return w;
+}
+
+// Owned by a window of the program, so that the window manager or compositor
+// keeps it above that window and, where it places dialogs itself, over it.
+// OK, the box's focused and default button, answers Enter and Space.
 void showBox(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, ErrorReport::owner());
     box.setWindowModality(Qt::ApplicationModal);
+    box.setDefaultButton(QMessageBox::Ok);
     box.exec();
 }
 
@@ -47,6 +55,17 @@ void PointerCapture::cancel() {
 QObject* PointerCapture::holder() { return capture().holder; }
 
 void ErrorReport::setSink(Sink s) { sink() = std::move(s); }
+
+void ErrorReport::offerMainWindow(QWidget* window) {
+    if (mainWindowSlot().isNull()) mainWindowSlot() = window;
+}
+
+QWidget* ErrorReport::mainWindow() { return mainWindowSlot(); }
+
+QWidget* ErrorReport::owner() {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return mainWindow();
+}
 
 QString ErrorReport::withFullStop(const QString& message) {
     return message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.');

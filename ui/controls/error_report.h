@@ -3,7 +3,10 @@
 // inside `guarded`, and an exception it raises ends that handler only. The
 // report first cancels the pointer capture of whichever control holds it, then
 // shows the error box (error icon, OK, the application's title, the message
-// with a full stop).
+// with a full stop). The box belongs to the active window of the program, or
+// to the main window when none is active (a compositor may leave the window
+// inactive), so that the desktop puts it over the window; it takes the
+// keyboard, and Enter or Space closes it.
 
 #include <QPointer>
 #include <QString>
@@ -14,6 +17,7 @@
 #include <utility>
 
 class QObject;
+class QWidget;
 
 namespace lumero::controls {
 
@@ -35,6 +39,15 @@ public:
 
     // Replaces the message box (tests record instead); an empty sink restores it.
     static void setSink(Sink sink);
+
+    // The window the box belongs to when no window of the program is active:
+    // the first one offered, as long as it lives (the program's first window is
+    // its main window); a later offer while it lives changes nothing.
+    static void offerMainWindow(QWidget* window);
+    static QWidget* mainWindow();
+
+    // The window the box opens over: the active one, else the main window.
+    static QWidget* owner();
 
     // Cancels the pointer capture and reports the message.
     static void report(const QString& message);

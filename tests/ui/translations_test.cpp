@@ -1,0 +1,66 @@
+// Qt's own texts in the desktop's language: the input boxes' menu and the error
+// box's button follow the user's locale where a translation exists (Qt's
+// installed one, or for Estonian the program's own); "Kopeeri tulemused" stays.
+
+#include <QAction>
+#include <QLocale>
+#include <QMenu>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ui/controls/edit_box.h"
+#include "ui/form1.h"
+#include "ui/translations.h"
+
+namespace {
+
+// The entries of Qsis's menu, without their shortcuts.
+QStringList boxMenu() {
+    lumero::TForm1 form;
+    std::unique_ptr<QMenu> menu(form.Qsis->contextMenu());
+    QStringList entries;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) entries << a->text().section(QLatin1Char('\t'), 0, 0);
+    return entries;
+}
+
+}  // namespace
+
+TEST(QtTranslation, BoxMenuAndOkFollowTheLocaleWhereATranslationExists) {
+    const QStringList english{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All",
+                              "Kopeeri tulemused"};
+    struct Case {
+        const char* locale;
+        bool translated;
+        QStringList menu;
+    };
+    const Case cases[] = {
+        {"et_EE",
+         true,
+         {"&Võta tagasi", "&Tee uuesti", "&Lõika", "&Kopeeri", "&Aseta", "Kustuta", "Vali kõik",
+          "Kopeeri tulemused"}},
+        {"de_DE",  // Qt's own, installed by qt6-translations-l10n
+         true,
+         {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Löschen",
+          "Alles auswählen", "Kopeeri tulemused"}},
+        {"en_US", false, english},
+        {"C", false, english},
+        {"sw_KE", false, english},  // neither Qt nor the program has Swahili
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QObject owner;
+        QTranslator* translator = lumero::installQtTranslation(QLocale(QString::fromLatin1(c.locale)), &owner);
+        EXPECT_EQ(translator != nullptr, c.translated);
+        EXPECT_EQ(boxMenu(), c.menu);
+        if (translator != nullptr) {
+            // The error box's OK, in the contexts Qt 6.4's themes ask it in.
+            EXPECT_FALSE(translator->translate("QPlatformTheme", "OK").isEmpty());
+            EXPECT_FALSE(translator->translate("QGnomeTheme", "&OK").isEmpty());
+        }
+    }
+    EXPECT_EQ(boxMenu(), english) << "a translation outlived its owner";
+}
