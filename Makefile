@@ -1,19 +1,19 @@
-# Everyday commands. Each first installs the Debian packages that are missing.
+# Everyday commands. Each first installs the Debian packages it needs that are
+# missing (scripts/install-deps, by group: run, test, windows).
 PRESET ?= default
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test bench package clean
+.PHONY: build run test bench package clean windows test-windows
 
-deps:
-	@bash scripts/install-deps
-
-build: deps
+build:
+	@bash scripts/install-deps run test
 	cmake --preset $(PRESET) >/dev/null
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
 # The program and what it links, nothing else: the tests, benchmarks and
 # start-up yardsticks are built by `make test` and `make bench`.
-run: deps
+run:
+	@bash scripts/install-deps run
 	cmake --preset $(PRESET) >/dev/null
 	cmake --build --preset $(PRESET) --target lumero -j $(JOBS)
 	./build/$(PRESET)/app/lumero
@@ -34,11 +34,23 @@ package: build
 clean:
 	rm -rf build
 
-# The calculation core and its tests built for Windows (MinGW-w64) and run under
-# wine64 in a fresh wine prefix, then the Linux and Windows builds compared bit
-# for bit.
-.PHONY: test-windows
-test-windows: deps
+# Lumero for Windows: lumero.exe with Qt for Windows (built from Debian's source
+# once and cached, see scripts/build-qt-windows; LUMERO_QT_WINDOWS names a ready
+# one) and the portable zip, build/windows/lumero-<version>-win64.zip.
+windows:
+	@bash scripts/install-deps run windows
+	qt=$$(bash scripts/build-qt-windows) && export LUMERO_QT_WINDOWS="$$qt" && \
+	  cmake --preset windows >/dev/null && \
+	  cmake --build --preset windows --target lumero -j $(JOBS) && \
+	  cd build/windows && cpack -G ZIP
+	@ls build/windows/lumero-*-win64.zip
+
+# The Windows build tested under wine64, each part in a fresh wine prefix: the
+# calculation core's tests, the Linux and Windows builds compared bit for bit,
+# then the window's tests on Qt's offscreen platform and the program on the
+# Windows platform plugin in a private Xvfb.
+test-windows: windows
+	@bash scripts/install-deps run test windows
 	cmake --preset default >/dev/null
 	cmake --build --preset default --target bits_dump -j $(JOBS)
 	export WINEPREFIX=$$(mktemp -d) && trap '/usr/lib/wine/wineserver -k; /usr/lib/wine/wineserver -w; rm -rf "$$WINEPREFIX"' EXIT && \
@@ -46,3 +58,7 @@ test-windows: deps
 	  cmake --build --preset mingw -j $(JOBS) && \
 	  ctest --preset mingw -j $(JOBS) && \
 	  bash scripts/compare-windows-bits build/default/tools/bits_dump build/mingw/tools/bits_dump.exe
+	export WINEPREFIX=$$(mktemp -d) && trap '/usr/lib/wine/wineserver -k; /usr/lib/wine/wineserver -w; rm -rf "$$WINEPREFIX"' EXIT && \
+	  export LUMERO_QT_WINDOWS="$$(bash scripts/build-qt-windows)" && \
+	  cmake --build --preset windows -j $(JOBS) && \
+	  ctest --preset windows -j $(JOBS)

@@ -8,7 +8,10 @@ lumero.exe anew in one fresh wine prefix. The shell requests of the two link tex
 go to wine's browser launcher, which hands them to xdg-open and xdg-email: stand-ins
 for those record what they are given.
 
-    window_on_windows_test.py LUMERO_EXE HOME_PAGE MAIL_ADDRESS
+    window_on_windows_test.py LUMERO_ZIP HOME_PAGE MAIL_ADDRESS
+
+LUMERO_ZIP is the portable package: it is unpacked into a folder of its own, and
+lumero.exe runs from there.
 
 Run it inside scripts/with-xvfb.
 """
@@ -20,10 +23,11 @@ import sys
 import tempfile
 import time
 import unittest
+import zipfile
 
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver"
-EXE = HOME_PAGE = MAIL_ADDRESS = ""
+ZIP = HOME_PAGE = MAIL_ADDRESS = ""
 
 WIDTH, HEIGHT = 550, 210
 # A column of the window no control covers, and the rows of it inside the ellipse.
@@ -116,6 +120,12 @@ class LumeroOnWindows(unittest.TestCase):
                 f.write('#!/bin/sh\necho "$*" >> "%s"\n' % cls.opened)
             os.chmod(path, 0o755)
         cls.env["PATH"] = stand_ins + os.pathsep + cls.env["PATH"]
+        unpacked = os.path.join(cls.home, "unpacked")
+        with zipfile.ZipFile(ZIP) as z:
+            z.extractall(unpacked)
+        found = [os.path.join(d, "lumero.exe") for d, _, files in os.walk(unpacked) if "lumero.exe" in files]
+        assert len(found) == 1, "the package holds no single lumero.exe"
+        cls.exe = found[0]
         subprocess.run([WINE, "wineboot", "-i"], env=cls.env, check=True, capture_output=True, timeout=300)
 
     @classmethod
@@ -126,7 +136,7 @@ class LumeroOnWindows(unittest.TestCase):
 
     def setUp(self):
         before = set(visible_windows())
-        self.proc = subprocess.Popen([WINE, EXE], env=self.env, stdout=subprocess.DEVNULL,
+        self.proc = subprocess.Popen([WINE, self.exe], env=self.env, stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL)
 
         def main_window():
@@ -294,5 +304,5 @@ class LumeroOnWindows(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    EXE, HOME_PAGE, MAIL_ADDRESS = sys.argv[1:4]
+    ZIP, HOME_PAGE, MAIL_ADDRESS = sys.argv[1:4]
     unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)
