@@ -157,8 +157,11 @@ public:
                               fresh.balancePhases[0].steam || fresh.balancePhases[1].steam};
         const bool written[] = {fresh.writes[0] > 0, fresh.writes[2] > 0, fresh.balanceWrites > 0};
         const lumero::controls::WarningMark* marks[] = {form_->SteamS, form_->SteamR, form_->SteamQe};
-        for (size_t m = 0; m < 3; ++m)
-            if (written[m]) ASSERT_EQ(!marks[m]->Hint().isEmpty(), steam[m]) << "steam mark " << m;
+        for (size_t m = 0; m < 3; ++m) {
+            if (written[m]) {
+                ASSERT_EQ(!marks[m]->Hint().isEmpty(), steam[m]) << "steam mark " << m;
+            }
+        }
     }
 
 private:
