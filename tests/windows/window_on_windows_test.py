@@ -94,8 +94,11 @@ def visible_windows():
 
 
 def geometry(window):
-    out = xdotool("getwindowgeometry", "--shell", window)
+    """The window's place and size, or None once it is gone."""
+    out = run("xdotool", "getwindowgeometry", "--shell", str(window), check=False)
     values = dict(line.split("=", 1) for line in out.split())
+    if "WIDTH" not in values:
+        return None
     return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
 
@@ -141,7 +144,7 @@ class LumeroOnWindows(unittest.TestCase):
 
         def main_window():
             for w in set(visible_windows()) - before:
-                if geometry(w)[2:] == (WIDTH, HEIGHT):
+                if (geometry(w) or ())[2:] == (WIDTH, HEIGHT):
                     return w
             return None
 
@@ -254,7 +257,7 @@ class LumeroOnWindows(unittest.TestCase):
 
         def error_box():
             for w in visible_windows():
-                if w != self.window and window_name(w) == "Lumero" and geometry(w)[2] > 100:
+                if w != self.window and window_name(w) == "Lumero" and (geometry(w) or (0, 0, 0))[2] > 100:
                     return w
             return None
 
