@@ -212,6 +212,22 @@ class LumeroOnWindows(unittest.TestCase):
         for cx, cy in ((3, 3), (WIDTH - 4, 3), (3, HEIGHT - 4), (WIDTH - 4, HEIGHT - 4)):
             self.assertEqual(shot.at(self.x + cx, self.y + cy), below, "corner %d, %d" % (cx, cy))
 
+    def test_the_controls_have_the_windows_colours(self):
+        # The native Windows style draws buttons and boxes from the system's theme;
+        # here they keep the window's colours: VÄLJU on its dark face with its
+        # yellowish caption, the boxes on their rows' colours with no light frame.
+        shot = Shot()
+        at = lambda x, y: shot.at(self.x + x, self.y + y)
+        exit_face = [at(x, y) for x in range(494, 530) for y in range(99, 111)]
+        dark = [p for p in exit_face if max(p) < 110 and p[1] < 40]
+        self.assertGreater(len(dark), len(exit_face) // 2, "VÄLJU's face is not dark")
+        self.assertIn((255, 255, 144), exit_face, "no caption on VÄLJU")
+        for left, top, ground in ((165, 144, (104, 0, 152)), (165, 168, (80, 0, 176)), (165, 48, (200, 0, 56))):
+            self.assertEqual(at(left + 50, top + 10), ground)
+            frame = [at(x, y) for x in range(left, left + 58) for y in (top, top + 1, top + 19, top + 20)]
+            frame += [at(x, y) for y in range(top, top + 21) for x in (left, left + 1, left + 56, left + 57)]
+            self.assertTrue(all(max(p) < 220 for p in frame), "a light frame round the box at %d, %d" % (left, top))
+
     def test_pointer_outside_the_ellipse_is_not_the_windows(self):
         def window_under(at):
             self.move_to(at)
