@@ -203,7 +203,9 @@ class LumeroOnWindows(unittest.TestCase):
     def test_opens_centred_elliptic_with_its_bands(self):
         w, h = screen_size()
         self.assertEqual((self.x, self.y), ((w - WIDTH) // 2, (h - HEIGHT) // 2))
+        # The task bar's name and icon.
         self.assertEqual(window_name(self.window), "Lumero")
+        self.assertIn("Icon (32 x 32)", run("xprop", "-id", str(self.window), "_NET_WM_ICON"))
         shot = Shot()
         below = shot.at(5, 5)  # the bare root window, far from the program
         for row in FREE_ROWS:
