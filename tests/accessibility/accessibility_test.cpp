@@ -325,15 +325,16 @@ TEST_F(AccessibilityTest, FlowPointIsHeardInTheToggleNameAndItsChangeAnnounced) 
 // The window's controls are heard as a sighted user reads the window: row by row
 // from the top left. The handle above the rows first; "Sup" (hidden at the start)
 // before Ps, the logo text at the end of Ps's row; S/R opens and VÄLJU closes G's row,
-// "e" ends Q's; "Ret" opens Tr's row.
+// "e" ends Q's; "Ret" opens Tr's row. A steam mark comes just before the result it
+// marks (hidden, and so silent, while the water is liquid).
 TEST_F(AccessibilityTest, ControlsAreHeardRowByRowFromTheTopLeft) {
     const QStringList expected{
         "MOV",
-        "StaticText4", "T1sis", "T1M", "StaticText6", "HsTXT",
+        "StaticText4", "T1sis", "T1M", "StaticText6", "SteamS", "HsTXT",
         "F", "StaticText5", "P1sis", "P1M", "StaticText7", "VsTXT", "StaticText15",
         "FR", "StaticText8", "Gsis", "GM", "StaticText1", "QeTXT", "Exit",
-        "StaticText9", "Qsis", "QM", "StaticText2", "ErrTXT", "StaticText16",
-        "R", "StaticText10", "T2sis", "T2M", "StaticText17", "HrTXT",
+        "StaticText9", "Qsis", "QM", "StaticText2", "SteamQe", "ErrTXT", "StaticText16",
+        "R", "StaticText10", "T2sis", "T2M", "StaticText17", "SteamR", "HrTXT",
         "StaticText11", "P2sis", "P2M", "StaticText18", "VrTXT",
     };
     QAccessibleInterface* window = interfaceOf(form.get());

@@ -73,7 +73,8 @@ def main():
 
         # The controls in reading order, row by row from the top left.
         names = [c.name for c in window]
-        rows = [["Lohista akent", "Ts =", "Ts, °C", "Ts üles/alla", "°C", "Hs = 81,4649 kWh/t"],
+        # The steam mark before Hs is hidden, and nameless, while the water is liquid.
+        rows = [["Lohista akent", "Ts =", "Ts, °C", "Ts üles/alla", "°C", "", "Hs = 81,4649 kWh/t"],
                 ["S/R: Ret", "G =", "G, m³/h", "G üles/alla", "m³/h", "Qe = 23,017 kW", "VÄLJU"]]
         for row in rows:
             at = names.index(row[0]) if row[0] in names else -1
