@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "calc/boiling.h"
-#include "calc/control_word.h"
+#include "calc/x87/control_word.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
 
@@ -84,7 +84,7 @@ void HeatBalance::ArvutusR(const CalcView& view) {
 }
 
 void HeatBalance::Arvutus(CalcView& view) {
-    const ExtendedArithmetic arithmetic;
+    const x87::ExtendedArithmetic arithmetic;
     ArvutusS(view);
     evaluateState(*this, view, T1, P1, Hs, Vs, PhaseS, kSupply);
     ArvutusR(view);

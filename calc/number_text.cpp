@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "calc/control_word.h"
+#include "calc/x87/control_word.h"
 #include "calc/errors.h"
 
 namespace lumero {
@@ -233,9 +233,9 @@ bool fastConvert(const char* intDigits, size_t intLen, const char* fracDigits, s
         return true;
     }
     if (e10 <= -28 || e10 >= 28) return false;
-    const ExtendedArithmetic arithmetic;
-    const Extended m = ExtendedArithmetic::pin(static_cast<Extended>(mantissa));
-    value = ExtendedArithmetic::pin(e10 >= 0 ? m * kPow10[static_cast<size_t>(e10)]
+    const x87::ExtendedArithmetic arithmetic;
+    const Extended m = x87::ExtendedArithmetic::pin(static_cast<Extended>(mantissa));
+    value = x87::ExtendedArithmetic::pin(e10 >= 0 ? m * kPow10[static_cast<size_t>(e10)]
                                              : m / kPow10[static_cast<size_t>(-e10)]);
     return true;
 }

@@ -16,14 +16,16 @@
 #include <cfenv>
 #include <cmath>
 
-#include "calc/control_word.h"
-#include "calc/double_split.h"
 #include "calc/errors.h"
-#include "calc/exponential.h"
-#include "calc/logarithm.h"
 #include "calc/power.h"
+#include "calc/x87/control_word.h"
+#include "calc/x87/double_pair.h"
+#include "calc/x87/exponential.h"
+#include "calc/x87/logarithm.h"
 
 namespace lumero {
+
+using x87::ExtendedArithmetic;
 
 namespace {
 
@@ -77,14 +79,14 @@ struct Evaluation {
 // table type, so that one text of the formulation serves both tables below.
 //
 // Against the standard's table every operand is formed when the program is
-// built and loaded as two doubles (loadSplit); the evaluation has some seventy
+// built and loaded as two doubles (x87::constant); the evaluation has some seventy
 // such operands.
 
 // The standard's table, known when the program is built.
 struct StandardTable {
     template <auto F>
     static Extended get() {
-        return loadSplit<split(F(kIfc67))>();
+        return x87::constant<x87::DoublePair(F(kIfc67))>();
     }
 };
 
@@ -103,31 +105,11 @@ struct StoredTable {
 // its 80-bit form, and both the 80-bit store and the 80-bit load are
 // microcoded, several times slower than the arithmetic around them.
 //
-// Halves keeps a value as two doubles, hi its nearest double and lo = v − hi
-// (exact, with at most eleven significant bits), and gives it back as hi + lo,
-// which is v again: two quick stores, and two quick loads for each read. That
-// is exact while v and lo are normal doubles or zero and v is no negative zero,
-// so it serves only where the reduced state lies within bounds
-// (inRangeOfHalves) that hold every kept value far inside the double range.
-// Each read is its own load, so that the compiler cannot merge the reads into
-// one value that it would set aside again.
-class Halves {
-public:
-    Halves() = default;
-    Halves(Extended v) { *this = v; }  // NOLINT: stands for an Extended
-    Halves& operator=(Extended v) {
-        asm("fstl %0\n\tfldl %0\n\tfsubr %%st(1), %%st\n\tfstpl %1" : "=m"(hi_), "=m"(lo_) : "t"(v) : "st(7)");
-        return *this;
-    }
-    operator Extended() const {  // NOLINT: stands for an Extended
-        const Halves* h = this;
-        asm volatile("" : "+r"(h));
-        return static_cast<Extended>(h->hi_) + static_cast<Extended>(h->lo_);
-    }
-
-private:
-    double hi_, lo_;
-};
+// A kept value is an x87::DoublePair there: two quick stores, and two quick
+// loads for each read, each read its own load. That is exact while the value
+// and its low half are normal doubles or zero and the value is no negative
+// zero, so it serves only where the reduced state lies within bounds
+// (inRangeOfPairs) that hold every kept value far inside the double range.
 
 // Theta and beta for which every value that the evaluation keeps is a normal
 // double or a positive zero wherever V and H are finite: the powers of theta
@@ -135,7 +117,7 @@ private:
 // Z, the brackets and the terms formed from them are bounded accordingly. (Where
 // Z is not positive, its fractional powers are not finite, and V is not either,
 // kept or not.)
-inline bool inRangeOfHalves(Extended th, Extended be) {
+inline bool inRangeOfPairs(Extended th, Extended be) {
     return th >= 0.25L && th <= 2.0L && be >= 0x1p-40L && be <= 4.0L;
 }
 
@@ -149,7 +131,7 @@ inline bool inRangeOfHalves(Extended th, Extended be) {
 // of chi, zeta and D together, and each sum is added up in its own order: the
 // arithmetic is exactly that of the tables, laid out so that few values have
 // to be kept aside at a time. Values that live a while are of type Kept:
-// Halves against the standard's table within its bounds, Extended otherwise.
+// x87::DoublePair against the standard's table within its bounds, Extended otherwise.
 template <class Kept, class Table>
 inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, const Extended theta,
                                                           const Extended beta, Water::Intermediate* x) {
@@ -182,10 +164,10 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
                       K(8.0L * c.A9) * tp.p7 + K(9.0L * c.A10) * tp.p8);
 
     // The logarithms and the two fractional powers of Z, each taken once.
-    const Extended lnTh = ln(th);
-    const Extended lnZ = ln(Z);
-    const Kept zPow5 = exp(K(kExpMinus5_17) * lnZ);  // Z^(-5/17)
-    const Kept zPow12 = exp(K(kExp12_17) * lnZ);     // Z^(12/17)
+    const Extended lnTh = x87::naturalLog(th);
+    const Extended lnZ = x87::naturalLog(Z);
+    const Kept zPow5 = x87::exponential(K(kExpMinus5_17) * lnZ);  // Z^(-5/17)
+    const Kept zPow12 = x87::exponential(K(kExp12_17) * lnZ);     // Z^(12/17)
 
     const Kept be2 = ipow<2>(be);
     const Kept be3 = ipow<3>(be);
@@ -279,11 +261,11 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
     return evaluate<Extended>(StoredTable{k}, th, be, x);
 }
 
-// Against the standard's table with values kept in halves once the constants
-// are loaded and the state lies where halves are exact; against the stored
+// Against the standard's table with values kept as pairs of doubles once the constants
+// are loaded and the state lies where the pairs are exact; against the stored
 // table with values kept whole otherwise (the same constants once loaded, so
 // the same bits).
-inline bool halvesServe(bool loaded, Extended th, Extended be) { return loaded && inRangeOfHalves(th, be); }
+inline bool pairsServe(bool loaded, Extended th, Extended be) { return loaded && inRangeOfPairs(th, be); }
 
 }  // namespace
 
@@ -296,8 +278,8 @@ void Water::ArvutusY() {
         V = e.v;
         H = e.h;
     };
-    if (halvesServe(loaded_, Theta, Beta)) [[likely]] {
-        write(evaluate<Halves>(StandardTable{}, Theta, Beta, nullptr));
+    if (pairsServe(loaded_, Theta, Beta)) [[likely]] {
+        write(evaluate<x87::DoublePair>(StandardTable{}, Theta, Beta, nullptr));
     } else {
         write(evaluateStored(k_, Theta, Beta, nullptr));
     }
@@ -308,8 +290,8 @@ void Water::ArvutusY() {
 Water::Intermediate Water::intermediate() const {
     const ExtendedArithmetic arithmetic;
     Intermediate x;
-    if (halvesServe(loaded_, Theta, Beta)) {
-        evaluate<Halves>(StandardTable{}, Theta, Beta, &x);
+    if (pairsServe(loaded_, Theta, Beta)) {
+        evaluate<x87::DoublePair>(StandardTable{}, Theta, Beta, &x);
     } else {
         evaluateStored(k_, Theta, Beta, &x);
     }

@@ -13,7 +13,7 @@
 #include <random>
 #include <vector>
 
-#include "calc/exponential.h"
+#include "calc/x87/exponential.h"
 
 using lumero::Extended;
 
@@ -71,7 +71,7 @@ TEST(Exponential, EqualsExplOverTheWorkingRangeAndBeyond) {
     Digest ours;
     int differing = 0;
     for (const Extended x : arguments()) {
-        const Extended r = lumero::exp(x);
+        const Extended r = lumero::x87::exponential(x);
         ours.add(r);
 #ifdef __GLIBC__
         if (!sameBits(r, std::exp(x)) && ++differing <= 5) {
@@ -94,7 +94,7 @@ TEST(Exponential, RecordedDigestIsThatOfExpl) {
 // NaN stays NaN; beyond the range the result is infinite or zero with the
 // overflow or underflow flag, as the evaluation's failure report reads them.
 TEST(Exponential, SignalsOverflowAndUnderflow) {
-    EXPECT_TRUE(std::isnan(lumero::exp(std::numeric_limits<Extended>::quiet_NaN())));
+    EXPECT_TRUE(std::isnan(lumero::x87::exponential(std::numeric_limits<Extended>::quiet_NaN())));
     const struct {
         Extended x;
         bool infinite;
@@ -103,7 +103,7 @@ TEST(Exponential, SignalsOverflowAndUnderflow) {
                  {-1e6L, false, FE_UNDERFLOW}};
     for (const auto& c : cases) {
         std::feclearexcept(FE_ALL_EXCEPT);
-        const volatile Extended r = lumero::exp(c.x);
+        const volatile Extended r = lumero::x87::exponential(c.x);
         EXPECT_TRUE(std::fetestexcept(c.flag)) << static_cast<double>(c.x);
         EXPECT_EQ(std::isinf(r), c.infinite) << static_cast<double>(c.x);
         if (!c.infinite) {

@@ -8,7 +8,7 @@
 #include <limits>
 #include <random>
 
-#include "calc/logarithm.h"
+#include "calc/x87/logarithm.h"
 
 using lumero::Extended;
 
@@ -27,7 +27,7 @@ TEST(Logarithm, EqualsLoglAtTheSwitchAndTheEnds) {
         Extended below = p, above = p;
         for (int k = 0; k < 4; ++k) {
             for (const Extended x : {below, above}) {
-                EXPECT_TRUE(sameBits(lumero::ln(x), std::log(x))) << static_cast<double>(x);
+                EXPECT_TRUE(sameBits(lumero::x87::naturalLog(x), std::log(x))) << static_cast<double>(x);
             }
             below = std::nextafter(below, Extended{0});
             above = std::nextafter(above, std::numeric_limits<Extended>::infinity());
@@ -43,7 +43,7 @@ TEST(Logarithm, EqualsLoglOverTheWorkingRange) {
     int differing = 0;
     for (int i = 0; i < 1'000'000; ++i) {
         const Extended x = 0.3L + 2.7L * unit(random) + Extended(unit(random)) * 0x1p-60L;
-        if (!sameBits(lumero::ln(x), std::log(x)) && ++differing <= 5) {
+        if (!sameBits(lumero::x87::naturalLog(x), std::log(x)) && ++differing <= 5) {
             ADD_FAILURE() << "differs at " << static_cast<double>(x);
         }
     }
@@ -59,7 +59,7 @@ TEST(Logarithm, RaisesTheFlagsOfLoglOutsideTheDomain) {
     } cases[] = {{0.0L, FE_DIVBYZERO}, {-0.0L, FE_DIVBYZERO}, {-1.0L, FE_INVALID}, {-0.5L, FE_INVALID}};
     for (const auto& c : cases) {
         std::feclearexcept(FE_ALL_EXCEPT);
-        const volatile Extended r = lumero::ln(c.x);
+        const volatile Extended r = lumero::x87::naturalLog(c.x);
         EXPECT_TRUE(std::fetestexcept(c.flag)) << static_cast<double>(c.x);
         EXPECT_EQ(std::isnan(r), std::isnan(std::log(c.x)));
         EXPECT_EQ(std::isinf(r), std::isinf(std::log(c.x)));

@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-#include "calc/exponential.h"
-#include "calc/logarithm.h"
+#include "calc/x87/exponential.h"
+#include "calc/x87/logarithm.h"
 #include "calc/power.h"
 #include "calc/water.h"
 
@@ -29,8 +29,8 @@ inline Result transcription(Extended th, Extended be) {
     if (std::fabs(k.a6 - th) < 0.000158L) d10 = 0.0L;
     Extended d9 = k.a6 - th;
     if (std::fabs(k.a6 - th) < 0.0000596L) d9 = 0.0L;
-    const Extended zPow5 = lumero::exp(-5.0L / 17.0L * lumero::ln(Z));
-    const Extended zPow12 = lumero::exp(12.0L / 17.0L * lumero::ln(Z));
+    const Extended zPow5 = lumero::x87::exponential(-5.0L / 17.0L * lumero::x87::naturalLog(Z));
+    const Extended zPow12 = lumero::x87::exponential(12.0L / 17.0L * lumero::x87::naturalLog(Z));
 
     const Extended c1 = k.A11 * k.a5 * zPow5;
     const Extended c2 = k.A12 + k.A13 * th + k.A14 * ipow(th, 2) + k.A15 * ipow(d10, 10) +
@@ -41,7 +41,7 @@ inline Result transcription(Extended th, Extended be) {
     const Extended c6 = 4.0L * k.A22 * ipow(th, -20) * ipow(be, 3);
     const Extended chi = c1 + c2 + c3 + c4 + c5 + c6;
 
-    const Extended z1 = k.A0 * th * (1.0L - lumero::ln(th));
+    const Extended z1 = k.A0 * th * (1.0L - lumero::x87::naturalLog(th));
     const Extended z2 = k.A1 + k.A2 * th + k.A3 * ipow(th, 2) + k.A4 * ipow(th, 3) + k.A5 * ipow(th, 4) +
                         k.A6 * ipow(th, 5) + k.A7 * ipow(th, 6) + k.A8 * ipow(th, 7) + k.A9 * ipow(th, 8) +
                         k.A10 * ipow(th, 9);
@@ -55,7 +55,7 @@ inline Result transcription(Extended th, Extended be) {
     const Extended z8 = k.A22 * ipow(th, -20) * ipow(be, 4);
     const Extended zeta = z1 + z2 + z3 + z4 + z5 + z6 + z7 + z8;
 
-    const Extended d1 = k.A0 * lumero::ln(th);
+    const Extended d1 = k.A0 * lumero::x87::naturalLog(th);
     const Extended d2 = -(k.A2 + 2.0L * k.A3 * th + 3.0L * k.A4 * ipow(th, 2) + 4.0L * k.A5 * ipow(th, 3) +
                           5.0L * k.A6 * ipow(th, 4) + 6.0L * k.A7 * ipow(th, 5) + 7.0L * k.A8 * ipow(th, 6) +
                           8.0L * k.A9 * ipow(th, 7) + 9.0L * k.A10 * ipow(th, 8));
