@@ -110,7 +110,7 @@ TEST(FormatFloat, RoundsInTwoStagesAndDropsTheSignOfZero) {
         {"0.0000", 81.4648823536L, "81,4649"}, {"0.0", 199.96L, "200,0"}, {"0.00", 9.995L, "10,00"},
         {"0.0", 0.04L, "0,0"},              {"0.0", 0.05L, "0,1"},           {"0.00", -196.5915L, "-196,59"},
         {"0.000", 1000000.0L, "1000000,000"}, {"0", 2.5L, "3"},            {"0.0", 1e17L, "100000000000000000,0"},
-        // Beyond 18 integer digits the general form takes over.
+        // From 10^18 on the general form takes over.
         {"0.00", 2.5e20L, "2,5E20"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatFloat(c.pattern, c.value), c.text) << c.pattern << " " << (double)c.value;
@@ -137,6 +137,33 @@ TEST(FloatToStr, WritesTheShortestGeneralForm) {
         {0.1L - 0.1L, "0"},           {123456.7890123456789L, "123456,789012346"},
     };
     for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value), c.text) << (double)c.value;
+}
+
+// Where the general form begins, on the values either side of each bound. Both
+// bounds are on different values: FloatToStr's on the value rounded to 15
+// digits, FormatFloat's on the value before rounding.
+TEST(NumberText, TheGeneralFormBeginsAtItsBounds) {
+    const struct {
+        const char* pattern;  // nullptr: FloatToStr
+        Extended value;
+        const char* text;
+    } cases[] = {
+        {nullptr, 100000000000000.0L, "100000000000000"},
+        {nullptr, 999999999999999.0L, "999999999999999"},
+        {nullptr, 1e15L - 0.5L, "1E15"},  // rounds up to 16 integer digits
+        {nullptr, 1e15L, "1E15"},
+        {nullptr, -1e15L, "-1E15"},
+        {"0.00", 1e15L - 0.5L, "999999999999999,50"},
+        {"0.00", 1e15L, "1000000000000000,00"},
+        {"0.00", 999999999999999999.5L, "1000000000000000000,00"},  // below 10^18 before rounding
+        {"0.00", 999999999999999999.0L, "999999999999999999,00"},
+        {"0.00", 1e18L, "1E18"},
+        {"0", -1e18L, "-1E18"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = c.pattern ? FormatFloat(c.pattern, c.value) : FloatToStr(c.value);
+        EXPECT_EQ(text, c.text) << (c.pattern ? c.pattern : "general") << " " << (double)c.value;
+    }
 }
 
 // Sets the process locale to one that writes numbers with a decimal comma.
