@@ -201,7 +201,7 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name) return QAccessibleWidget::text(t);
         if (const TForm1* form = formOf(widget()); form && form->FR == widget())
-            return button()->text() + QStringLiteral(": ") + (button()->Tag == 1 ? form->R : form->F)->text();
+            return button()->text() + QStringLiteral(": ") + (form->flowPoint() == FlowPoint::Return ? form->R : form->F)->text();
         return button()->text();
     }
 

@@ -277,23 +277,13 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormCreate(QObject*) {
     calc_.loadConstants();
-    F->hide();
-    R->show();
-    FR->Tag = 1;
+    setFlowPoint(FlowPoint::Return);
     Ovaal();
     Arvutus();
 }
 
 void TForm1::FRClick(QObject*) {
-    if (FR->Tag == 1) {
-        F->show();
-        R->hide();
-        FR->Tag = 0;
-    } else {
-        F->hide();
-        R->show();
-        FR->Tag = 1;
-    }
+    setFlowPoint(flowPoint() == FlowPoint::Return ? FlowPoint::Supply : FlowPoint::Return);
     announceNameChange(FR);
     Arvutus();
 }
@@ -327,6 +317,13 @@ void TForm1::setResultText(Result text, std::string_view caption) {
 }
 
 FlowPoint TForm1::flowPoint() const { return FR->Tag == 0 ? FlowPoint::Supply : FlowPoint::Return; }
+
+void TForm1::setFlowPoint(FlowPoint point) {
+    const bool supply = point == FlowPoint::Supply;
+    F->setVisible(supply);
+    R->setVisible(!supply);
+    FR->Tag = supply ? 0 : 1;
+}
 
 // ---------------------------------------------------------------------------
 // The form's own events

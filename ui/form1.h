@@ -158,7 +158,8 @@ public:
     // What the calculation reads and writes.
     std::string inputText(Input box) const override;
     void setResultText(Result text, std::string_view caption) override;
-    // FR's Tag: 0 the supply pipe, 1 the return pipe.
+    // The pipe the flow is measured in, as the button FR has set it; the one
+    // place that reads FR's Tag (0 the supply pipe, 1 the return pipe).
     FlowPoint flowPoint() const override;
     // The steam marks follow the phases.
     void setStatePhase(Side side, const Phase& phase) override;
@@ -171,6 +172,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Sets the pipe: FR's Tag and which of the captions F and R is shown.
+    void setFlowPoint(FlowPoint point);
     // The steps of building the window, in this order.
     void makeForm();        // the form's own properties
     void makeComponents();  // every component, named and placed
