@@ -8,11 +8,11 @@
 #include <cmath>
 #include <string>
 
-#include "calc/x87/exponential.h"
 #include "calc/heat_balance.h"
-#include "calc/x87/logarithm.h"
 #include "calc/number_text.h"
 #include "calc/water.h"
+#include "calc/x87/exponential.h"
+#include "calc/x87/logarithm.h"
 #include "tests/calc/table_view.h"
 #include "tests/calc/water_transcription.h"
 

@@ -15,8 +15,8 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/x87/control_word.h"
 #include "calc/water.h"
+#include "calc/x87/control_word.h"
 
 namespace lumero {
 
@@ -42,8 +42,7 @@ Extended saturationTemperature(Extended pMPa) {
     const x87::ExtendedArithmetic arithmetic;
     const Extended p = x87::ExtendedArithmetic::pin(pMPa);
     // Written so that a NaN pressure falls outside as well.
-    if (!(p >= kBoilingLineLowestMPa && p <= kBoilingLineHighestMPa))
-        return std::numeric_limits<Extended>::quiet_NaN();
+    if (!(p >= kBoilingLineLowestMPa && p <= kBoilingLineHighestMPa)) return std::numeric_limits<Extended>::quiet_NaN();
     const Extended beta = std::sqrt(std::sqrt(p));
     const Extended beta2 = beta * beta;
     const Extended E = beta2 + n3 * beta + n6;

@@ -56,10 +56,10 @@ bool nearestExtended(const BigInt& digits, std::int64_t q, bool sticky, Extended
 
     // The sign of value - h for h = (lo + hi) / 2, lo and hi neighbours.
     auto compareHalfway = [&](Binary lo, Binary hi) {
-        const unsigned __int128 hm = static_cast<unsigned __int128>(lo.m) +
-                                     (static_cast<unsigned __int128>(hi.m) << (hi.k - lo.k));
+        const unsigned __int128 hm =
+            static_cast<unsigned __int128>(lo.m) + (static_cast<unsigned __int128>(hi.m) << (hi.k - lo.k));
         const std::int64_t hk = lo.k - 1;  // h = hm × 2^hk
-        BigInt left = num;  // num × 2^q  vs  hm × den × 2^hk
+        BigInt left = num;                 // num × 2^q  vs  hm × den × 2^hk
         BigInt right = den.times(BigInt(hm));
         if (q >= hk) {
             left.shiftLeft(q - hk);

@@ -62,8 +62,7 @@ public:
         for (size_t i = 0; i < limbs_.size(); ++i) {
             std::uint64_t carry = 0;
             for (size_t j = 0; j < o.limbs_.size(); ++j) {
-                const std::uint64_t t =
-                    static_cast<std::uint64_t>(limbs_[i]) * o.limbs_[j] + r.limbs_[i + j] + carry;
+                const std::uint64_t t = static_cast<std::uint64_t>(limbs_[i]) * o.limbs_[j] + r.limbs_[i + j] + carry;
                 r.limbs_[i + j] = static_cast<std::uint32_t>(t);
                 carry = t >> 32;
             }

@@ -32,8 +32,8 @@ constexpr std::array<Extended, 28> kPow10 = [] {
 
 // Texts of at most 19 significant digits with a small exponent: M × 10^e or
 // M / 10^-e of two exact operands is one correctly rounded operation.
-bool fastConvert(const char* intDigits, size_t intLen, const char* fracDigits, size_t fracLen,
-                 std::int64_t exponent, Extended& value) {
+bool fastConvert(const char* intDigits, size_t intLen, const char* fracDigits, size_t fracLen, std::int64_t exponent,
+                 Extended& value) {
     std::uint64_t mantissa = 0;
     int significant = 0;
     auto take = [&](const char* p, size_t n) {
@@ -56,7 +56,7 @@ bool fastConvert(const char* intDigits, size_t intLen, const char* fracDigits, s
     const x87::ExtendedArithmetic arithmetic;
     const Extended m = x87::ExtendedArithmetic::pin(static_cast<Extended>(mantissa));
     value = x87::ExtendedArithmetic::pin(e10 >= 0 ? m * kPow10[static_cast<size_t>(e10)]
-                                             : m / kPow10[static_cast<size_t>(-e10)]);
+                                                  : m / kPow10[static_cast<size_t>(-e10)]);
     return true;
 }
 

@@ -43,8 +43,8 @@ namespace detail {
 // The 18 significant digits of a finite, non-zero magnitude: value = 0.d1d2... × 10^point.
 struct Digits {
     std::array<char, 20> d{};  // '0'..'9', up to 19 after a carry
-    int count = 0;              // significant digits held
-    int point = 0;              // digits before the decimal point
+    int count = 0;             // significant digits held
+    int point = 0;             // digits before the decimal point
 };
 
 // The digits of a finite magnitude > 0, by 128-bit integer arithmetic where it

@@ -58,8 +58,8 @@ bool digits18Fast(Extended magnitude, Digits& out) {
     std::memcpy(&biased, reinterpret_cast<const char*>(&magnitude) + 8, sizeof biased);
     biased &= 0x7fff;
     if (biased == 0 || biased == 0x7fff || (m >> 63) == 0) return false;  // subnormal, infinite, NaN
-    const int e2 = static_cast<int>(biased) - 16382;  // magnitude in [2^(e2-1), 2^e2)
-    const int e = e2 - 64;                              // magnitude = m × 2^e
+    const int e2 = static_cast<int>(biased) - 16382;                      // magnitude in [2^(e2-1), 2^e2)
+    const int e = e2 - 64;                                                // magnitude = m × 2^e
     // floor(log10(magnitude)) is this estimate or one more (78913 / 2^18 ≈ log10 2).
     int d10 = ((e2 - 1) * 78913) >> 18;
     for (int attempt = 0; attempt < 2; ++attempt) {

@@ -31,18 +31,46 @@ namespace {
 
 constexpr Ifc67Constants kIfc67 = {
     // The critical point: temperature (K), pressure (Pa), specific volume (m³/kg).
-    .Tc = 647.3L, .pc = 22120000.0L, .vc = 0.00317L,
+    .Tc = 647.3L,
+    .pc = 22120000.0L,
+    .vc = 0.00317L,
     // The coefficients A0 ... A22.
-    .A0 = 6824.687741L, .A1 = -542.2063673L, .A2 = -20966.66205L, .A3 = 39412.86787L,
-    .A4 = -67332.77739L, .A5 = 99023.81028L, .A6 = -109391.1774L, .A7 = 85908.41667L,
-    .A8 = -45111.68742L, .A9 = 14181.38926L, .A10 = -2017.271113L, .A11 = 7.982692717L,
-    .A12 = -0.02616571843L, .A13 = 0.00152241179L, .A14 = 0.02284279054L, .A15 = 242.1647003L,
-    .A16 = 1.269716088e-10L, .A17 = 2.074838328e-7L, .A18 = 2.17402035e-8L, .A19 = 1.105710498e-9L,
-    .A20 = 12.9344194L, .A21 = 1.308119072e-5L, .A22 = 6.047626338e-14L,
+    .A0 = 6824.687741L,
+    .A1 = -542.2063673L,
+    .A2 = -20966.66205L,
+    .A3 = 39412.86787L,
+    .A4 = -67332.77739L,
+    .A5 = 99023.81028L,
+    .A6 = -109391.1774L,
+    .A7 = 85908.41667L,
+    .A8 = -45111.68742L,
+    .A9 = 14181.38926L,
+    .A10 = -2017.271113L,
+    .A11 = 7.982692717L,
+    .A12 = -0.02616571843L,
+    .A13 = 0.00152241179L,
+    .A14 = 0.02284279054L,
+    .A15 = 242.1647003L,
+    .A16 = 1.269716088e-10L,
+    .A17 = 2.074838328e-7L,
+    .A18 = 2.17402035e-8L,
+    .A19 = 1.105710498e-9L,
+    .A20 = 12.9344194L,
+    .A21 = 1.308119072e-5L,
+    .A22 = 6.047626338e-14L,
     // The constants a1 ... a12.
-    .a1 = 0.8438375405L, .a2 = 5.362162162e-4L, .a3 = 1.72L, .a4 = 0.07342278489L,
-    .a5 = 0.0497585887L, .a6 = 0.65371543L, .a7 = 1.15e-6L, .a8 = 1.5108e-5L,
-    .a9 = 0.14188L, .a10 = 7.002753165L, .a11 = 2.995284926e-4L, .a12 = 0.204L,
+    .a1 = 0.8438375405L,
+    .a2 = 5.362162162e-4L,
+    .a3 = 1.72L,
+    .a4 = 0.07342278489L,
+    .a5 = 0.0497585887L,
+    .a6 = 0.65371543L,
+    .a7 = 1.15e-6L,
+    .a8 = 1.5108e-5L,
+    .a9 = 0.14188L,
+    .a10 = 7.002753165L,
+    .a11 = 2.995284926e-4L,
+    .a12 = 0.204L,
 };
 
 // Exponents and factors of the fractional terms, each the nearest extended value.
@@ -122,8 +150,7 @@ inline bool inRangeOfPairs(Extended th, Extended be) {
 }
 
 // A constant operand of the evaluation, written over the table c.
-#define K(...) \
-    table.template get<[]([[maybe_unused]] const Ifc67Constants& c) -> Extended { return __VA_ARGS__; }>()
+#define K(...) table.template get<[]([[maybe_unused]] const Ifc67Constants& c) -> Extended { return __VA_ARGS__; }>()
 
 // Every power below is the integer power of its base by square-and-multiply
 // (ipow, or the same products of the same squares in ThetaPowers); each is
@@ -133,8 +160,8 @@ inline bool inRangeOfPairs(Extended th, Extended be) {
 // to be kept aside at a time. Values that live a while are of type Kept:
 // x87::DoublePair against the standard's table within its bounds, Extended otherwise.
 template <class Kept, class Table>
-inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, const Extended theta,
-                                                          const Extended beta, Water::Intermediate* x) {
+inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, const Extended theta, const Extended beta,
+                                                          Water::Intermediate* x) {
     const Kept th = theta;
     const Kept be = beta;
     const ThetaPowers<Kept> tp(theta);
@@ -142,8 +169,7 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
     // 1. Auxiliary functions of theta and beta.
     const Kept Y = 1.0L - K(c.a1) * tp.p2 - K(c.a2) * (1.0L / tp.p6);
     const Kept Yd = K(6.0L * c.a2) * (1.0L / tp.p7) - K(2.0L * c.a1) * th;
-    const Kept Z =
-        Y + std::sqrt(std::fabs(K(c.a3) * ipow<2>(Y) - K(2.0L * c.a4) * th + K(2.0L * c.a5) * be));
+    const Kept Z = Y + std::sqrt(std::fabs(K(c.a3) * ipow<2>(Y) - K(2.0L * c.a4) * th + K(2.0L * c.a5) * be));
 
     // 2. The difference a6 - theta, set to 0 close to a6 (two thresholds).
     const Extended a6 = K(c.a6);
@@ -157,11 +183,11 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
     // while Z is still on its way, and they are kept aside until the sums begin.
     const Kept s7m1 = ipow<-1>(K(c.a7) + tp.p19);
     const Kept c2 = K(c.A12) + K(c.A13) * th + K(c.A14) * tp.p2 + K(c.A15) * ipow<10>(d10) + K(c.A16) * s7m1;
-    const Kept z2 = K(c.A1) + K(c.A2) * th + K(c.A3) * tp.p2 + K(c.A4) * tp.p3 + K(c.A5) * tp.p4 +
-                    K(c.A6) * tp.p5 + K(c.A7) * tp.p6 + K(c.A8) * tp.p7 + K(c.A9) * tp.p8 + K(c.A10) * tp.p9;
-    const Kept d2 = -(K(c.A2) + K(2.0L * c.A3) * th + K(3.0L * c.A4) * tp.p2 + K(4.0L * c.A5) * tp.p3 +
-                      K(5.0L * c.A6) * tp.p4 + K(6.0L * c.A7) * tp.p5 + K(7.0L * c.A8) * tp.p6 +
-                      K(8.0L * c.A9) * tp.p7 + K(9.0L * c.A10) * tp.p8);
+    const Kept z2 = K(c.A1) + K(c.A2) * th + K(c.A3) * tp.p2 + K(c.A4) * tp.p3 + K(c.A5) * tp.p4 + K(c.A6) * tp.p5 +
+                    K(c.A7) * tp.p6 + K(c.A8) * tp.p7 + K(c.A9) * tp.p8 + K(c.A10) * tp.p9;
+    const Kept d2 =
+        -(K(c.A2) + K(2.0L * c.A3) * th + K(3.0L * c.A4) * tp.p2 + K(4.0L * c.A5) * tp.p3 + K(5.0L * c.A6) * tp.p4 +
+          K(6.0L * c.A7) * tp.p5 + K(7.0L * c.A8) * tp.p6 + K(8.0L * c.A9) * tp.p7 + K(9.0L * c.A10) * tp.p8);
 
     // The logarithms and the two fractional powers of Z, each taken once.
     const Extended lnTh = x87::naturalLog(th);
@@ -256,8 +282,7 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
 // The stored table's evaluation, apart, so that the compiler shares none of its
 // work with the one against the standard's table (it would form such shared
 // values before choosing, and set them aside whole).
-[[gnu::noinline]] Evaluation evaluateStored(const Ifc67Constants& k, Extended th, Extended be,
-                                            Water::Intermediate* x) {
+[[gnu::noinline]] Evaluation evaluateStored(const Ifc67Constants& k, Extended th, Extended be, Water::Intermediate* x) {
     return evaluate<Extended>(StoredTable{k}, th, be, x);
 }
 

@@ -252,7 +252,7 @@ void TForm1::wireEvents() {
             T1MMouseDown(s, b, sh, x, y);
         };
         spinner->OnMouseUp = [this, h = f.mouseUp](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers sh, int x,
-                                                  int y) { (this->*h)(s, b, sh, x, y); };
+                                                   int y) { (this->*h)(s, b, sh, x, y); };
     }
 
     MOV->OnMouseDown = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers sh, int x, int y) {
@@ -312,8 +312,8 @@ void TForm1::ArvutusY() { calc_.ArvutusY(); }
 std::string TForm1::inputText(Input box) const { return (this->*inputField(box).box)->text().toStdString(); }
 
 void TForm1::setResultText(Result text, std::string_view caption) {
-    (this->*resultText(text).text)->SetCaption(
-        QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    (this->*resultText(text).text)
+        ->SetCaption(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
 FlowPoint TForm1::flowPoint() const { return FR->Tag == 0 ? FlowPoint::Supply : FlowPoint::Return; }

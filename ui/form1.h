@@ -179,7 +179,7 @@ private:
     void makeComponents();  // every component, named and placed
     void arrangeFocus();    // keyboard order and the first focus
     void placeOnScreen();
-    void wireEvents();      // the handlers, once the layout stands
+    void wireEvents();       // the handlers, once the layout stands
     void wireKeysAndCopy();  // the keys and the copy of the check
 
     // The window drag, from the press on the handle to the release.

@@ -35,7 +35,7 @@ inline Extended expCore(Extended x) {
     asm("f2xm1\n\t"  // st(0) = 2^f − 1 (defined for |f| <= 1)
         "fld1\n\t"   // push 1
         "faddp\n\t"  // 2^f into st(1), popped into st(0)
-        "fscale"      // st(0) · 2^st(1), st(1) an integer already
+        "fscale"     // st(0) · 2^st(1), st(1) an integer already
         : "=t"(r)
         : "0"(f), "u"(i)
         : "st(7)");
@@ -63,8 +63,10 @@ inline Extended expCore(Extended x) {
 // rounding to nearest (ExtendedArithmetic), as every value of the calculation
 // does; expl sets rounding to nearest for its own two roundings to an integer.
 inline Extended exponential(Extended x) {
-    if (!(std::fabs(x) < 32768.0f)) [[unlikely]] return detail::expOutside(x);
-    if (std::fabs(x) < 0x1p-67f) [[unlikely]] return 1.0L + x;
+    if (!(std::fabs(x) < 32768.0f)) [[unlikely]]
+        return detail::expOutside(x);
+    if (std::fabs(x) < 0x1p-67f) [[unlikely]]
+        return 1.0L + x;
     return detail::expCore(x);
 }
 

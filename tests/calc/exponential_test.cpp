@@ -55,8 +55,8 @@ std::vector<Extended> arguments() {
         xs.push_back(fromBits(m, static_cast<std::uint16_t>(e | ((random() & 1) << 15))));
     }
     const Extended inf = std::numeric_limits<Extended>::infinity();
-    for (const Extended x : {0.0L, -0.0L, inf, -inf, 0x1p-67L, -0x1p-67L, 32768.0L, -32768.0L, 11356.5L,
-                             -11355.1L, -11399.5L, -11445.0L, 1.0L, -1.0L, 0.5L, -0.5L,
+    for (const Extended x : {0.0L, -0.0L, inf, -inf, 0x1p-67L, -0x1p-67L, 32768.0L, -32768.0L, 11356.5L, -11355.1L,
+                             -11399.5L, -11445.0L, 1.0L, -1.0L, 0.5L, -0.5L,
                              std::numeric_limits<Extended>::denorm_min(), std::numeric_limits<Extended>::max()}) {
         xs.push_back(x);
         xs.push_back(std::nextafter(x, 0.0L));
@@ -99,7 +99,9 @@ TEST(Exponential, SignalsOverflowAndUnderflow) {
         Extended x;
         bool infinite;
         int flag;
-    } cases[] = {{11357.0L, true, FE_OVERFLOW}, {1e6L, true, FE_OVERFLOW}, {-11500.0L, false, FE_UNDERFLOW},
+    } cases[] = {{11357.0L, true, FE_OVERFLOW},
+                 {1e6L, true, FE_OVERFLOW},
+                 {-11500.0L, false, FE_UNDERFLOW},
                  {-1e6L, false, FE_UNDERFLOW}};
     for (const auto& c : cases) {
         std::feclearexcept(FE_ALL_EXCEPT);

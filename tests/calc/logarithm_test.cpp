@@ -19,7 +19,13 @@ bool sameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
 // Both sides of the switch at |x − 1| = 0.29, a few units in the last place
 // either way, 1 itself and its neighbours, the ends of the extended range.
 TEST(Logarithm, EqualsLoglAtTheSwitchAndTheEnds) {
-    const Extended points[] = {0.71L, 1.29L, 1.0L - 0.29, 1.0L + 0.29, 1.0L, 0.5L, 2.0L,
+    const Extended points[] = {0.71L,
+                               1.29L,
+                               1.0L - 0.29,
+                               1.0L + 0.29,
+                               1.0L,
+                               0.5L,
+                               2.0L,
                                std::numeric_limits<Extended>::denorm_min(),
                                std::numeric_limits<Extended>::min(),
                                std::numeric_limits<Extended>::max()};

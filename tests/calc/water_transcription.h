@@ -7,10 +7,10 @@
 
 #include <cmath>
 
-#include "calc/x87/exponential.h"
-#include "calc/x87/logarithm.h"
 #include "calc/power.h"
 #include "calc/water.h"
+#include "calc/x87/exponential.h"
+#include "calc/x87/logarithm.h"
 
 namespace lumero::testing {
 
@@ -33,8 +33,8 @@ inline Result transcription(Extended th, Extended be) {
     const Extended zPow12 = lumero::x87::exponential(12.0L / 17.0L * lumero::x87::naturalLog(Z));
 
     const Extended c1 = k.A11 * k.a5 * zPow5;
-    const Extended c2 = k.A12 + k.A13 * th + k.A14 * ipow(th, 2) + k.A15 * ipow(d10, 10) +
-                        k.A16 * ipow(k.a7 + ipow(th, 19), -1);
+    const Extended c2 =
+        k.A12 + k.A13 * th + k.A14 * ipow(th, 2) + k.A15 * ipow(d10, 10) + k.A16 * ipow(k.a7 + ipow(th, 19), -1);
     const Extended c3 = -(k.A17 + 2.0L * k.A18 * be + 3.0L * k.A19 * ipow(be, 2)) * ipow(k.a8 + ipow(th, 11), -1);
     const Extended c4 = -k.A20 * ipow(th, 18) * (k.a9 + ipow(th, 2)) * (k.a11 - 3.0L * ipow(k.a10 + be, -4));
     const Extended c5 = 3.0L * k.A21 * (k.a12 - th) * ipow(be, 2);
@@ -46,9 +46,8 @@ inline Result transcription(Extended th, Extended be) {
                         k.A6 * ipow(th, 5) + k.A7 * ipow(th, 6) + k.A8 * ipow(th, 7) + k.A9 * ipow(th, 8) +
                         k.A10 * ipow(th, 9);
     const Extended z3 = k.A11 * (17.0L / 29.0L * Z - 17.0L / 12.0L * Y) * zPow12;
-    const Extended z4 = (k.A12 + k.A13 * th + k.A14 * ipow(th, 2) + k.A15 * ipow(d10, 10) +
-                         k.A16 * ipow(k.a7 + ipow(th, 19), -1)) *
-                        be;
+    const Extended z4 =
+        (k.A12 + k.A13 * th + k.A14 * ipow(th, 2) + k.A15 * ipow(d10, 10) + k.A16 * ipow(k.a7 + ipow(th, 19), -1)) * be;
     const Extended z5 = -(k.A17 * be + k.A18 * ipow(be, 2) + k.A19 * ipow(be, 3)) * ipow(k.a8 + ipow(th, 11), -1);
     const Extended z6 = -k.A20 * ipow(th, 18) * (k.a9 + ipow(th, 2)) * (ipow(k.a10 + be, -3) + k.a11 * be);
     const Extended z7 = k.A21 * (k.a12 - th) * ipow(be, 3);
