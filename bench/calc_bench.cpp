@@ -8,11 +8,11 @@
 #include <cmath>
 #include <string>
 
-#include "calc/exponential.h"
 #include "calc/heat_balance.h"
-#include "calc/logarithm.h"
 #include "calc/number_text.h"
 #include "calc/water.h"
+#include "calc/x87/exponential.h"
+#include "calc/x87/logarithm.h"
 #include "tests/calc/table_view.h"
 #include "tests/calc/water_transcription.h"
 
@@ -76,10 +76,10 @@ void BM_EvaluationTranscendentals(benchmark::State& state) {
     size_t i = 0;
     for (auto _ : state) {
         const auto& [th, z] = thetaAndZ[i++ & 15];
-        const Extended lnZ = lumero::ln(z);
-        benchmark::DoNotOptimize(lumero::ln(th));
-        benchmark::DoNotOptimize(lumero::exp(-5.0L / 17.0L * lnZ));
-        benchmark::DoNotOptimize(lumero::exp(12.0L / 17.0L * lnZ));
+        const Extended lnZ = lumero::x87::naturalLog(z);
+        benchmark::DoNotOptimize(lumero::x87::naturalLog(th));
+        benchmark::DoNotOptimize(lumero::x87::exponential(-5.0L / 17.0L * lnZ));
+        benchmark::DoNotOptimize(lumero::x87::exponential(12.0L / 17.0L * lnZ));
     }
 }
 BENCHMARK(BM_EvaluationTranscendentals);

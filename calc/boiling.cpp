@@ -15,8 +15,8 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/control_word.h"
 #include "calc/water.h"
+#include "calc/x87/control_word.h"
 
 namespace lumero {
 
@@ -39,11 +39,10 @@ constexpr Extended kBarPerMPa = 10.0L;
 }  // namespace
 
 Extended saturationTemperature(Extended pMPa) {
-    const ExtendedArithmetic arithmetic;
-    const Extended p = ExtendedArithmetic::pin(pMPa);
+    const x87::ExtendedArithmetic arithmetic;
+    const Extended p = x87::ExtendedArithmetic::pin(pMPa);
     // Written so that a NaN pressure falls outside as well.
-    if (!(p >= kBoilingLineLowestMPa && p <= kBoilingLineHighestMPa))
-        return std::numeric_limits<Extended>::quiet_NaN();
+    if (!(p >= kBoilingLineLowestMPa && p <= kBoilingLineHighestMPa)) return std::numeric_limits<Extended>::quiet_NaN();
     const Extended beta = std::sqrt(std::sqrt(p));
     const Extended beta2 = beta * beta;
     const Extended E = beta2 + n3 * beta + n6;
@@ -51,13 +50,13 @@ Extended saturationTemperature(Extended pMPa) {
     const Extended G = n2 * beta2 + n5 * beta + n8;
     const Extended D = 2.0L * G / (-F - std::sqrt(F * F - 4.0L * E * G));
     const Extended n10D = n10 + D;
-    return ExtendedArithmetic::pin((n10D - std::sqrt(n10D * n10D - 4.0L * (n9 + n10 * D))) / 2.0L);
+    return x87::ExtendedArithmetic::pin((n10D - std::sqrt(n10D * n10D - 4.0L * (n9 + n10 * D))) / 2.0L);
 }
 
 Extended boilingTemperature(Extended pBar) {
-    const ExtendedArithmetic arithmetic;
-    const Extended pMPa = ExtendedArithmetic::pin(pBar) / kBarPerMPa;
-    return ExtendedArithmetic::pin(saturationTemperature(pMPa) - kCelsiusToKelvin);
+    const x87::ExtendedArithmetic arithmetic;
+    const Extended pMPa = x87::ExtendedArithmetic::pin(pBar) / kBarPerMPa;
+    return x87::ExtendedArithmetic::pin(saturationTemperature(pMPa) - kCelsiusToKelvin);
 }
 
 }  // namespace lumero

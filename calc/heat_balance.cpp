@@ -7,17 +7,16 @@
 #include <cstring>
 
 #include "calc/boiling.h"
-#include "calc/control_word.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
+#include "calc/x87/control_word.h"
 
 namespace lumero {
 
 namespace {
 
 // Writes prefix + the value in its fixed pattern + suffix as one caption.
-void writeCaption(CalcView& view, Result text, const char* prefix, int decimals, Extended value,
-                  const char* suffix) {
+void writeCaption(CalcView& view, Result text, const char* prefix, int decimals, Extended value, const char* suffix) {
     char buf[192];
     const size_t prefixLen = std::strlen(prefix);
     std::memcpy(buf, prefix, prefixLen);
@@ -48,8 +47,8 @@ Phase phaseOf(Extended t, Extended p) {
 
 // Evaluates the state (t, p) just reduced, keeps its enthalpy (kJ/kg to kWh/t),
 // its volume and its phase, and writes both captions and the phase.
-void evaluateState(HeatBalance& calc, CalcView& view, Extended t, Extended p, Extended& h, Extended& v,
-                   Phase& phase, const StateCaptions& c) {
+void evaluateState(HeatBalance& calc, CalcView& view, Extended t, Extended p, Extended& h, Extended& v, Phase& phase,
+                   const StateCaptions& c) {
     calc.ArvutusY();
     h = calc.water.H / kKjPerKwh;
     v = calc.water.V;
@@ -84,7 +83,7 @@ void HeatBalance::ArvutusR(const CalcView& view) {
 }
 
 void HeatBalance::Arvutus(CalcView& view) {
-    const ExtendedArithmetic arithmetic;
+    const x87::ExtendedArithmetic arithmetic;
     ArvutusS(view);
     evaluateState(*this, view, T1, P1, Hs, Vs, PhaseS, kSupply);
     ArvutusR(view);

@@ -22,11 +22,16 @@ bool TryStrToFloat(std::string_view text, Extended& value) noexcept;
 // Fixed patterns "0", "0.0" ... "0.00000": at least one integer digit and exactly
 // the pattern's decimals. The value is first rounded to 18 significant digits,
 // then to the decimals with halves rounded away from zero; a value that rounds
-// to zero has no sign.
+// to zero has no sign. A magnitude of 10^18 or more takes the general form
+// (FloatToStr) instead; the bound applies to the value as it is, before any
+// rounding, so a value just below it can round up to 19 integer digits
+// (999999999999999999.5 with "0.00" is "1000000000000000000,00", 1e18 "1E18").
 std::string FormatFloat(std::string_view pattern, Extended value);
 
-// The general form: at most 15 significant digits, trailing zeros dropped,
-// scientific form below 0.00001 or from 15 integer digits on.
+// The general form: the value rounded to 15 significant digits, trailing zeros
+// dropped. The scientific form (1,5E-6, 1E15) is taken where that rounded value
+// is below 0.00001 or has 16 integer digits or more, so from 1E15 on:
+// 999999999999999 prints in full, 999999999999999.5 rounds to 1E15.
 std::string FloatToStr(Extended value);
 
 // Appends FormatFloat(decimals) to out; the allocation-free form used for the
@@ -38,8 +43,8 @@ namespace detail {
 // The 18 significant digits of a finite, non-zero magnitude: value = 0.d1d2... × 10^point.
 struct Digits {
     std::array<char, 20> d{};  // '0'..'9', up to 19 after a carry
-    int count = 0;              // significant digits held
-    int point = 0;              // digits before the decimal point
+    int count = 0;             // significant digits held
+    int point = 0;             // digits before the decimal point
 };
 
 // The digits of a finite magnitude > 0, by 128-bit integer arithmetic where it

@@ -16,31 +16,61 @@
 #include <cfenv>
 #include <cmath>
 
-#include "calc/control_word.h"
-#include "calc/double_split.h"
 #include "calc/errors.h"
-#include "calc/exponential.h"
-#include "calc/logarithm.h"
 #include "calc/power.h"
+#include "calc/x87/control_word.h"
+#include "calc/x87/double_pair.h"
+#include "calc/x87/exponential.h"
+#include "calc/x87/logarithm.h"
 
 namespace lumero {
+
+using x87::ExtendedArithmetic;
 
 namespace {
 
 constexpr Ifc67Constants kIfc67 = {
     // The critical point: temperature (K), pressure (Pa), specific volume (m³/kg).
-    .Tc = 647.3L, .pc = 22120000.0L, .vc = 0.00317L,
+    .Tc = 647.3L,
+    .pc = 22120000.0L,
+    .vc = 0.00317L,
     // The coefficients A0 ... A22.
-    .A0 = 6824.687741L, .A1 = -542.2063673L, .A2 = -20966.66205L, .A3 = 39412.86787L,
-    .A4 = -67332.77739L, .A5 = 99023.81028L, .A6 = -109391.1774L, .A7 = 85908.41667L,
-    .A8 = -45111.68742L, .A9 = 14181.38926L, .A10 = -2017.271113L, .A11 = 7.982692717L,
-    .A12 = -0.02616571843L, .A13 = 0.00152241179L, .A14 = 0.02284279054L, .A15 = 242.1647003L,
-    .A16 = 1.269716088e-10L, .A17 = 2.074838328e-7L, .A18 = 2.17402035e-8L, .A19 = 1.105710498e-9L,
-    .A20 = 12.9344194L, .A21 = 1.308119072e-5L, .A22 = 6.047626338e-14L,
+    .A0 = 6824.687741L,
+    .A1 = -542.2063673L,
+    .A2 = -20966.66205L,
+    .A3 = 39412.86787L,
+    .A4 = -67332.77739L,
+    .A5 = 99023.81028L,
+    .A6 = -109391.1774L,
+    .A7 = 85908.41667L,
+    .A8 = -45111.68742L,
+    .A9 = 14181.38926L,
+    .A10 = -2017.271113L,
+    .A11 = 7.982692717L,
+    .A12 = -0.02616571843L,
+    .A13 = 0.00152241179L,
+    .A14 = 0.02284279054L,
+    .A15 = 242.1647003L,
+    .A16 = 1.269716088e-10L,
+    .A17 = 2.074838328e-7L,
+    .A18 = 2.17402035e-8L,
+    .A19 = 1.105710498e-9L,
+    .A20 = 12.9344194L,
+    .A21 = 1.308119072e-5L,
+    .A22 = 6.047626338e-14L,
     // The constants a1 ... a12.
-    .a1 = 0.8438375405L, .a2 = 5.362162162e-4L, .a3 = 1.72L, .a4 = 0.07342278489L,
-    .a5 = 0.0497585887L, .a6 = 0.65371543L, .a7 = 1.15e-6L, .a8 = 1.5108e-5L,
-    .a9 = 0.14188L, .a10 = 7.002753165L, .a11 = 2.995284926e-4L, .a12 = 0.204L,
+    .a1 = 0.8438375405L,
+    .a2 = 5.362162162e-4L,
+    .a3 = 1.72L,
+    .a4 = 0.07342278489L,
+    .a5 = 0.0497585887L,
+    .a6 = 0.65371543L,
+    .a7 = 1.15e-6L,
+    .a8 = 1.5108e-5L,
+    .a9 = 0.14188L,
+    .a10 = 7.002753165L,
+    .a11 = 2.995284926e-4L,
+    .a12 = 0.204L,
 };
 
 // Exponents and factors of the fractional terms, each the nearest extended value.
@@ -77,14 +107,14 @@ struct Evaluation {
 // table type, so that one text of the formulation serves both tables below.
 //
 // Against the standard's table every operand is formed when the program is
-// built and loaded as two doubles (loadSplit); the evaluation has some seventy
+// built and loaded as two doubles (x87::constant); the evaluation has some seventy
 // such operands.
 
 // The standard's table, known when the program is built.
 struct StandardTable {
     template <auto F>
     static Extended get() {
-        return loadSplit<split(F(kIfc67))>();
+        return x87::constant<x87::DoublePair(F(kIfc67))>();
     }
 };
 
@@ -103,31 +133,11 @@ struct StoredTable {
 // its 80-bit form, and both the 80-bit store and the 80-bit load are
 // microcoded, several times slower than the arithmetic around them.
 //
-// Halves keeps a value as two doubles, hi its nearest double and lo = v − hi
-// (exact, with at most eleven significant bits), and gives it back as hi + lo,
-// which is v again: two quick stores, and two quick loads for each read. That
-// is exact while v and lo are normal doubles or zero and v is no negative zero,
-// so it serves only where the reduced state lies within bounds
-// (inRangeOfHalves) that hold every kept value far inside the double range.
-// Each read is its own load, so that the compiler cannot merge the reads into
-// one value that it would set aside again.
-class Halves {
-public:
-    Halves() = default;
-    Halves(Extended v) { *this = v; }  // NOLINT: stands for an Extended
-    Halves& operator=(Extended v) {
-        asm("fstl %0\n\tfldl %0\n\tfsubr %%st(1), %%st\n\tfstpl %1" : "=m"(hi_), "=m"(lo_) : "t"(v) : "st(7)");
-        return *this;
-    }
-    operator Extended() const {  // NOLINT: stands for an Extended
-        const Halves* h = this;
-        asm volatile("" : "+r"(h));
-        return static_cast<Extended>(h->hi_) + static_cast<Extended>(h->lo_);
-    }
-
-private:
-    double hi_, lo_;
-};
+// A kept value is an x87::DoublePair there: two quick stores, and two quick
+// loads for each read, each read its own load. That is exact while the value
+// and its low half are normal doubles or zero and the value is no negative
+// zero, so it serves only where the reduced state lies within bounds
+// (inRangeOfPairs) that hold every kept value far inside the double range.
 
 // Theta and beta for which every value that the evaluation keeps is a normal
 // double or a positive zero wherever V and H are finite: the powers of theta
@@ -135,13 +145,12 @@ private:
 // Z, the brackets and the terms formed from them are bounded accordingly. (Where
 // Z is not positive, its fractional powers are not finite, and V is not either,
 // kept or not.)
-inline bool inRangeOfHalves(Extended th, Extended be) {
+inline bool inRangeOfPairs(Extended th, Extended be) {
     return th >= 0.25L && th <= 2.0L && be >= 0x1p-40L && be <= 4.0L;
 }
 
 // A constant operand of the evaluation, written over the table c.
-#define K(...) \
-    table.template get<[]([[maybe_unused]] const Ifc67Constants& c) -> Extended { return __VA_ARGS__; }>()
+#define K(...) table.template get<[]([[maybe_unused]] const Ifc67Constants& c) -> Extended { return __VA_ARGS__; }>()
 
 // Every power below is the integer power of its base by square-and-multiply
 // (ipow, or the same products of the same squares in ThetaPowers); each is
@@ -149,10 +158,10 @@ inline bool inRangeOfHalves(Extended th, Extended be) {
 // of chi, zeta and D together, and each sum is added up in its own order: the
 // arithmetic is exactly that of the tables, laid out so that few values have
 // to be kept aside at a time. Values that live a while are of type Kept:
-// Halves against the standard's table within its bounds, Extended otherwise.
+// x87::DoublePair against the standard's table within its bounds, Extended otherwise.
 template <class Kept, class Table>
-inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, const Extended theta,
-                                                          const Extended beta, Water::Intermediate* x) {
+inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, const Extended theta, const Extended beta,
+                                                          Water::Intermediate* x) {
     const Kept th = theta;
     const Kept be = beta;
     const ThetaPowers<Kept> tp(theta);
@@ -160,8 +169,7 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
     // 1. Auxiliary functions of theta and beta.
     const Kept Y = 1.0L - K(c.a1) * tp.p2 - K(c.a2) * (1.0L / tp.p6);
     const Kept Yd = K(6.0L * c.a2) * (1.0L / tp.p7) - K(2.0L * c.a1) * th;
-    const Kept Z =
-        Y + std::sqrt(std::fabs(K(c.a3) * ipow<2>(Y) - K(2.0L * c.a4) * th + K(2.0L * c.a5) * be));
+    const Kept Z = Y + std::sqrt(std::fabs(K(c.a3) * ipow<2>(Y) - K(2.0L * c.a4) * th + K(2.0L * c.a5) * be));
 
     // 2. The difference a6 - theta, set to 0 close to a6 (two thresholds).
     const Extended a6 = K(c.a6);
@@ -175,17 +183,17 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
     // while Z is still on its way, and they are kept aside until the sums begin.
     const Kept s7m1 = ipow<-1>(K(c.a7) + tp.p19);
     const Kept c2 = K(c.A12) + K(c.A13) * th + K(c.A14) * tp.p2 + K(c.A15) * ipow<10>(d10) + K(c.A16) * s7m1;
-    const Kept z2 = K(c.A1) + K(c.A2) * th + K(c.A3) * tp.p2 + K(c.A4) * tp.p3 + K(c.A5) * tp.p4 +
-                    K(c.A6) * tp.p5 + K(c.A7) * tp.p6 + K(c.A8) * tp.p7 + K(c.A9) * tp.p8 + K(c.A10) * tp.p9;
-    const Kept d2 = -(K(c.A2) + K(2.0L * c.A3) * th + K(3.0L * c.A4) * tp.p2 + K(4.0L * c.A5) * tp.p3 +
-                      K(5.0L * c.A6) * tp.p4 + K(6.0L * c.A7) * tp.p5 + K(7.0L * c.A8) * tp.p6 +
-                      K(8.0L * c.A9) * tp.p7 + K(9.0L * c.A10) * tp.p8);
+    const Kept z2 = K(c.A1) + K(c.A2) * th + K(c.A3) * tp.p2 + K(c.A4) * tp.p3 + K(c.A5) * tp.p4 + K(c.A6) * tp.p5 +
+                    K(c.A7) * tp.p6 + K(c.A8) * tp.p7 + K(c.A9) * tp.p8 + K(c.A10) * tp.p9;
+    const Kept d2 =
+        -(K(c.A2) + K(2.0L * c.A3) * th + K(3.0L * c.A4) * tp.p2 + K(4.0L * c.A5) * tp.p3 + K(5.0L * c.A6) * tp.p4 +
+          K(6.0L * c.A7) * tp.p5 + K(7.0L * c.A8) * tp.p6 + K(8.0L * c.A9) * tp.p7 + K(9.0L * c.A10) * tp.p8);
 
     // The logarithms and the two fractional powers of Z, each taken once.
-    const Extended lnTh = ln(th);
-    const Extended lnZ = ln(Z);
-    const Kept zPow5 = exp(K(kExpMinus5_17) * lnZ);  // Z^(-5/17)
-    const Kept zPow12 = exp(K(kExp12_17) * lnZ);     // Z^(12/17)
+    const Extended lnTh = x87::naturalLog(th);
+    const Extended lnZ = x87::naturalLog(Z);
+    const Kept zPow5 = x87::exponential(K(kExpMinus5_17) * lnZ);  // Z^(-5/17)
+    const Kept zPow12 = x87::exponential(K(kExp12_17) * lnZ);     // Z^(12/17)
 
     const Kept be2 = ipow<2>(be);
     const Kept be3 = ipow<3>(be);
@@ -274,16 +282,15 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
 // The stored table's evaluation, apart, so that the compiler shares none of its
 // work with the one against the standard's table (it would form such shared
 // values before choosing, and set them aside whole).
-[[gnu::noinline]] Evaluation evaluateStored(const Ifc67Constants& k, Extended th, Extended be,
-                                            Water::Intermediate* x) {
+[[gnu::noinline]] Evaluation evaluateStored(const Ifc67Constants& k, Extended th, Extended be, Water::Intermediate* x) {
     return evaluate<Extended>(StoredTable{k}, th, be, x);
 }
 
-// Against the standard's table with values kept in halves once the constants
-// are loaded and the state lies where halves are exact; against the stored
+// Against the standard's table with values kept as pairs of doubles once the constants
+// are loaded and the state lies where the pairs are exact; against the stored
 // table with values kept whole otherwise (the same constants once loaded, so
 // the same bits).
-inline bool halvesServe(bool loaded, Extended th, Extended be) { return loaded && inRangeOfHalves(th, be); }
+inline bool pairsServe(bool loaded, Extended th, Extended be) { return loaded && inRangeOfPairs(th, be); }
 
 }  // namespace
 
@@ -296,8 +303,8 @@ void Water::ArvutusY() {
         V = e.v;
         H = e.h;
     };
-    if (halvesServe(loaded_, Theta, Beta)) [[likely]] {
-        write(evaluate<Halves>(StandardTable{}, Theta, Beta, nullptr));
+    if (pairsServe(loaded_, Theta, Beta)) [[likely]] {
+        write(evaluate<x87::DoublePair>(StandardTable{}, Theta, Beta, nullptr));
     } else {
         write(evaluateStored(k_, Theta, Beta, nullptr));
     }
@@ -308,8 +315,8 @@ void Water::ArvutusY() {
 Water::Intermediate Water::intermediate() const {
     const ExtendedArithmetic arithmetic;
     Intermediate x;
-    if (halvesServe(loaded_, Theta, Beta)) {
-        evaluate<Halves>(StandardTable{}, Theta, Beta, &x);
+    if (pairsServe(loaded_, Theta, Beta)) {
+        evaluate<x87::DoublePair>(StandardTable{}, Theta, Beta, &x);
     } else {
         evaluateStored(k_, Theta, Beta, &x);
     }

@@ -10,8 +10,7 @@ namespace lumero {
 // value of the standard.
 struct Ifc67Constants {
     Extended Tc, pc, vc;
-    Extended A0, A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A11,
-        A12, A13, A14, A15, A16, A17, A18, A19, A20, A21, A22;
+    Extended A0, A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A11, A12, A13, A14, A15, A16, A17, A18, A19, A20, A21, A22;
     Extended a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12;
 };
 

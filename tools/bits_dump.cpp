@@ -77,9 +77,14 @@ int main(int argc, char** argv) {
         const int intDigits = static_cast<int>(rng() % static_cast<unsigned>(digits + 1));
         std::string text = (rng() % 4 == 0 ? "-" : "") + randomDecimal(rng, intDigits, digits - intDigits);
         switch (rng() % 3) {
-            case 0: break;
-            case 1: text += "e" + std::to_string(static_cast<int>(rng() % 60) - 30); break;
-            default: text += "e" + std::to_string(static_cast<int>(rng() % 9950) - 4960 - intDigits); break;
+            case 0:
+                break;
+            case 1:
+                text += "e" + std::to_string(static_cast<int>(rng() % 60) - 30);
+                break;
+            default:
+                text += "e" + std::to_string(static_cast<int>(rng() % 9950) - 4960 - intDigits);
+                break;
         }
         lumero::Extended v = 0;
         line = "T" + std::to_string(n) + (lumero::TryStrToFloat(text, v) ? "" : " refused");

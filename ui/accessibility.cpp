@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-
 #include "ui/application.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
@@ -46,24 +45,24 @@ public:
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
-        case QAccessible::Name:
-            if (isLink()) return label()->toolTip();
-            if (const TForm1* form = formOf(label()); form && form->ErrTXT == label())
-                return kDeviationName + QStringLiteral(" = ") + label()->text();
-            return label()->text();
-        case QAccessible::Description:
-            if (isLink()) return {};  // the hint is its name already
-            // A result that rests on steam: the warning of the mark beside it.
-            if (const controls::WarningMark* mark = steamMarkOf(label())) return mark->Hint();
-            break;
-        default: break;
+            case QAccessible::Name:
+                if (isLink()) return label()->toolTip();
+                if (const TForm1* form = formOf(label()); form && form->ErrTXT == label())
+                    return kDeviationName + QStringLiteral(" = ") + label()->text();
+                return label()->text();
+            case QAccessible::Description:
+                if (isLink()) return {};  // the hint is its name already
+                // A result that rests on steam: the warning of the mark beside it.
+                if (const controls::WarningMark* mark = steamMarkOf(label())) return mark->Hint();
+                break;
+            default:
+                break;
         }
         return QAccessibleWidget::text(t);
     }
 
     // A caption labels the box it is the buddy of.
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation match) const override {
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
         auto rels = QAccessibleWidget::relations(match);
         if ((match & QAccessible::Labelled) && label()->buddy() != nullptr) {
             if (QAccessibleInterface* box = QAccessible::queryAccessibleInterface(label()->buddy()))
@@ -201,7 +200,8 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name) return QAccessibleWidget::text(t);
         if (const TForm1* form = formOf(widget()); form && form->FR == widget())
-            return button()->text() + QStringLiteral(": ") + (button()->Tag == 1 ? form->R : form->F)->text();
+            return button()->text() + QStringLiteral(": ") +
+                   (form->flowPoint() == FlowPoint::Return ? form->R : form->F)->text();
         return button()->text();
     }
 

@@ -60,7 +60,7 @@ QString TForm1::checkText() const {
     QString text;
     for (const InputField& f : kInputFields)
         text += (this->*f.caption)->text() + u' ' + (this->*f.box)->text() + u' ' + (this->*f.unit)->text() + u'\n';
-    text += FR->text() + QStringLiteral(" = ") + (FR->Tag == 0 ? F : R)->text() + u'\n';
+    text += FR->text() + QStringLiteral(" = ") + (flowPoint() == FlowPoint::Supply ? F : R)->text() + u'\n';
     for (const ResultText& r : kResultTexts) text += (this->*r.text)->text() + u'\n';
     // The warnings of the steam marks shown beside the results, each once.
     QStringList warnings;

@@ -252,7 +252,7 @@ void TForm1::wireEvents() {
             T1MMouseDown(s, b, sh, x, y);
         };
         spinner->OnMouseUp = [this, h = f.mouseUp](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers sh, int x,
-                                                  int y) { (this->*h)(s, b, sh, x, y); };
+                                                   int y) { (this->*h)(s, b, sh, x, y); };
     }
 
     MOV->OnMouseDown = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers sh, int x, int y) {
@@ -277,23 +277,13 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormCreate(QObject*) {
     calc_.loadConstants();
-    F->hide();
-    R->show();
-    FR->Tag = 1;
+    setFlowPoint(FlowPoint::Return);
     Ovaal();
     Arvutus();
 }
 
 void TForm1::FRClick(QObject*) {
-    if (FR->Tag == 1) {
-        F->show();
-        R->hide();
-        FR->Tag = 0;
-    } else {
-        F->hide();
-        R->show();
-        FR->Tag = 1;
-    }
+    setFlowPoint(flowPoint() == FlowPoint::Return ? FlowPoint::Supply : FlowPoint::Return);
     announceNameChange(FR);
     Arvutus();
 }
@@ -322,11 +312,18 @@ void TForm1::ArvutusY() { calc_.ArvutusY(); }
 std::string TForm1::inputText(Input box) const { return (this->*inputField(box).box)->text().toStdString(); }
 
 void TForm1::setResultText(Result text, std::string_view caption) {
-    (this->*resultText(text).text)->SetCaption(
-        QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    (this->*resultText(text).text)
+        ->SetCaption(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
 FlowPoint TForm1::flowPoint() const { return FR->Tag == 0 ? FlowPoint::Supply : FlowPoint::Return; }
+
+void TForm1::setFlowPoint(FlowPoint point) {
+    const bool supply = point == FlowPoint::Supply;
+    F->setVisible(supply);
+    R->setVisible(!supply);
+    FR->Tag = supply ? 0 : 1;
+}
 
 // ---------------------------------------------------------------------------
 // The form's own events

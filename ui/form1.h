@@ -158,7 +158,8 @@ public:
     // What the calculation reads and writes.
     std::string inputText(Input box) const override;
     void setResultText(Result text, std::string_view caption) override;
-    // FR's Tag: 0 the supply pipe, 1 the return pipe.
+    // The pipe the flow is measured in, as the button FR has set it; the one
+    // place that reads FR's Tag (0 the supply pipe, 1 the return pipe).
     FlowPoint flowPoint() const override;
     // The steam marks follow the phases.
     void setStatePhase(Side side, const Phase& phase) override;
@@ -171,12 +172,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Sets the pipe: FR's Tag and which of the captions F and R is shown.
+    void setFlowPoint(FlowPoint point);
     // The steps of building the window, in this order.
     void makeForm();        // the form's own properties
     void makeComponents();  // every component, named and placed
     void arrangeFocus();    // keyboard order and the first focus
     void placeOnScreen();
-    void wireEvents();      // the handlers, once the layout stands
+    void wireEvents();       // the handlers, once the layout stands
     void wireKeysAndCopy();  // the keys and the copy of the check
 
     // The window drag, from the press on the handle to the release.

@@ -133,12 +133,24 @@ void TForm1::T1MMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int,
     Timer1->SetEnabled(true);
 }
 
-void TForm1::T1MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, Input::T1sis); }
-void TForm1::P1MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, Input::P1sis); }
-void TForm1::T2MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, Input::T2sis); }
-void TForm1::P2MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, Input::P2sis); }
-void TForm1::GMMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, Input::Gsis); }
-void TForm1::QMMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerMouseUp(*this, Input::Qsis); }
+void TForm1::T1MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    spinnerMouseUp(*this, Input::T1sis);
+}
+void TForm1::P1MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    spinnerMouseUp(*this, Input::P1sis);
+}
+void TForm1::T2MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    spinnerMouseUp(*this, Input::T2sis);
+}
+void TForm1::P2MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    spinnerMouseUp(*this, Input::P2sis);
+}
+void TForm1::GMMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    spinnerMouseUp(*this, Input::Gsis);
+}
+void TForm1::QMMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    spinnerMouseUp(*this, Input::Qsis);
+}
 
 // Up and Down, plain or on the keypad; a held key steps once per repeat.
 void TForm1::InputKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift) {

@@ -13,15 +13,21 @@ QStringList families(Face face) {
     // programs, not with the system); the close faces of the Linux build stand
     // in where one is missing.
     switch (face) {
-    case Face::SansSerif: return {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")};
-    case Face::Gothic: return {QStringLiteral("Century Gothic"), QStringLiteral("URW Gothic")};
-    case Face::Courier: return {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")};
+        case Face::SansSerif:
+            return {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")};
+        case Face::Gothic:
+            return {QStringLiteral("Century Gothic"), QStringLiteral("URW Gothic")};
+        case Face::Courier:
+            return {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")};
     }
 #else
     switch (face) {
-    case Face::SansSerif: return {QStringLiteral("Liberation Sans")};
-    case Face::Gothic: return {QStringLiteral("URW Gothic")};
-    case Face::Courier: return {QStringLiteral("Liberation Mono")};
+        case Face::SansSerif:
+            return {QStringLiteral("Liberation Sans")};
+        case Face::Gothic:
+            return {QStringLiteral("URW Gothic")};
+        case Face::Courier:
+            return {QStringLiteral("Liberation Mono")};
     }
 #endif
     return {};

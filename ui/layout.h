@@ -21,8 +21,8 @@ inline constexpr int kReturnPressureRow = 11534416;    // (80, 0, 176)
 inline constexpr int kMakerRow = 6815896;              // (152, 0, 104)
 
 // The colours of the texts.
-inline constexpr int kYellowish = 9502719;  // (255, 255, 144): values and units
-inline constexpr int kYellow = 65535;       // (255, 255, 0): names of the quantities
+inline constexpr int kYellowish = 9502719;     // (255, 255, 144): values and units
+inline constexpr int kYellow = 65535;          // (255, 255, 0): names of the quantities
 inline constexpr int k3DDarkShadow = 4210752;  // (64, 64, 64): the toggle's caption
 
 // The exit button's face: dark enough for its yellowish caption to read (a

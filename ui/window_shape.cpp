@@ -49,8 +49,8 @@ QRegion ellipseRegion(int left, int top, int right, int bottom) {
 class DragFrame : public QRubberBand {
 public:
     DragFrame() : QRubberBand(QRubberBand::Rectangle) {
-        setWindowFlags(windowFlags() | Qt::WindowTransparentForInput |
-                       Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint);
+        setWindowFlags(windowFlags() | Qt::WindowTransparentForInput | Qt::X11BypassWindowManagerHint |
+                       Qt::WindowStaysOnTopHint);
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
@@ -77,9 +77,7 @@ protected:
 
 private:
     static constexpr int kWidth = 2;
-    void outline() {
-        setMask(QRegion(rect()).subtracted(rect().adjusted(kWidth, kWidth, -kWidth, -kWidth)));
-    }
+    void outline() { setMask(QRegion(rect()).subtracted(rect().adjusted(kWidth, kWidth, -kWidth, -kWidth))); }
 };
 
 // Whether the window lives in a Wayland session: as a Wayland client, or on the X server

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "tests/ui/report_recorder.h"
 #include "tests/common/url_recorder.h"
+#include "tests/ui/report_recorder.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/image.h"
@@ -99,7 +99,7 @@ TEST_F(AccessibilityTest, ResultsAreHeardAsShownAndEveryChangeIsAnnounced) {
         const char* what;  // said before the text where the text does not say it
     };
     const Result results[] = {
-        {&TForm1::HsTXT, ""},  {&TForm1::VsTXT, ""}, {&TForm1::HrTXT, ""},
+        {&TForm1::HsTXT, ""}, {&TForm1::VsTXT, ""}, {&TForm1::HrTXT, ""},
         {&TForm1::VrTXT, ""}, {&TForm1::QeTXT, ""}, {&TForm1::ErrTXT, "Hälve = "},
     };
     const auto expectHeardAsShown = [&] {
@@ -175,8 +175,8 @@ TEST_F(AccessibilityTest, ResultsOnSteamAreHeardWithTheWarningAndItsChangeAnnoun
             EXPECT_EQ(iface->state().invisible, step.warning.isEmpty());
             EXPECT_EQ(iface->text(QAccessible::Name), step.warning);
             EXPECT_EQ(iface->text(QAccessible::Description), "");
-            const QAccessible::Event shownOrHidden = step.warning.isEmpty() ? QAccessible::ObjectHide
-                                                                            : QAccessible::ObjectShow;
+            const QAccessible::Event shownOrHidden =
+                step.warning.isEmpty() ? QAccessible::ObjectHide : QAccessible::ObjectShow;
             EXPECT_EQ(count(mark, shownOrHidden), changes ? 1 : 0);
         }
     }
@@ -270,9 +270,20 @@ TEST_F(AccessibilityTest, SpinnerActionsDoWhatAShortClickOnTheArrowDoes) {
     };
     const auto state = [](const TForm1& f) {
         return std::vector<QString>{
-            f.T1sis->text(), f.P1sis->text(), f.T2sis->text(), f.P2sis->text(), f.Gsis->text(), f.Qsis->text(),
-            f.HsTXT->text(), f.VsTXT->text(), f.HrTXT->text(), f.VrTXT->text(), f.QeTXT->text(), f.ErrTXT->text(),
-            QString::number(f.Timer1->Tag), QString::number(f.Timer1->Enabled()),
+            f.T1sis->text(),
+            f.P1sis->text(),
+            f.T2sis->text(),
+            f.P2sis->text(),
+            f.Gsis->text(),
+            f.Qsis->text(),
+            f.HsTXT->text(),
+            f.VsTXT->text(),
+            f.HrTXT->text(),
+            f.VrTXT->text(),
+            f.QeTXT->text(),
+            f.ErrTXT->text(),
+            QString::number(f.Timer1->Tag),
+            QString::number(f.Timer1->Enabled()),
         };
     };
     for (const Spinner& s : spinners) {
@@ -328,6 +339,7 @@ TEST_F(AccessibilityTest, FlowPointIsHeardInTheToggleNameAndItsChangeAnnounced) 
 // "e" ends Q's; "Ret" opens Tr's row. A steam mark comes just before the result it
 // marks (hidden, and so silent, while the water is liquid).
 TEST_F(AccessibilityTest, ControlsAreHeardRowByRowFromTheTopLeft) {
+    // clang-format off: one row of the window a line
     const QStringList expected{
         "MOV",
         "StaticText4", "T1sis", "T1M", "StaticText6", "SteamS", "HsTXT",
@@ -337,6 +349,7 @@ TEST_F(AccessibilityTest, ControlsAreHeardRowByRowFromTheTopLeft) {
         "R", "StaticText10", "T2sis", "T2M", "StaticText17", "SteamR", "HrTXT",
         "StaticText11", "P2sis", "P2M", "StaticText18", "VrTXT",
     };
+    // clang-format on
     QAccessibleInterface* window = interfaceOf(form.get());
     QStringList heard;
     for (int i = 0; i < window->childCount(); ++i) {

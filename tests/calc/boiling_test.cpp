@@ -18,9 +18,7 @@ using lumero::saturationTemperature;
 namespace {
 
 TEST(BoilingLine, MeetsTheReleasesCheckValues) {
-    const struct {
-        Extended pMPa, tsK;
-    } table[] = {{0.1L, 372.755919L}, {1.0L, 453.035632L}, {10.0L, 584.149488L}};
+    const struct { Extended pMPa, tsK; } table[] = {{0.1L, 372.755919L}, {1.0L, 453.035632L}, {10.0L, 584.149488L}};
     for (const auto& row : table) {
         // The release prints nine significant digits.
         EXPECT_NEAR(saturationTemperature(row.pMPa), row.tsK, 0.5e-6L) << row.pMPa << " MPa";
@@ -32,8 +30,7 @@ TEST(BoilingLine, MeetsTheSteamTablesInTheBoxesRange) {
         Extended pBar, tsCelsius;
     } table[] = {{0.1L, 45.81L}, {1.0L, 99.61L}, {4.0L, 143.61L}, {10.0L, 179.88L}, {20.0L, 212.38L}};
     // The tables print two decimals, cut rather than rounded in places.
-    for (const auto& row : table)
-        EXPECT_NEAR(boilingTemperature(row.pBar), row.tsCelsius, 0.01L) << row.pBar << " bar";
+    for (const auto& row : table) EXPECT_NEAR(boilingTemperature(row.pBar), row.tsCelsius, 0.01L) << row.pBar << " bar";
 }
 
 // Every pressure a box admits, in its steps: a boiling temperature that rises

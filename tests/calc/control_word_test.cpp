@@ -11,18 +11,15 @@
 #include "calc/heat_balance.h"
 #include "calc/number_text.h"
 #include "calc/water.h"
+#include "calc/x87/x87.h"
 #include "tests/calc/table_view.h"
 
 using lumero::Extended;
 
 namespace {
 
-std::uint16_t controlWord() {
-    std::uint16_t cw = 0;
-    asm volatile("fnstcw %0" : "=m"(cw));
-    return cw;
-}
-void setControlWord(std::uint16_t cw) { asm volatile("fldcw %0" : : "m"(cw)); }
+using lumero::x87::controlWord;
+using lumero::x87::loadControlWord;
 
 struct Outcome {
     std::array<Extended, 8> values{};
@@ -64,9 +61,9 @@ TEST(ControlWord, EveryPrecisionAndRoundingGivesTheSameBits) {
     // Precision 24, 53 and 64 bits with each rounding mode; the exception masks kept.
     for (const std::uint16_t fields : {0x0000, 0x0200, 0x0300, 0x0600, 0x0a00, 0x0f00}) {
         const auto word = static_cast<std::uint16_t>((own & ~0x0f00) | fields);
-        setControlWord(word);
+        loadControlWord(word);
         const Outcome o = calculate();
-        setControlWord(own);
+        loadControlWord(own);
         for (size_t i = 0; i < o.values.size(); ++i) {
             EXPECT_EQ(std::memcmp(&o.values[i], &reference.values[i], 10), 0) << "value " << i << ", word " << word;
         }

@@ -13,7 +13,7 @@
 #include <random>
 #include <vector>
 
-#include "calc/exponential.h"
+#include "calc/x87/exponential.h"
 
 using lumero::Extended;
 
@@ -55,8 +55,8 @@ std::vector<Extended> arguments() {
         xs.push_back(fromBits(m, static_cast<std::uint16_t>(e | ((random() & 1) << 15))));
     }
     const Extended inf = std::numeric_limits<Extended>::infinity();
-    for (const Extended x : {0.0L, -0.0L, inf, -inf, 0x1p-67L, -0x1p-67L, 32768.0L, -32768.0L, 11356.5L,
-                             -11355.1L, -11399.5L, -11445.0L, 1.0L, -1.0L, 0.5L, -0.5L,
+    for (const Extended x : {0.0L, -0.0L, inf, -inf, 0x1p-67L, -0x1p-67L, 32768.0L, -32768.0L, 11356.5L, -11355.1L,
+                             -11399.5L, -11445.0L, 1.0L, -1.0L, 0.5L, -0.5L,
                              std::numeric_limits<Extended>::denorm_min(), std::numeric_limits<Extended>::max()}) {
         xs.push_back(x);
         xs.push_back(std::nextafter(x, 0.0L));
@@ -71,7 +71,7 @@ TEST(Exponential, EqualsExplOverTheWorkingRangeAndBeyond) {
     Digest ours;
     int differing = 0;
     for (const Extended x : arguments()) {
-        const Extended r = lumero::exp(x);
+        const Extended r = lumero::x87::exponential(x);
         ours.add(r);
 #ifdef __GLIBC__
         if (!sameBits(r, std::exp(x)) && ++differing <= 5) {
@@ -94,16 +94,18 @@ TEST(Exponential, RecordedDigestIsThatOfExpl) {
 // NaN stays NaN; beyond the range the result is infinite or zero with the
 // overflow or underflow flag, as the evaluation's failure report reads them.
 TEST(Exponential, SignalsOverflowAndUnderflow) {
-    EXPECT_TRUE(std::isnan(lumero::exp(std::numeric_limits<Extended>::quiet_NaN())));
+    EXPECT_TRUE(std::isnan(lumero::x87::exponential(std::numeric_limits<Extended>::quiet_NaN())));
     const struct {
         Extended x;
         bool infinite;
         int flag;
-    } cases[] = {{11357.0L, true, FE_OVERFLOW}, {1e6L, true, FE_OVERFLOW}, {-11500.0L, false, FE_UNDERFLOW},
+    } cases[] = {{11357.0L, true, FE_OVERFLOW},
+                 {1e6L, true, FE_OVERFLOW},
+                 {-11500.0L, false, FE_UNDERFLOW},
                  {-1e6L, false, FE_UNDERFLOW}};
     for (const auto& c : cases) {
         std::feclearexcept(FE_ALL_EXCEPT);
-        const volatile Extended r = lumero::exp(c.x);
+        const volatile Extended r = lumero::x87::exponential(c.x);
         EXPECT_TRUE(std::fetestexcept(c.flag)) << static_cast<double>(c.x);
         EXPECT_EQ(std::isinf(r), c.infinite) << static_cast<double>(c.x);
         if (!c.infinite) {

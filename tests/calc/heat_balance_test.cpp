@@ -38,16 +38,26 @@ TEST_F(HeatBalanceTest, BalanceTable) {
         FlowPoint flow;
         std::array<const char*, 6> captions;
     } table[] = {
-        {{"70", "4", "50", "2", "1", "22"}, FlowPoint::Return,
-         {"Hs = 81,4649 kWh/t", "Vs = 1,02268 m³/t", "Hr = 58,1714 kWh/t", "Vr = 1,01203 m³/t", "Qe = 23,017 kW", "-4,42 %"}},
-        {{"70", "4", "50", "2", "1", "22"}, FlowPoint::Supply,
-         {"Hs = 81,4649 kWh/t", "Vs = 1,02268 m³/t", "Hr = 58,1714 kWh/t", "Vr = 1,01203 m³/t", "Qe = 22,777 kW", "-3,41 %"}},
-        {{"50", "2", "70", "4", "1", "22"}, FlowPoint::Return,
-         {"Hs = 58,1714 kWh/t", "Vs = 1,01203 m³/t", "Hr = 81,4649 kWh/t", "Vr = 1,02268 m³/t", "Qe = -22,777 kW", "-196,59 %"}},
-        {{"90", "6", "60", "3", "2,5", "70"}, FlowPoint::Return,
-         {"Hs = 104,8191 kWh/t", "Vs = 1,03588 m³/t", "Hr = 69,8127 kWh/t", "Vr = 1,01702 m³/t", "Qe = 86,052 kW", "-18,65 %"}},
-        {{"130", "8", "70", "4", "10", "700"}, FlowPoint::Supply,
-         {"Hs = 151,8512 kWh/t", "Vs = 1,06970 m³/t", "Hr = 81,4649 kWh/t", "Vr = 1,02268 m³/t", "Qe = 658,002 kW", "6,38 %"}},
+        {{"70", "4", "50", "2", "1", "22"},
+         FlowPoint::Return,
+         {"Hs = 81,4649 kWh/t", "Vs = 1,02268 m³/t", "Hr = 58,1714 kWh/t", "Vr = 1,01203 m³/t", "Qe = 23,017 kW",
+          "-4,42 %"}},
+        {{"70", "4", "50", "2", "1", "22"},
+         FlowPoint::Supply,
+         {"Hs = 81,4649 kWh/t", "Vs = 1,02268 m³/t", "Hr = 58,1714 kWh/t", "Vr = 1,01203 m³/t", "Qe = 22,777 kW",
+          "-3,41 %"}},
+        {{"50", "2", "70", "4", "1", "22"},
+         FlowPoint::Return,
+         {"Hs = 58,1714 kWh/t", "Vs = 1,01203 m³/t", "Hr = 81,4649 kWh/t", "Vr = 1,02268 m³/t", "Qe = -22,777 kW",
+          "-196,59 %"}},
+        {{"90", "6", "60", "3", "2,5", "70"},
+         FlowPoint::Return,
+         {"Hs = 104,8191 kWh/t", "Vs = 1,03588 m³/t", "Hr = 69,8127 kWh/t", "Vr = 1,01702 m³/t", "Qe = 86,052 kW",
+          "-18,65 %"}},
+        {{"130", "8", "70", "4", "10", "700"},
+         FlowPoint::Supply,
+         {"Hs = 151,8512 kWh/t", "Vs = 1,06970 m³/t", "Hr = 81,4649 kWh/t", "Vr = 1,02268 m³/t", "Qe = 658,002 kW",
+          "6,38 %"}},
     };
     for (const auto& row : table) {
         set(row.inputs, row.flow);
@@ -64,7 +74,7 @@ TEST_F(HeatBalanceTest, StartUpStateUnrounded) {
         Extended value;
         const char* digits;
     } expected[] = {
-        {calc.Hs, "81,4648823536"}, {calc.Vs, "1,0226764547"}, {calc.Hr, "58,1714380519"},
+        {calc.Hs, "81,4648823536"}, {calc.Vs, "1,0226764547"},  {calc.Hr, "58,1714380519"},
         {calc.Vr, "1,0120303184"},  {calc.Qe, "23,0165479015"}, {calc.Err, "-4,4165958590"},
     };
     for (const auto& e : expected) EXPECT_EQ(lumero::FormatFloat("0.0000000000", e.value), e.digits);
@@ -146,7 +156,7 @@ TEST_F(HeatBalanceTest, AFailingReadStopsTheCalculationWhereItStands) {
                 EXPECT_EQ(v.captions[i], before[i]) << "caption " << i << " box " << static_cast<int>(row.box);
         }
         const Extended HeatBalance::*inputs[] = {&HeatBalance::T1, &HeatBalance::P1, &HeatBalance::T2,
-                                                  &HeatBalance::P2, &HeatBalance::G,  &HeatBalance::Q};
+                                                 &HeatBalance::P2, &HeatBalance::G,  &HeatBalance::Q};
         for (int i = 0; i < 6; ++i) {
             if (i < row.inputsRead)
                 EXPECT_NE(c.*inputs[i], old.*inputs[i]) << "input " << i;
@@ -212,8 +222,8 @@ TEST_F(HeatBalanceTest, TellsASteamStateFromALiquidOne) {
         {{"130", "8", "70", "4"}, false, false},
         {{"143,6", "4", "50", "2"}, false, false},  // boiling at 4 bar: 143,61 °C
         {{"143,7", "4", "50", "2"}, true, false},
-        {{"70", "0,1", "50", "2"}, true, false},  // boiling at 0,1 bar: 45,81 °C
-        {{"200", "15", "50", "2"}, true, false},  // a clamp at 15 bar (198,3 °C)
+        {{"70", "0,1", "50", "2"}, true, false},   // boiling at 0,1 bar: 45,81 °C
+        {{"200", "15", "50", "2"}, true, false},   // a clamp at 15 bar (198,3 °C)
         {{"200", "16", "50", "2"}, false, false},  // 201,4 °C
         {{"70", "4", "120,3", "2"}, false, true},  // boiling at 2 bar: 120,21 °C
         {{"70", "4", "120,2", "2"}, false, false},

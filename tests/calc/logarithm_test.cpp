@@ -8,7 +8,7 @@
 #include <limits>
 #include <random>
 
-#include "calc/logarithm.h"
+#include "calc/x87/logarithm.h"
 
 using lumero::Extended;
 
@@ -19,7 +19,13 @@ bool sameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
 // Both sides of the switch at |x − 1| = 0.29, a few units in the last place
 // either way, 1 itself and its neighbours, the ends of the extended range.
 TEST(Logarithm, EqualsLoglAtTheSwitchAndTheEnds) {
-    const Extended points[] = {0.71L, 1.29L, 1.0L - 0.29, 1.0L + 0.29, 1.0L, 0.5L, 2.0L,
+    const Extended points[] = {0.71L,
+                               1.29L,
+                               1.0L - 0.29,
+                               1.0L + 0.29,
+                               1.0L,
+                               0.5L,
+                               2.0L,
                                std::numeric_limits<Extended>::denorm_min(),
                                std::numeric_limits<Extended>::min(),
                                std::numeric_limits<Extended>::max()};
@@ -27,7 +33,7 @@ TEST(Logarithm, EqualsLoglAtTheSwitchAndTheEnds) {
         Extended below = p, above = p;
         for (int k = 0; k < 4; ++k) {
             for (const Extended x : {below, above}) {
-                EXPECT_TRUE(sameBits(lumero::ln(x), std::log(x))) << static_cast<double>(x);
+                EXPECT_TRUE(sameBits(lumero::x87::naturalLog(x), std::log(x))) << static_cast<double>(x);
             }
             below = std::nextafter(below, Extended{0});
             above = std::nextafter(above, std::numeric_limits<Extended>::infinity());
@@ -43,7 +49,7 @@ TEST(Logarithm, EqualsLoglOverTheWorkingRange) {
     int differing = 0;
     for (int i = 0; i < 1'000'000; ++i) {
         const Extended x = 0.3L + 2.7L * unit(random) + Extended(unit(random)) * 0x1p-60L;
-        if (!sameBits(lumero::ln(x), std::log(x)) && ++differing <= 5) {
+        if (!sameBits(lumero::x87::naturalLog(x), std::log(x)) && ++differing <= 5) {
             ADD_FAILURE() << "differs at " << static_cast<double>(x);
         }
     }
@@ -59,7 +65,7 @@ TEST(Logarithm, RaisesTheFlagsOfLoglOutsideTheDomain) {
     } cases[] = {{0.0L, FE_DIVBYZERO}, {-0.0L, FE_DIVBYZERO}, {-1.0L, FE_INVALID}, {-0.5L, FE_INVALID}};
     for (const auto& c : cases) {
         std::feclearexcept(FE_ALL_EXCEPT);
-        const volatile Extended r = lumero::ln(c.x);
+        const volatile Extended r = lumero::x87::naturalLog(c.x);
         EXPECT_TRUE(std::fetestexcept(c.flag)) << static_cast<double>(c.x);
         EXPECT_EQ(std::isnan(r), std::isnan(std::log(c.x)));
         EXPECT_EQ(std::isinf(r), std::isinf(std::log(c.x)));

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
-#include <cstdint>
-#include <cstring>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <limits>
-#include <charconv>
 #include <random>
 #include <string>
 #include <vector>
@@ -32,10 +32,22 @@ struct Accepted {
 
 TEST(StrToFloat, AcceptsTheGrammarAndRoundsCorrectly) {
     const Accepted cases[] = {
-        {"70", 70.0L},          {"0,1", 0.1L},        {"  4  ", 4.0L},     {"-12,5", -12.5L},
-        {"+3", 3.0L},           {",", 0.0L},          {"1,", 1.0L},        {",5", 0.5L},
-        {"-,", -0.0L},          {"1e3", 1000.0L},     {"1E-2", 0.01L},     {"2,5e+1", 25.0L},
-        {",e5", 0.0L},          {"007", 7.0L},        {"70,05", 70.05L},   {"1000000", 1000000.0L},
+        {"70", 70.0L},
+        {"0,1", 0.1L},
+        {"  4  ", 4.0L},
+        {"-12,5", -12.5L},
+        {"+3", 3.0L},
+        {",", 0.0L},
+        {"1,", 1.0L},
+        {",5", 0.5L},
+        {"-,", -0.0L},
+        {"1e3", 1000.0L},
+        {"1E-2", 0.01L},
+        {"2,5e+1", 25.0L},
+        {",e5", 0.0L},
+        {"007", 7.0L},
+        {"70,05", 70.05L},
+        {"1000000", 1000000.0L},
         {"0,30000000000000000001", 0.30000000000000000001L},
         // More digits than an extended value holds still round to the nearest one.
         {"0,1000000000000000000000000000000001", 0.1L},
@@ -60,9 +72,9 @@ TEST(StrToFloat, AcceptsTheGrammarAndRoundsCorrectly) {
 
 TEST(StrToFloat, RefusesEverythingElseQuotingTheText) {
     const char* refused[] = {
-        "",      " ",     "-",      "+",       "1,2,3",   ",,",     "1.5",      "1 000",  "e5",
-        "1e",    "1e+",   "--1",    "+-1",     "1-",      "0x1p3",  "inf",      "nan",    "INF",
-        "1e5000", "-1e99999", "1,2e3,4", "\t1", "1\n",  "١٢",     "1\xc2\xa0", "12a",    "- 1",
+        "",       " ",        "-",       "+",   "1,2,3", ",,",    "1.5",       "1 000", "e5",
+        "1e",     "1e+",      "--1",     "+-1", "1-",    "0x1p3", "inf",       "nan",   "INF",
+        "1e5000", "-1e99999", "1,2e3,4", "\t1", "1\n",   "١٢",    "1\xc2\xa0", "12a",   "- 1",
     };
     for (const char* text : refused) {
         try {
@@ -77,10 +89,15 @@ TEST(StrToFloat, RefusesEverythingElseQuotingTheText) {
 TEST(StrToFloat, LongAndEmbeddedNulTextsAreHandled) {
     EXPECT_EQ(StrToFloat(std::string(5000, '9') + "e-4999"), 10.0L);
     try {
-        StrToFloat(std::string("1\0" "2", 3));
+        StrToFloat(
+            std::string("1\0"
+                        "2",
+                        3));
         ADD_FAILURE() << "accepted a NUL character";
     } catch (const ConversionError& e) {
-        EXPECT_EQ(e.message(), std::string("'1\0" "2' is not a valid floating point value", 41));
+        EXPECT_EQ(e.message(), std::string("'1\0"
+                                           "2' is not a valid floating point value",
+                                           41));
     }
     // Digits by the ten million: the decimal point and the exponent are counted
     // in full, far beyond the extended range either way.
@@ -104,16 +121,28 @@ struct Formatted {
 
 TEST(FormatFloat, RoundsInTwoStagesAndDropsTheSignOfZero) {
     const Formatted cases[] = {
-        {"0.00", 0.125L, "0,13"},         {"0.0", 70.05L, "70,1"},         {"0.00", -0.004L, "0,00"},
-        {"0.00", -0.005L, "-0,01"},        {"0.0", 70.0L, "70,0"},          {"0.000", 0.0L, "0,000"},
-        {"0.000", -0.0L, "0,000"},         {"0.00000", 1.0226764547L, "1,02268"},
-        {"0.0000", 81.4648823536L, "81,4649"}, {"0.0", 199.96L, "200,0"}, {"0.00", 9.995L, "10,00"},
-        {"0.0", 0.04L, "0,0"},              {"0.0", 0.05L, "0,1"},           {"0.00", -196.5915L, "-196,59"},
-        {"0.000", 1000000.0L, "1000000,000"}, {"0", 2.5L, "3"},            {"0.0", 1e17L, "100000000000000000,0"},
-        // Beyond 18 integer digits the general form takes over.
+        {"0.00", 0.125L, "0,13"},
+        {"0.0", 70.05L, "70,1"},
+        {"0.00", -0.004L, "0,00"},
+        {"0.00", -0.005L, "-0,01"},
+        {"0.0", 70.0L, "70,0"},
+        {"0.000", 0.0L, "0,000"},
+        {"0.000", -0.0L, "0,000"},
+        {"0.00000", 1.0226764547L, "1,02268"},
+        {"0.0000", 81.4648823536L, "81,4649"},
+        {"0.0", 199.96L, "200,0"},
+        {"0.00", 9.995L, "10,00"},
+        {"0.0", 0.04L, "0,0"},
+        {"0.0", 0.05L, "0,1"},
+        {"0.00", -196.5915L, "-196,59"},
+        {"0.000", 1000000.0L, "1000000,000"},
+        {"0", 2.5L, "3"},
+        {"0.0", 1e17L, "100000000000000000,0"},
+        // From 10^18 on the general form takes over.
         {"0.00", 2.5e20L, "2,5E20"},
     };
-    for (const auto& c : cases) EXPECT_EQ(FormatFloat(c.pattern, c.value), c.text) << c.pattern << " " << (double)c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatFloat(c.pattern, c.value), c.text) << c.pattern << " " << (double)c.value;
 }
 
 TEST(FormatFloat, ValuesJustBelowAHalfAtEighteenDigitsRoundUp) {
@@ -129,14 +158,52 @@ TEST(FloatToStr, WritesTheShortestGeneralForm) {
         Extended value;
         const char* text;
     } cases[] = {
-        {70.0L + 0.1L, "70,1"},       {1.0L + 0.001L, "1,001"},     {22.0L + 0.01L, "22,01"},
-        {4.0L - 0.1L, "3,9"},         {0.0L - 0.01L, "-0,01"},      {0.0L, "0"},
-        {-0.0L, "0"},                 {200.1L, "200,1"},            {0.00001L, "0,00001"},
-        {0.0000015L, "1,5E-6"},       {1e15L, "1E15"},              {999999999999999.0L, "999999999999999"},
-        {1.0L / 3.0L, "0,333333333333333"}, {2.0L / 3.0L, "0,666666666666667"}, {-1e-20L, "-1E-20"},
-        {0.1L - 0.1L, "0"},           {123456.7890123456789L, "123456,789012346"},
+        {70.0L + 0.1L, "70,1"},
+        {1.0L + 0.001L, "1,001"},
+        {22.0L + 0.01L, "22,01"},
+        {4.0L - 0.1L, "3,9"},
+        {0.0L - 0.01L, "-0,01"},
+        {0.0L, "0"},
+        {-0.0L, "0"},
+        {200.1L, "200,1"},
+        {0.00001L, "0,00001"},
+        {0.0000015L, "1,5E-6"},
+        {1e15L, "1E15"},
+        {999999999999999.0L, "999999999999999"},
+        {1.0L / 3.0L, "0,333333333333333"},
+        {2.0L / 3.0L, "0,666666666666667"},
+        {-1e-20L, "-1E-20"},
+        {0.1L - 0.1L, "0"},
+        {123456.7890123456789L, "123456,789012346"},
     };
     for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value), c.text) << (double)c.value;
+}
+
+// Where the general form begins, on the values either side of each bound. Both
+// bounds are on different values: FloatToStr's on the value rounded to 15
+// digits, FormatFloat's on the value before rounding.
+TEST(NumberText, TheGeneralFormBeginsAtItsBounds) {
+    const struct {
+        const char* pattern;  // nullptr: FloatToStr
+        Extended value;
+        const char* text;
+    } cases[] = {
+        {nullptr, 100000000000000.0L, "100000000000000"},
+        {nullptr, 999999999999999.0L, "999999999999999"},
+        {nullptr, 1e15L - 0.5L, "1E15"},  // rounds up to 16 integer digits
+        {nullptr, 1e15L, "1E15"},
+        {nullptr, -1e15L, "-1E15"},
+        {"0.00", 1e15L - 0.5L, "999999999999999,50"},
+        {"0.00", 1e15L, "1000000000000000,00"},
+        {"0.00", 999999999999999999.5L, "1000000000000000000,00"},  // below 10^18 before rounding
+        {"0.00", 999999999999999999.0L, "999999999999999999,00"},
+        {"0.00", 1e18L, "1E18"},
+        {"0", -1e18L, "-1E18"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = c.pattern ? FormatFloat(c.pattern, c.value) : FloatToStr(c.value);
+        EXPECT_EQ(text, c.text) << (c.pattern ? c.pattern : "general") << " " << (double)c.value;
+    }
 }
 
 // Sets the process locale to one that writes numbers with a decimal comma.
@@ -184,7 +251,7 @@ TEST(DecimalDigits, FastPathAgreesWithToChars) {
     std::vector<Extended> values = {
         123456789012345678.5L,  // a tie at the 19th digit: to even
         123456789012345677.5L, 999999999999999999.5L, 0.125L, 1.0L, 9.999999999999999999L,
-        100000000000000000.0L,  99999999999999999.75L,
+        100000000000000000.0L, 99999999999999999.75L,
     };
     for (int i = 0; i < 200000; ++i) {
         const Extended v = std::pow(10.0L, static_cast<Extended>(exponent(rng))) *

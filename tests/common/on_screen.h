@@ -37,8 +37,7 @@ inline bool insideEllipse(int x, int y) {
 inline ::testing::AssertionResult xdotool(const QStringList& args, QString* output = nullptr) {
     QProcess process;
     process.start(QStringLiteral("xdotool"), args);
-    if (!process.waitForFinished(kWaitMs) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
+    if (!process.waitForFinished(kWaitMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         return ::testing::AssertionFailure() << "xdotool " << args.join(' ').toStdString()
                                              << " failed: " << process.readAllStandardError().toStdString();
     }

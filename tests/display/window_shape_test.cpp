@@ -27,12 +27,12 @@
 #include <ostream>
 #include <vector>
 
+#include "tests/common/on_screen.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/image.h"
 #include "ui/controls/timer.h"
 #include "ui/controls/up_down.h"
 #include "ui/controls/warning_mark.h"
-#include "tests/common/on_screen.h"
 #include "ui/form1.h"
 
 namespace {
@@ -61,9 +61,7 @@ protected:
 
 // The screen as the X server holds it.
 QImage grabScreen(const QRect& area) {
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-        .toImage();
+    return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
 }
 
 QString pixelAt(QPoint p) { return grabScreen(QRect(p, QSize(1, 1))).pixelColor(0, 0).name(); }
@@ -92,9 +90,8 @@ protected:
         // Exposed is not yet drawn: wait until the background is on the screen, that is
         // until a bare spot shows neither the backdrop nor the form's grey (the bands'
         // green is 0). Whether the bands are the right ones is for the tests to say.
-        const bool painted = QTest::qWaitFor([&] {
-            return grabScreen(QRect(origin + kBareSpot, QSize(1, 1))).pixelColor(0, 0).green() == 0;
-        }, kWaitMs);
+        const bool painted = QTest::qWaitFor(
+            [&] { return grabScreen(QRect(origin + kBareSpot, QSize(1, 1))).pixelColor(0, 0).green() == 0; }, kWaitMs);
         ASSERT_TRUE(painted) << "the window's background never reached the screen";
     }
 
@@ -162,9 +159,18 @@ TEST_F(WindowOnScreen, ShowsTheBandsInsideTheEllipseAndTheScreenBelowOutsideIt) 
 
     // The ellipse's extreme pixels, and the window rectangle's corners outside it.
     expectPixels(at,
-                 {{275, 0, false}, {275, 1, true}, {276, 1, true}, {275, 209, true}, {0, 105, false},
-                  {1, 105, true}, {549, 105, true}, {0, 0, false}, {549, 0, false}, {0, 209, false},
-                  {549, 209, false}, {30, 20, false}},
+                 {{275, 0, false},
+                  {275, 1, true},
+                  {276, 1, true},
+                  {275, 209, true},
+                  {0, 105, false},
+                  {1, 105, true},
+                  {549, 105, true},
+                  {0, 0, false},
+                  {549, 0, false},
+                  {0, 209, false},
+                  {549, 209, false},
+                  {30, 20, false}},
                  below);
 }
 
@@ -200,9 +206,12 @@ TEST_F(WindowOnScreen, SteamMarksShowOnTheBandsOnlyWhileAStateIsSteam) {
     for (const auto* mark : marks) {
         SCOPED_TRACE(mark->objectName().toStdString());
         const QRect place = mark->geometry();
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return grabScreen(QRect(origin + place.center() + QPoint(-4, 3), QSize(1, 1))).pixelColor(0, 0) == fill;
-        }, kWaitMs)) << "the mark never reached the screen";
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return grabScreen(QRect(origin + place.center() + QPoint(-4, 3), QSize(1, 1))).pixelColor(0, 0) == fill;
+            },
+            kWaitMs))
+            << "the mark never reached the screen";
         const QImage shot = grabScreen(place.translated(origin));
         int filled = 0, black = 0;
         for (int y = 0; y < shot.height(); ++y) {
@@ -233,13 +242,11 @@ TEST_F(WindowOnScreen, AClickOutsideTheEllipseReachesTheWindowBelow) {
     ASSERT_EQ(form->childAt(kBareSpot), nullptr);
 
     // In the window's rectangle but outside the ellipse: the backdrop gets the press.
-    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(origin + QPoint(8, 8)) +
-                        QStringList{"click", "1"}));
+    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(origin + QPoint(8, 8)) + QStringList{"click", "1"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return backdrop.presses == 1; }, kWaitMs));
 
     // Inside the ellipse on the bare surface: the window gets it.
-    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(origin + kBareSpot) +
-                        QStringList{"click", "1"}));
+    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(origin + kBareSpot) + QStringList{"click", "1"}));
     ASSERT_TRUE(settle());
     EXPECT_EQ(formPresses.presses, 1);
     EXPECT_EQ(backdrop.presses, 2);  // the corner click and the settling click
@@ -297,10 +304,12 @@ TEST_F(WindowOnScreen, RightClickMenuCopiesTheCheck) {
     QGuiApplication::clipboard()->clear();
     ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(origin + kBareSpot) + QStringList{"click", "3"}));
     QMenu* menu = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        return menu != nullptr && menu->isVisible();
-    }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu != nullptr && menu->isVisible();
+        },
+        kWaitMs));
     const QAction* entry = menu->actions().value(0);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->text(), QStringLiteral("Kopeeri tulemused"));
@@ -353,16 +362,21 @@ TEST_P(Dragging, MovesTheWindowOnlyByALeftDragOfTheHandle) {
                 // The frame is the whole window rectangle at the pointer's travel, a
                 // top-level window of its own, and visible on the screen.
                 const QRect expected = windowRect.translated(*c.frameAt);
-                ASSERT_TRUE(QTest::qWaitFor([&] {
-                    const auto shown = frames();
-                    return shown.size() == 1 && shown[0]->geometry() == expected;
-                }, kWaitMs)) << "no frame at " << expected.x() << ", " << expected.y();
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        const auto shown = frames();
+                        return shown.size() == 1 && shown[0]->geometry() == expected;
+                    },
+                    kWaitMs))
+                    << "no frame at " << expected.x() << ", " << expected.y();
                 EXPECT_TRUE(frames()[0]->isWindow());
                 const QPoint edge(expected.right(), expected.center().y());
-                const bool drawn = QTest::qWaitFor([&] {
-                    const QString p = pixelAt(edge);
-                    return p == QColor(Qt::black).name() || p == QColor(Qt::white).name();
-                }, kWaitMs);
+                const bool drawn = QTest::qWaitFor(
+                    [&] {
+                        const QString p = pixelAt(edge);
+                        return p == QColor(Qt::black).name() || p == QColor(Qt::white).name();
+                    },
+                    kWaitMs);
                 EXPECT_TRUE(drawn) << "the frame's right edge is not on the screen";
             }
             ASSERT_TRUE(xdotool({"mouseup", QString::number(step.button)}));
@@ -382,22 +396,28 @@ TEST_P(Dragging, MovesTheWindowOnlyByALeftDragOfTheHandle) {
 INSTANTIATE_TEST_SUITE_P(
     Handle, Dragging,
     ::testing::Values(
-        DragCase{"LeftDrag", true, {press(1), moveBy(10, 5), moveBy(40, 30), release(1)},
-                 QPoint(40, 30), QPoint(40, 30)},
-        DragCase{"LeftDragUpAndLeftOffTheScreen", true,
+        DragCase{
+            "LeftDrag", true, {press(1), moveBy(10, 5), moveBy(40, 30), release(1)}, QPoint(40, 30), QPoint(40, 30)},
+        DragCase{"LeftDragUpAndLeftOffTheScreen",
+                 true,
                  {press(1), moveBy(-300, -200), moveBy(-600, -415), release(1)},
-                 QPoint(-600, -415), QPoint(-600, -415)},
-        DragCase{"LeftDragBackToTheStart", true,
-                 {press(1), moveBy(40, 30), moveBy(0, 0), release(1)}, QPoint(0, 0), QPoint(0, 0)},
-        DragCase{"RightClickDuringLeftDrag", true,
+                 QPoint(-600, -415),
+                 QPoint(-600, -415)},
+        DragCase{"LeftDragBackToTheStart",
+                 true,
+                 {press(1), moveBy(40, 30), moveBy(0, 0), release(1)},
+                 QPoint(0, 0),
+                 QPoint(0, 0)},
+        DragCase{"RightClickDuringLeftDrag",
+                 true,
                  {press(1), moveBy(20, 10), press(3), release(3), moveBy(40, 30), release(1)},
-                 QPoint(40, 30), QPoint(40, 30)},
+                 QPoint(40, 30),
+                 QPoint(40, 30)},
         DragCase{"RightDrag", true, {press(3), moveBy(40, 30), release(3)}, std::nullopt, QPoint(0, 0)},
         DragCase{"MiddleDrag", true, {press(2), moveBy(40, 30), release(2)}, std::nullopt, QPoint(0, 0)},
-        DragCase{"DoubleClick", true, {press(1), release(1), press(1), release(1)}, QPoint(0, 0),
-                 QPoint(0, 0)},
-        DragCase{"LeftDragOnTheBareSurface", false, {press(1), moveBy(40, 30), release(1)},
-                 std::nullopt, QPoint(0, 0)}),
+        DragCase{"DoubleClick", true, {press(1), release(1), press(1), release(1)}, QPoint(0, 0), QPoint(0, 0)},
+        DragCase{
+            "LeftDragOnTheBareSurface", false, {press(1), moveBy(40, 30), release(1)}, std::nullopt, QPoint(0, 0)}),
     [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

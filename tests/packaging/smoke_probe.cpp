@@ -15,8 +15,7 @@
 
 namespace {
 
-void report(const QString& line)
-{
+void report(const QString& line) {
     std::fputs(line.toUtf8().constData(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
@@ -24,16 +23,14 @@ void report(const QString& line)
 
 class SmokeProbe : public QObject {
 public:
-    SmokeProbe()
-    {
+    SmokeProbe() {
         poll_.setInterval(50);
         connect(&poll_, &QTimer::timeout, this, &SmokeProbe::look);
         poll_.start();  // first fires once the program's event loop runs
     }
 
 private:
-    void look()
-    {
+    void look() {
         QWidget* shown = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed()) {
@@ -53,8 +50,7 @@ private:
             if (text.isEmpty()) continue;
             report(QStringLiteral("text %1").arg(QString(text).replace(QLatin1Char('\n'), QLatin1String("\\n"))));
             auto* button = qobject_cast<QAbstractButton*>(child);
-            if (button && QString(text).remove(QLatin1Char('&')) == QStringLiteral("VÄLJU"))
-                exitButton = button;
+            if (button && QString(text).remove(QLatin1Char('&')) == QStringLiteral("VÄLJU")) exitButton = button;
         }
 
         if (exitButton) {

@@ -76,7 +76,7 @@ struct CheckCopy : ::testing::Test {
 
 TEST_F(CheckCopy, RightClickOnTheBareWindowOrAResultTextCopiesTheWholeCheck) {
     const QStringList checkMenu{"Kopeeri tulemused"};
-    EXPECT_EQ(menuAt(QPoint(420, 170)), checkMenu);                // bare window
+    EXPECT_EQ(menuAt(QPoint(420, 170)), checkMenu);                  // bare window
     EXPECT_EQ(menuAt(form->HsTXT->geometry().center()), checkMenu);  // result texts
     EXPECT_EQ(menuAt(form->ErrTXT->geometry().center()), checkMenu);
     const QStringList boxMenu = menuAt(form->Gsis->geometry().center());
@@ -121,10 +121,11 @@ TEST_F(CheckCopy, EndsWithAWarningLineForEachStateThatIsSteam) {
     const auto shown = [this](QString check) {
         check.replace("Ts = 70 °C", "Ts = " + form->T1sis->text() + " °C");
         check.replace("Pr = 2 bar", "Pr = " + form->P2sis->text() + " bar");
-        check.replace("Hs = 81,4649 kWh/t\nVs = 1,02268 m³/t\nHr = 58,1714 kWh/t\nVr = 1,01203 m³/t\nQe = 23,017 kW\n-4,42 %",
-                      QStringList{form->HsTXT->text(), form->VsTXT->text(), form->HrTXT->text(), form->VrTXT->text(),
-                                  form->QeTXT->text(), form->ErrTXT->text()}
-                          .join(u'\n'));
+        check.replace(
+            "Hs = 81,4649 kWh/t\nVs = 1,02268 m³/t\nHr = 58,1714 kWh/t\nVr = 1,01203 m³/t\nQe = 23,017 kW\n-4,42 %",
+            QStringList{form->HsTXT->text(), form->VsTXT->text(), form->HrTXT->text(), form->VrTXT->text(),
+                        form->QeTXT->text(), form->ErrTXT->text()}
+                .join(u'\n'));
         return check;
     };
 

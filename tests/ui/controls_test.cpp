@@ -377,7 +377,7 @@ TEST_F(SpinnerFixture, HoldPausesWhileThePointerIsOffThePressedArrow) {
     EXPECT_FALSE(spinner->isRepeating());
     const qsizetype before = log.size();
     for (int i = 0; i < 3; ++i) spinner->autoRepeat();
-    QTest::qWait(600);  // longer than the wait before the first repeat
+    QTest::qWait(600);                 // longer than the wait before the first repeat
     QTest::mouseMove(spinner, lower);  // the other arrow is off the pressed one too
     spinner->autoRepeat();
     EXPECT_EQ(log.size(), before);

@@ -19,8 +19,8 @@
 #include <string>
 
 #include "calc/number_text.h"
-#include "tests/ui/report_recorder.h"
 #include "tests/common/url_recorder.h"
+#include "tests/ui/report_recorder.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/error_report.h"
@@ -122,8 +122,8 @@ TEST_F(FormTest, HeatPowerBoxHasTheFocusAndTabGoesThroughBoxesAndButtons) {
     EXPECT_EQ(QApplication::focusWidget(), form->Qsis);
 
     for (auto* spinner : {form->T1M, form->QM}) spinner->show();  // shown spinners take no focus either
-    const QList<QWidget*> expected{form->FR,    form->Exit,  form->T1sis, form->P1sis, form->T2sis,
-                                   form->P2sis, form->Gsis, form->Qsis};
+    const QList<QWidget*> expected{form->FR,    form->Exit,  form->T1sis, form->P1sis,
+                                   form->T2sis, form->P2sis, form->Gsis,  form->Qsis};
     QList<QWidget*> visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -281,9 +281,15 @@ TEST_F(FormTest, ErrorInAChangeRunByAWriteIsReportedAndTheWriterGoesOn) {
 // A box holds no NUL character, but a text read through the calculation's view
 // may: the report quotes it whole.
 TEST_F(FormTest, AnUnreadableTextIsReportedWholeAlsoPastANul) {
-    const std::string text("1\0" "2", 3);
+    const std::string text(
+        "1\0"
+        "2",
+        3);
     lumero::controls::guarded([&] { lumero::reading([&] { return lumero::StrToFloat(text); }); });
-    const std::string whole("'1\0" "2' is not a valid floating point value.", 42);
+    const std::string whole(
+        "'1\0"
+        "2' is not a valid floating point value.",
+        42);
     EXPECT_EQ(reports.texts, QStringList({QString::fromUtf8(whole.data(), static_cast<qsizetype>(whole.size()))}));
 }
 

@@ -55,9 +55,8 @@ public:
 class InputFields : public ::testing::Test {
 protected:
     void SetUp() override {
-        lumero::controls::ErrorReport::setSink([this](const QString&, const QString& text) {
-            errors.push_back(text.toStdString());
-        });
+        lumero::controls::ErrorReport::setSink(
+            [this](const QString&, const QString& text) { errors.push_back(text.toStdString()); });
         form = std::make_unique<TracedForm>();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -131,8 +130,8 @@ TEST_F(InputFields, AStepPastTheBoundIsClampedWithNestedRecalculations) {
     paste(form->T1sis, "200,0");
     form->trace.clear();
     click(form->T1sis, form->T1M, +1);
-    EXPECT_EQ(form->trace, (std::vector<std::string>{"calc", "T1sis:200,1", "T1sis:200", "calc", "calc",
-                                                     "T1sis:200,0", "calc", "calc"}));
+    EXPECT_EQ(form->trace, (std::vector<std::string>{"calc", "T1sis:200,1", "T1sis:200", "calc", "calc", "T1sis:200,0",
+                                                     "calc", "calc"}));
     EXPECT_EQ(form->T1sis->text(), "200,0");
     EXPECT_EQ(form->state().T1, 200);
 }
@@ -145,11 +144,11 @@ TEST_F(InputFields, ShortClicksFromTheEdgesOfTheRanges) {
         int direction;
         const char* result;
     } table[] = {
-        {&TForm1::T1sis, &TForm1::T1M, "70", +1, "70,1"},    {&TForm1::Gsis, &TForm1::GM, "1", +1, "1,001"},
-        {&TForm1::Qsis, &TForm1::QM, "22", +1, "22,01"},     {&TForm1::P1sis, &TForm1::P1M, "4", -1, "3,9"},
-        {&TForm1::Gsis, &TForm1::GM, "0,000", -1, "0,000"},  {&TForm1::Qsis, &TForm1::QM, "0,00", -1, "-0,01"},
-        {&TForm1::T1sis, &TForm1::T1M, "0,1", -1, "0,1"},    {&TForm1::T1sis, &TForm1::T1M, "200,0", +1, "200,0"},
-        {&TForm1::P2sis, &TForm1::P2M, "20", +1, "20,0"},    {&TForm1::Qsis, &TForm1::QM, "-1000000", -1, "-1000000,00"},
+        {&TForm1::T1sis, &TForm1::T1M, "70", +1, "70,1"},   {&TForm1::Gsis, &TForm1::GM, "1", +1, "1,001"},
+        {&TForm1::Qsis, &TForm1::QM, "22", +1, "22,01"},    {&TForm1::P1sis, &TForm1::P1M, "4", -1, "3,9"},
+        {&TForm1::Gsis, &TForm1::GM, "0,000", -1, "0,000"}, {&TForm1::Qsis, &TForm1::QM, "0,00", -1, "-0,01"},
+        {&TForm1::T1sis, &TForm1::T1M, "0,1", -1, "0,1"},   {&TForm1::T1sis, &TForm1::T1M, "200,0", +1, "200,0"},
+        {&TForm1::P2sis, &TForm1::P2M, "20", +1, "20,0"},   {&TForm1::Qsis, &TForm1::QM, "-1000000", -1, "-1000000,00"},
     };
     for (const auto& row : table) {
         EditBox* box = form.get()->*row.box;
@@ -275,7 +274,7 @@ TEST_F(InputFields, TheKeyFilterLetsDigitsAndTheCommaThrough) {
         const char* text;
     } table[] = {
         {"12", "12"}, {"1.5", "1,5"}, {"1,5", "1,5"}, {"-3", "3"}, {"+3", "3"},
-        {"a1b", "1"}, {"1 2", "12"}, {"1e5", "15"},  {"\t", ""},
+        {"a1b", "1"}, {"1 2", "12"},  {"1e5", "15"},  {"\t", ""},
     };
     for (const auto& row : table) {
         retype(form->Gsis, row.keys);

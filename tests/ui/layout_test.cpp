@@ -31,16 +31,16 @@ constexpr const char* kGothic = "Century Gothic";
 constexpr const char* kCourier = "Courier New";
 #else
 // The installed faces that stand in for the layout's.
-constexpr const char* kSans = "Liberation Sans";      // MS Sans Serif
-constexpr const char* kGothic = "URW Gothic";         // Century Gothic
-constexpr const char* kCourier = "Liberation Mono";   // Courier New
+constexpr const char* kSans = "Liberation Sans";     // MS Sans Serif
+constexpr const char* kGothic = "URW Gothic";        // Century Gothic
+constexpr const char* kCourier = "Liberation Mono";  // Courier New
 #endif
 
 const QColor kYellowish(255, 255, 144);
 const QColor kYellow(255, 255, 0);
 const QColor kDarkShadow(64, 64, 64);
-const QColor kTs(216, 0, 32), kPs(200, 0, 56), kTr(104, 0, 152), kPr(80, 0, 176), kG(160, 0, 88),
-    kQ(136, 0, 120), kMaker(152, 0, 104);
+const QColor kTs(216, 0, 32), kPs(200, 0, 56), kTr(104, 0, 152), kPr(80, 0, 176), kG(160, 0, 88), kQ(136, 0, 120),
+    kMaker(152, 0, 104);
 
 struct Component {
     const char* name;
@@ -70,18 +70,51 @@ const Component kLayout[] = {
     {"StaticText4", Kind::Text, {128, 24, 35, 20}, "Ts =", kTs, kYellow, 13},
     {"StaticText6", Kind::Text, {226, 24, 20, 20}, "°C", kTs, kYellowish, 13},
     {"StaticText7", Kind::Text, {226, 48, 28, 20}, "bar", kPs, kYellowish, 13},
-    {"FR", Kind::Button, {12, 96, 28, 18}, "S/R", {}, kDarkShadow, 12, kSans, "Supplay/ Return", Qt::PointingHandCursor},
-    {"Exit", Kind::Button, {490, 96, 44, 18}, "VÄLJU", {}, kYellowish, 11, kSans, "Väljun programmist",
+    {"FR",
+     Kind::Button,
+     {12, 96, 28, 18},
+     "S/R",
+     {},
+     kDarkShadow,
+     12,
+     kSans,
+     "Supplay/ Return",
+     Qt::PointingHandCursor},
+    {"Exit",
+     Kind::Button,
+     {490, 96, 44, 18},
+     "VÄLJU",
+     {},
+     kYellowish,
+     11,
+     kSans,
+     "Väljun programmist",
      Qt::PointingHandCursor},
     {"StaticText5", Kind::Text, {128, 48, 35, 20}, "Ps =", kPs, kYellow, 13},
     {"StaticText11", Kind::Text, {128, 168, 32, 20}, "Pr =", kPr, kYellow, 13},
     {"StaticText10", Kind::Text, {128, 144, 32, 20}, "Tr =", kTr, kYellow, 13},
     {"StaticText8", Kind::Text, {48, 80, 28, 20}, "G =", kG, kYellow, 13},
     {"StaticText9", Kind::Text, {48, 112, 28, 20}, "Q =", kQ, kYellow, 13},
-    {"StaticText16", Kind::Text, {440, 88, 38, 67}, "e", kMaker, kYellow, 53, kGothic, "Saadan Nurvile E-kirja",
+    {"StaticText16",
+     Kind::Text,
+     {440, 88, 38, 67},
+     "e",
+     kMaker,
+     kYellow,
+     53,
+     kGothic,
+     "Saadan Nurvile E-kirja",
      Qt::PointingHandCursor},
-    {"StaticText15", Kind::Text, {408, 57, 102, 31}, " Nurvi ", kMaker, kYellowish, 23, kCourier,
-     "Nurvi kodulehekülg", Qt::PointingHandCursor},
+    {"StaticText15",
+     Kind::Text,
+     {408, 57, 102, 31},
+     " Nurvi ",
+     kMaker,
+     kYellowish,
+     23,
+     kCourier,
+     "Nurvi kodulehekülg",
+     Qt::PointingHandCursor},
     {"StaticText17", Kind::Text, {226, 144, 20, 20}, "°C", kTr, kYellowish, 13},
     {"StaticText18", Kind::Text, {226, 168, 28, 20}, "bar", kPr, kYellowish, 13},
     {"F", Kind::Text, {72, 40, 42, 28}, "Sup", kPs, kYellow, 19, kSans, "", Qt::ArrowCursor, false},

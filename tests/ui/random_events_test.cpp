@@ -196,10 +196,10 @@ private:
 
     QString randomText() {
         static const char* samples[] = {
-            "",       " ",        "-",        "+",       ",",       ",,",       "1,2,3",   "1e3",   "1E-3",
-            "-5",     "  7 ",     "1e5000",   "1e-5000", "1e-4950", "0x10",     "inf",     "nan",   "250",
-            "-0",     "0,0001",   "99,99",    "100,001", "1e6",     "-1e6",     "1000001", "١٢",     "7°",
-            "12,5e1", "20,00001", "0,0999",   "1e-400",  ",5",      "5,",       "-,",      "e",     "1 2",
+            "",       " ",        "-",      "+",       ",",       ",,",   "1,2,3",   "1e3", "1E-3",
+            "-5",     "  7 ",     "1e5000", "1e-5000", "1e-4950", "0x10", "inf",     "nan", "250",
+            "-0",     "0,0001",   "99,99",  "100,001", "1e6",     "-1e6", "1000001", "١٢",  "7°",
+            "12,5e1", "20,00001", "0,0999", "1e-400",  ",5",      "5,",   "-,",      "e",   "1 2",
         };
         if (pick(3) == 0) return QString::fromUtf8(samples[pick(std::size(samples))]);
         // A random number text in the shape the reader accepts, sometimes broken.
@@ -242,8 +242,9 @@ TEST(RandomEvents, TheWindowStaysSoundUnderAnyEventStream) {
     }
     lumero::controls::ErrorReport::setSink({});
     RecordProperty("events", static_cast<int>(events));
-    std::printf("random events: %ld without a fault (seed %llu); %ld with all six boxes readable, %zu errors reported\n",
-                events, static_cast<unsigned long long>(seed), run.fullChecks(), reported.size());
+    std::printf(
+        "random events: %ld without a fault (seed %llu); %ld with all six boxes readable, %zu errors reported\n",
+        events, static_cast<unsigned long long>(seed), run.fullChecks(), reported.size());
     for (const auto& r : reported) ASSERT_TRUE(r.ends_with(".")) << r;
 }
 

@@ -30,8 +30,7 @@ QStringList boxMenu() {
 }  // namespace
 
 TEST(QtTranslation, BoxMenuAndOkFollowTheLocaleWhereATranslationExists) {
-    const QStringList english{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All",
-                              "Kopeeri tulemused"};
+    const QStringList english{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All", "Kopeeri tulemused"};
     struct Case {
         const char* locale;
         bool translated;
@@ -40,12 +39,11 @@ TEST(QtTranslation, BoxMenuAndOkFollowTheLocaleWhereATranslationExists) {
     const Case cases[] = {
         {"et_EE",
          true,
-         {"&Võta tagasi", "&Tee uuesti", "&Lõika", "&Kopeeri", "&Aseta", "Kustuta", "Vali kõik",
-          "Kopeeri tulemused"}},
+         {"&Võta tagasi", "&Tee uuesti", "&Lõika", "&Kopeeri", "&Aseta", "Kustuta", "Vali kõik", "Kopeeri tulemused"}},
         {"de_DE",  // Qt's own, installed by qt6-translations-l10n
          true,
-         {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Löschen",
-          "Alles auswählen", "Kopeeri tulemused"}},
+         {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen",
+          "Kopeeri tulemused"}},
         {"en_US", false, english},
         {"C", false, english},
         {"sw_KE", false, english},  // neither Qt nor the program has Swahili

@@ -27,11 +27,11 @@
 #include <ostream>
 #include <vector>
 
+#include "tests/common/on_screen.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/image.h"
 #include "ui/controls/static_text.h"
 #include "ui/controls/up_down.h"
-#include "tests/common/on_screen.h"
 #include "ui/form1.h"
 
 namespace {
@@ -62,8 +62,8 @@ public:
         if (!reply) return {};
         // Depth 24 comes as 32 bits a pixel, blue first: Qt's RGB32 on this machine, once
         // the unused top byte is set as Qt has it.
-        QImage image = QImage(xcb_get_image_data(reply.get()), screen->width_in_pixels,
-                              screen->height_in_pixels, screen->width_in_pixels * 4, QImage::Format_RGB32)
+        QImage image = QImage(xcb_get_image_data(reply.get()), screen->width_in_pixels, screen->height_in_pixels,
+                              screen->width_in_pixels * 4, QImage::Format_RGB32)
                            .copy();
         for (int y = 0; y < image.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -106,12 +106,14 @@ protected:
         // Exposed is not yet shown: wait until the compositor shows the window over its
         // desktop. Where it opens is the compositor's choice.
         std::optional<QPoint> at;
-        const bool shown = QTest::qWaitFor([&] {
-            const QImage shot = screen.grab();
-            at = windowOn(shot);
-            return at && shot.pixelColor(*at + kBareSpot) == band(kBareSpot.y()) &&
-                   shot.pixelColor(shot.width() - 1, shot.height() - 1) == kDesktop;
-        }, kWaitMs);
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                const QImage shot = screen.grab();
+                at = windowOn(shot);
+                return at && shot.pixelColor(*at + kBareSpot) == band(kBareSpot.y()) &&
+                       shot.pixelColor(shot.width() - 1, shot.height() - 1) == kDesktop;
+            },
+            kWaitMs);
         ASSERT_TRUE(shown) << "the window never appeared on the desktop";
         origin = *at;
         RecordProperty("origin", QStringLiteral("%1,%2").arg(origin.x()).arg(origin.y()).toStdString());
@@ -161,13 +163,20 @@ TEST_F(WindowOnWayland, ShowsTheBandsInsideTheEllipseAndTheDesktopOutsideIt) {
 
     // The ellipse's extreme pixels, and the window rectangle's corners outside it.
     expectPixels(at,
-                 {{275, 0, false}, {275, 1, true}, {275, 209, true}, {0, 105, false}, {549, 105, true},
-                  {0, 0, false}, {549, 0, false}, {0, 209, false}, {549, 209, false}, {30, 20, false}},
+                 {{275, 0, false},
+                  {275, 1, true},
+                  {275, 209, true},
+                  {0, 105, false},
+                  {549, 105, true},
+                  {0, 0, false},
+                  {549, 0, false},
+                  {0, 209, false},
+                  {549, 209, false},
+                  {30, 20, false}},
                  below);
 
     // The outline shapes the input as well: a click in a corner does not reach the window.
-    ASSERT_TRUE(xdotool(QStringList{"mousemove"} + num(origin + QPoint(8, 8)) +
-                        QStringList{"click", "1"}));
+    ASSERT_TRUE(xdotool(QStringList{"mousemove"} + num(origin + QPoint(8, 8)) + QStringList{"click", "1"}));
     ASSERT_TRUE(settle());
     EXPECT_EQ(formPresses.presses, 1) << "the corner click reached the window";
 }
@@ -213,17 +222,15 @@ TEST_P(Dragging, MovesTheWindowByTheTravelOnlyByALeftDragOfTheHandle) {
     ASSERT_TRUE(settle());
     now = windowOn(screen.grab());
     ASSERT_TRUE(now) << "the window is not on the screen";
-    EXPECT_EQ(*now - origin, expected - origin)
-        << "moved by " << (*now - origin).x() << ", " << (*now - origin).y();
+    EXPECT_EQ(*now - origin, expected - origin) << "moved by " << (*now - origin).x() << ", " << (*now - origin).y();
     EXPECT_EQ(formPresses.presses, c.onHandle ? 1 : 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Handle, Dragging,
-    ::testing::Values(DragCase{"LeftDrag", true, 1, true}, DragCase{"RightDrag", true, 3, false},
-                      DragCase{"MiddleDrag", true, 2, false},
-                      DragCase{"LeftDragOnTheBareSurface", false, 1, false}),
-    [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Handle, Dragging,
+                         ::testing::Values(DragCase{"LeftDrag", true, 1, true}, DragCase{"RightDrag", true, 3, false},
+                                           DragCase{"MiddleDrag", true, 2, false},
+                                           DragCase{"LeftDragOnTheBareSurface", false, 1, false}),
+                         [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 
 // The six result texts.
 std::vector<QString> results(const TForm1& form) {
@@ -255,8 +262,8 @@ TEST_F(WindowOnWayland, AShortClickOnASpinnerArrowStepsItsBoxAndTheResultsFollow
 
 TEST_F(WindowOnWayland, AnUnreadableTextBringsUpTheErrorBox) {
     // Into the power box by the pointer, then two more commas typed at its end.
-    ASSERT_TRUE(xdotool(QStringList{"mousemove"} +
-                        num(origin + form->Qsis->geometry().center()) + QStringList{"click", "1"}));
+    ASSERT_TRUE(
+        xdotool(QStringList{"mousemove"} + num(origin + form->Qsis->geometry().center()) + QStringList{"click", "1"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->Qsis->hasFocus(); }, kWaitMs));
     ASSERT_TRUE(xdotool({"key", "End"}));
     const QImage withoutBox = screen.grab();
@@ -297,7 +304,6 @@ TEST_F(WindowOnWayland, AnUnreadableTextBringsUpTheErrorBox) {
     EXPECT_EQ(form->Qsis->text(), QStringLiteral("22,5,"));
 }
 
-
 // The error box when the window is not active: another client has the keyboard when a
 // box reads unreadable text (as when a screen reader writes into a box). The box still
 // belongs to the window, opens over it where the compositor places dialogs over their
@@ -311,7 +317,8 @@ TEST_P(ErrorBoxWhileInactive, BelongsToTheWindowTakesTheKeyboardAndTheKeyClosesI
         ASSERT_TRUE(xdotool(QStringList{"mousemove"} + num(origin + kBareSpot) + QStringList{"click", "1"}));
         ASSERT_TRUE(pointerTo(rest));
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }, kWaitMs)) << "the window never had the keyboard";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }, kWaitMs))
+        << "the window never had the keyboard";
     QProcess other;
     other.start(QStringLiteral("weston-flower"), {});
     ASSERT_TRUE(other.waitForStarted(kWaitMs));
@@ -338,7 +345,8 @@ TEST_P(ErrorBoxWhileInactive, BelongsToTheWindowTakesTheKeyboardAndTheKeyClosesI
         // The box waits for a key that will not come: close it, or the test waits with it.
         if (since.elapsed() > kWaitMs) {
             owner = box->parentWidget();
-            std::cerr << "gave up: active " << box->isActiveWindow() << " focus " << (QApplication::focusWindow()!=nullptr) << "\n";
+            std::cerr << "gave up: active " << box->isActiveWindow() << " focus "
+                      << (QApplication::focusWindow() != nullptr) << "\n";
             screen.grab().save("/tmp/gaveup.png");
             givenUp = closed = true;
             box->reject();
@@ -380,8 +388,12 @@ TEST_P(ErrorBoxWhileInactive, BelongsToTheWindowTakesTheKeyboardAndTheKeyClosesI
     EXPECT_EQ(text, QStringLiteral("'1,2,3' is not a valid floating point value."));
     // weston places every new window, dialogs too, at a random spot of the screen: where
     // the box opened is recorded, not checked.
-    RecordProperty("box", QStringLiteral("%1,%2 %3x%4").arg(place.x()).arg(place.y()).arg(place.width())
-                              .arg(place.height()).toStdString());
+    RecordProperty("box", QStringLiteral("%1,%2 %3x%4")
+                              .arg(place.x())
+                              .arg(place.y())
+                              .arg(place.width())
+                              .arg(place.height())
+                              .toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ErrorBoxWhileInactive, ::testing::Values("Return", "KP_Enter", "space"));

@@ -31,13 +31,9 @@ QKeyEvent asSpace(const QKeyEvent* event) {
 
 }  // namespace
 
-void BitButton::SetColor(const QColor& color) {
-    setPaletteColour(*this, {QPalette::Button}, color);
-}
+void BitButton::SetColor(const QColor& color) { setPaletteColour(*this, {QPalette::Button}, color); }
 
-void BitButton::SetFontColor(const QColor& color) {
-    setPaletteColour(*this, {QPalette::ButtonText}, color);
-}
+void BitButton::SetFontColor(const QColor& color) { setPaletteColour(*this, {QPalette::ButtonText}, color); }
 
 // Without this a push button outside a dialog passes Enter on to the form,
 // where nothing answers it.

@@ -32,10 +32,14 @@ QChar enteredCharacter(const QKeyEvent& event) {
 // handling enters it (or deletes, for backspace).
 int keyFor(QChar c) {
     switch (c.unicode()) {
-    case 0x08: return Qt::Key_Backspace;
-    case 0x0d: return Qt::Key_Return;
-    case 0x1b: return Qt::Key_Escape;
-    default: return c.toUpper().unicode();
+        case 0x08:
+            return Qt::Key_Backspace;
+        case 0x0d:
+            return Qt::Key_Return;
+        case 0x1b:
+            return Qt::Key_Escape;
+        default:
+            return c.toUpper().unicode();
     }
 }
 
@@ -57,13 +61,9 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
 
 QColor EditBox::Color() const { return palette().color(QPalette::Base); }
 
-void EditBox::SetColor(const QColor& color) {
-    setPaletteColour(*this, {QPalette::Base, QPalette::Window}, color);
-}
+void EditBox::SetColor(const QColor& color) { setPaletteColour(*this, {QPalette::Base, QPalette::Window}, color); }
 
-void EditBox::SetFontColor(const QColor& color) {
-    setPaletteColour(*this, {QPalette::Text}, color);
-}
+void EditBox::SetFontColor(const QColor& color) { setPaletteColour(*this, {QPalette::Text}, color); }
 
 void EditBox::keyPressEvent(QKeyEvent* event) {
     if (OnKeyDown) {

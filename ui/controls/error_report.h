@@ -12,8 +12,8 @@
 #include <QString>
 
 #include <exception>
-#include <stdexcept>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 class QObject;

@@ -19,8 +19,8 @@ public:
     const QPixmap& Picture() const { return picture_; }
     void SetPicture(const QPixmap& picture);
 
-    using MouseEvent = std::function<void(QObject* Sender, Qt::MouseButton Button,
-                                          Qt::KeyboardModifiers Shift, int X, int Y)>;
+    using MouseEvent =
+        std::function<void(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)>;
     MouseEvent OnMouseDown;
     std::function<void(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y)> OnMouseMove;
     MouseEvent OnMouseUp;

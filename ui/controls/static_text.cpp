@@ -47,13 +47,9 @@ void StaticText::AutoSize() {
 
 QColor StaticText::Color() const { return palette().color(QPalette::Window); }
 
-void StaticText::SetColor(const QColor& color) {
-    setPaletteColour(*this, {QPalette::Window}, color);
-}
+void StaticText::SetColor(const QColor& color) { setPaletteColour(*this, {QPalette::Window}, color); }
 
-void StaticText::SetFontColor(const QColor& color) {
-    setPaletteColour(*this, {QPalette::WindowText}, color);
-}
+void StaticText::SetFontColor(const QColor& color) { setPaletteColour(*this, {QPalette::WindowText}, color); }
 
 void StaticText::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
@@ -67,8 +63,7 @@ void StaticText::mousePressEvent(QMouseEvent* event) {
 
 // A click is a left press and its release over the control.
 void StaticText::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton) pressed_ = false;
     event->accept();
     if (click) Click();

@@ -4,9 +4,7 @@
 
 namespace lumero::controls {
 
-Timer::Timer(QObject* parent) : QTimer(parent) {
-    connect(this, &QTimer::timeout, this, &Timer::tick);
-}
+Timer::Timer(QObject* parent) : QTimer(parent) { connect(this, &QTimer::timeout, this, &Timer::tick); }
 
 void Timer::SetEnabled(bool enabled) {
     if (enabled == isActive()) return;

@@ -1,10 +1,10 @@
 #include "ui/controls/up_down.h"
 
+#include <qdrawutil.h>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
-#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -96,8 +96,7 @@ void UpDown::mousePressEvent(QMouseEvent* event) {
         update();
         step(held_);
     }
-    if (OnMouseDown)
-        guarded([&] { OnMouseDown(this, event->button(), event->modifiers(), pos.x(), pos.y()); });
+    if (OnMouseDown) guarded([&] { OnMouseDown(this, event->button(), event->modifiers(), pos.x(), pos.y()); });
     if (held_ != 0) {
         repeat_.setInterval(kFirstRepeatMs);
         repeat_.start();
@@ -118,8 +117,7 @@ void UpDown::mouseReleaseEvent(QMouseEvent* event) {
         update();
     }
     const QPoint pos = event->position().toPoint();
-    if (OnMouseUp)
-        guarded([&] { OnMouseUp(this, event->button(), event->modifiers(), pos.x(), pos.y()); });
+    if (OnMouseUp) guarded([&] { OnMouseUp(this, event->button(), event->modifiers(), pos.x(), pos.y()); });
 }
 
 // The pressed arrow keeps the pointer (Qt's implicit grab), so the moves of a
@@ -151,8 +149,8 @@ void UpDown::paintEvent(QPaintEvent*) {
         QStyleOption opt;
         opt.initFrom(this);
         opt.rect = r.adjusted(3, 2, -3, -2).translated(sunken ? 1 : 0, sunken ? 1 : 0);
-        style()->drawPrimitive(dir > 0 ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown,
-                               &opt, &painter, this);
+        style()->drawPrimitive(dir > 0 ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown, &opt, &painter,
+                               this);
     }
 }
 

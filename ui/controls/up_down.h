@@ -41,8 +41,8 @@ public:
     // Whether the held arrow's repeats are due: held, with the pointer on it.
     bool isRepeating() const { return held_ != 0 && onArrow_; }
 
-    using MouseEvent = std::function<void(QObject* Sender, Qt::MouseButton Button,
-                                          Qt::KeyboardModifiers Shift, int X, int Y)>;
+    using MouseEvent =
+        std::function<void(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)>;
     std::function<void(QObject* Sender, bool& AllowChange)> OnChanging;
     MouseEvent OnMouseDown;
     MouseEvent OnMouseUp;
@@ -64,9 +64,9 @@ private:
     void loseCapture();
 
     std::int16_t position_ = 0;
-    int held_ = 0;         // +1 upper arrow held, -1 lower arrow held, 0 none
-    bool pressed_ = false; // a press whose release is still to be reported
-    bool onArrow_ = false; // the pointer is on the held arrow
+    int held_ = 0;          // +1 upper arrow held, -1 lower arrow held, 0 none
+    bool pressed_ = false;  // a press whose release is still to be reported
+    bool onArrow_ = false;  // the pointer is on the held arrow
     QTimer repeat_;
 };
 

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 
-namespace lumero {
+#include "calc/x87/x87.h"
+
+namespace lumero::x87 {
 
 // Every value of the calculation is formed with 64-bit significands and
 // rounded to nearest. A thread's x87 unit need not run so: a thread started
@@ -19,21 +21,24 @@ public:
     static constexpr std::uint16_t kFields = 0x0300;
 
     ExtendedArithmetic() noexcept {
-        asm volatile("fnstcw %0" : "=m"(saved_) : : "memory");
+        storeControlWord(saved_);
         const std::uint16_t wanted = static_cast<std::uint16_t>((saved_ & ~kFieldsMask) | kFields);
         if (wanted != saved_) [[unlikely]] {
-            asm volatile("fldcw %0" : : "m"(wanted) : "memory");
+            loadControlWord(wanted);
             changed_ = true;
         }
     }
     ~ExtendedArithmetic() {
         if (changed_) [[unlikely]] {
-            asm volatile("fldcw %0" : : "m"(saved_) : "memory");
+            loadControlWord(saved_);
         }
     }
     // Passes v through unchanged as a value formed after the control word was
     // set and before it is restored: the compiler keeps an operation whose
-    // operand or result is pinned between the two.
+    // operand or result is pinned between the two. The empty block takes v in
+    // st(0) and claims to change it ("+t"), so the operation that forms v must
+    // come before it; it is volatile, so it stays between the two control-word
+    // loads, which are volatile too.
     template <class T>
     static T pin(T v) {
         asm volatile("" : "+t"(v));
@@ -48,4 +53,4 @@ private:
     bool changed_ = false;
 };
 
-}  // namespace lumero
+}  // namespace lumero::x87
