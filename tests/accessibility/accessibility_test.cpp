@@ -339,7 +339,8 @@ TEST_F(AccessibilityTest, FlowPointIsHeardInTheToggleNameAndItsChangeAnnounced) 
 // "e" ends Q's; "Ret" opens Tr's row. A steam mark comes just before the result it
 // marks (hidden, and so silent, while the water is liquid).
 TEST_F(AccessibilityTest, ControlsAreHeardRowByRowFromTheTopLeft) {
-    // clang-format off: one row of the window a line
+    // One row of the window a line.
+    // clang-format off
     const QStringList expected{
         "MOV",
         "StaticText4", "T1sis", "T1M", "StaticText6", "SteamS", "HsTXT",
