@@ -21,11 +21,19 @@ run:
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
 
+# The calculation's benchmarks, then the start-up against its yardsticks: the
+# Linux programs, then the Windows ones under wine64 (Qt for Windows as for
+# `make windows`).
 bench: build
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS)
 	bash bench/calc.sh
 	bash bench/startup.sh
+	@bash scripts/install-deps run windows
+	qt=$$(bash scripts/build-qt-windows) && export LUMERO_QT_WINDOWS="$$qt" && \
+	  cmake --preset windows >/dev/null && \
+	  cmake --build --preset windows --target lumero bare_window text_window -j $(JOBS)
+	bash bench/startup.sh windows
 
 # The Debian package of the default build: build/default/lumero_<version>_<arch>.deb
 package: build
