@@ -21,11 +21,19 @@ run:
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
 
+# The calculation's benchmarks, then the start-up against its yardsticks: the
+# Linux programs, then the Windows ones under wine64 (Qt for Windows as for
+# `make windows`).
 bench: build
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS)
 	bash bench/calc.sh
 	bash bench/startup.sh
+	@bash scripts/install-deps run windows
+	qt=$$(bash scripts/build-qt-windows) && export LUMERO_QT_WINDOWS="$$qt" && \
+	  cmake --preset windows >/dev/null && \
+	  cmake --build --preset windows --target lumero bare_window text_window -j $(JOBS)
+	bash bench/startup.sh windows
 
 # The Debian package of the default build: build/default/lumero_<version>_<arch>.deb
 package: build
@@ -36,14 +44,15 @@ clean:
 
 # Lumero for Windows: lumero.exe with Qt for Windows (built from Debian's source
 # once and cached, see scripts/build-qt-windows; LUMERO_QT_WINDOWS names a ready
-# one) and the portable zip, build/windows/lumero-<version>-win64.zip.
+# one), the portable zip, build/windows/lumero-<version>-win64.zip, and the
+# installer of the same files beside it, build/windows/lumero-<version>-setup.exe.
 windows:
 	@bash scripts/install-deps run windows
 	qt=$$(bash scripts/build-qt-windows) && export LUMERO_QT_WINDOWS="$$qt" && \
 	  cmake --preset windows >/dev/null && \
 	  cmake --build --preset windows --target lumero -j $(JOBS) && \
-	  cd build/windows && cpack -G ZIP
-	@ls build/windows/lumero-*-win64.zip
+	  cd build/windows && cpack -G "ZIP;NSIS"
+	@ls build/windows/lumero-*-win64.zip build/windows/lumero-*-setup.exe
 
 # The Windows build tested under wine64, each part in a fresh wine prefix: the
 # calculation core's tests, the Linux and Windows builds compared bit for bit,

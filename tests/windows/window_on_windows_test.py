@@ -106,6 +106,25 @@ def window_name(window):
     return run("xdotool", "getwindowname", str(window), check=False).strip()
 
 
+def copied_check(x, y):
+    """The check as Ctrl+Shift+C copies it from the window at x, y, line by line;
+    no lines when nothing was copied."""
+    # Without a window manager the keys go where the pointer is.
+    xdotool("mousemove", "--sync", x + FREE_COLUMN, y + HEIGHT // 2)
+    # xclip stays behind to serve what it took: no pipe may wait for it.
+    subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    xdotool("key", "ctrl+shift+c")
+    text = wait_for(lambda: run("xclip", "-selection", "clipboard", "-o", check=False).strip(), timeout=10)
+    return text.splitlines() if text else []
+
+
+# The inputs and results the window starts with, as copied.
+STARTUP_INPUTS = ["Ts = 70 °C", "Ps = 4 bar", "Tr = 50 °C", "Pr = 2 bar", "G = 1 m³/h", "Q = 22 kW", "S/R = Ret"]
+STARTUP_RESULTS = ["Hs = 81,4649 kWh/t", "Vs = 1,02268 m³/t", "Hr = 58,1714 kWh/t", "Vr = 1,01203 m³/t",
+                   "Qe = 23,017 kW", "-4,42 %"]
+
+
 class LumeroOnWindows(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -184,15 +203,9 @@ class LumeroOnWindows(unittest.TestCase):
 
     def copied_check(self):
         """The check as Ctrl+Shift+C copies it, line by line."""
-        # Without a window manager the keys go where the pointer is.
-        self.move_to((FREE_COLUMN, HEIGHT // 2))
-        # xclip stays behind to serve what it took: no pipe may wait for it.
-        subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        xdotool("key", "ctrl+shift+c")
-        text = wait_for(lambda: run("xclip", "-selection", "clipboard", "-o", check=False).strip(), timeout=10)
-        self.assertTrue(text, "nothing was copied")
-        return text.splitlines()
+        lines = copied_check(self.x, self.y)
+        self.assertTrue(lines, "nothing was copied")
+        return lines
 
     def line(self, lines, start):
         found = [l for l in lines if l.startswith(start)]
@@ -246,10 +259,8 @@ class LumeroOnWindows(unittest.TestCase):
 
     def test_startup_results_read_as_on_linux(self):
         lines = self.copied_check()
-        self.assertEqual(lines[:7], ["Ts = 70 °C", "Ps = 4 bar", "Tr = 50 °C", "Pr = 2 bar", "G = 1 m³/h",
-                                     "Q = 22 kW", "S/R = Ret"])
-        self.assertEqual(lines[7:13], ["Hs = 81,4649 kWh/t", "Vs = 1,02268 m³/t", "Hr = 58,1714 kWh/t",
-                                       "Vr = 1,01203 m³/t", "Qe = 23,017 kW", "-4,42 %"])
+        self.assertEqual(lines[:7], STARTUP_INPUTS)
+        self.assertEqual(lines[7:13], STARTUP_RESULTS)
 
     def test_a_short_click_on_a_spinner_arrow_steps_its_box(self):
         start = self.copied_check()
