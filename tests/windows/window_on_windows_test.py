@@ -114,9 +114,14 @@ def copied_check(x, y):
     # xclip stays behind to serve what it took: no pipe may wait for it.
     subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    xdotool("key", "ctrl+shift+c")
-    text = wait_for(lambda: run("xclip", "-selection", "clipboard", "-o", check=False).strip(), timeout=10)
-    return text.splitlines() if text else []
+    # On a loaded machine wine can miss a key that comes while it is still taking in
+    # the pointer's move: the shortcut is pressed again, up to three times in all.
+    for _ in range(3):
+        xdotool("key", "ctrl+shift+c")
+        text = wait_for(lambda: run("xclip", "-selection", "clipboard", "-o", check=False).strip(), timeout=10)
+        if text:
+            return text.splitlines()
+    return []
 
 
 # The inputs and results the window starts with, as copied.
