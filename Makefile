@@ -54,25 +54,20 @@ windows:
 	  cd build/windows && cpack -G "ZIP;NSIS"
 	@ls build/windows/lumero-*-win64.zip build/windows/lumero-*-setup.exe
 
-# The Windows build tested under wine64, each part in a fresh wine prefix, made
-# first (without a display wineboot reports the 32-bit half that wine64 lacks as
-# a failure: its status is not looked at), whose wine server stays up until the part ends (tests that start while a
-# server is shutting down lose their connection to it): the
+# The Windows build tested under wine64, each part in a fresh wine prefix: the
 # calculation core's tests, the Linux and Windows builds compared bit for bit,
-# then the window's tests on Qt's offscreen platform and the program on the
-# Windows platform plugin in a private Xvfb.
+# then the window's tests on Qt's offscreen platform and the program and its
+# installer on the Windows platform plugin in a private Xvfb.
 test-windows: windows
 	@bash scripts/install-deps run test windows
 	cmake --preset default >/dev/null
 	cmake --build --preset default --target bits_dump -j $(JOBS)
 	export WINEPREFIX=$$(mktemp -d) && trap '/usr/lib/wine/wineserver -k; /usr/lib/wine/wineserver -w; rm -rf "$$WINEPREFIX"' EXIT && \
-	  { bash scripts/wine-run wineboot -i || true; } && /usr/lib/wine/wineserver -p && \
 	  cmake --preset mingw >/dev/null && \
 	  cmake --build --preset mingw -j $(JOBS) && \
 	  ctest --preset mingw -j $(JOBS) && \
 	  bash scripts/compare-windows-bits build/default/tools/bits_dump build/mingw/tools/bits_dump.exe
 	export WINEPREFIX=$$(mktemp -d) && trap '/usr/lib/wine/wineserver -k; /usr/lib/wine/wineserver -w; rm -rf "$$WINEPREFIX"' EXIT && \
-	  { bash scripts/wine-run wineboot -i || true; } && /usr/lib/wine/wineserver -p && \
 	  export LUMERO_QT_WINDOWS="$$(bash scripts/build-qt-windows)" && \
 	  cmake --build --preset windows -j $(JOBS) && \
 	  ctest --preset windows -j $(JOBS)
