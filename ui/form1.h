@@ -180,7 +180,7 @@ private:
     void arrangeFocus();    // keyboard order and the first focus
     void placeOnScreen();
     void wireEvents();       // the handlers, once the layout stands
-    void wireKeysAndCopy();  // the keys and the copy of the check
+    void wireCopy();         // the copy of the check: its shortcut and menus
 
     // The window drag, from the press on the handle to the release.
     int DragX = 0;
