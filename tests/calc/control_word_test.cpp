@@ -13,7 +13,7 @@
 #include "calc/step.h"
 #include "calc/water.h"
 #include "calc/x87/x87.h"
-#include "tests/calc/table_view.h"
+#include "reference/table_view.h"
 
 using lumero::Extended;
 
