@@ -25,13 +25,6 @@
 #include "ui/pictures.h"
 #include "ui/reading.h"
 
-#ifndef LUMERO_HOME_PAGE
-#define LUMERO_HOME_PAGE "https://lumero.example/"
-#endif
-#ifndef LUMERO_MAIL_ADDRESS
-#define LUMERO_MAIL_ADDRESS "mailto:info@lumero.example"
-#endif
-
 namespace lumero {
 
 using controls::guarded;
