@@ -35,11 +35,13 @@ void InputRow::makeBox() {
     form_.*f_.box = box;
 }
 
-QString InputRow::captionText(const InputField& field) { return QString::fromUtf8(field.quantity) + QStringLiteral(" ="); }
+QString InputRow::captionText(const InputField& field) {
+    return QString::fromUtf8(field.quantity) + QStringLiteral(" =");
+}
 
 void InputRow::makeCaption() {
-    form_.*f_.caption = layout::makeText(&form_, f_.captionName, f_.captionPlace, captionText(f_), f_.colour,
-                                         layout::kYellow, 13);
+    form_.*f_.caption =
+        layout::makeText(&form_, f_.captionName, f_.captionPlace, captionText(f_), f_.colour, layout::kYellow, 13);
 }
 
 void InputRow::makeUnit() {
@@ -68,8 +70,9 @@ void InputRow::wire() {
     spinner->OnMouseDown = [form](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers sh, int x, int y) {
         form->T1MMouseDown(s, b, sh, x, y);
     };
-    spinner->OnMouseUp = [form, h = f_.mouseUp](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers sh, int x,
-                                                int y) { (form->*h)(s, b, sh, x, y); };
+    spinner->OnMouseUp = [form, h = f_.mouseUp](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers sh, int x, int y) {
+        (form->*h)(s, b, sh, x, y);
+    };
 }
 
 void InputRow::label() {
