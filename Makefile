@@ -3,7 +3,15 @@
 PRESET ?= default
 JOBS ?= $(shell nproc)
 
-.PHONY: build run test bench package clean windows test-windows
+.PHONY: build run test bench bench-windows package clean windows test-windows
+
+# Qt for Windows for the rest of a recipe line: built from Debian's source once
+# and cached (scripts/build-qt-windows); LUMERO_QT_WINDOWS names a ready one.
+QT_WINDOWS = qt=$$(bash scripts/build-qt-windows) && export LUMERO_QT_WINDOWS="$$qt" &&
+# A fresh wine prefix for the rest of a recipe line; its wine server is ended
+# and the prefix removed when the line ends, whatever its outcome.
+FRESH_WINE = export WINEPREFIX=$$(mktemp -d) && \
+  trap '/usr/lib/wine/wineserver -k; /usr/lib/wine/wineserver -w; rm -rf "$$WINEPREFIX"' EXIT &&
 
 build:
 	@bash scripts/install-deps run test
@@ -21,22 +29,25 @@ run:
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
 
-# The calculation's benchmarks, then the start-up against its yardsticks: the
-# Linux programs, then the Windows ones under wine64 (Qt for Windows as for
-# `make windows`).
+# The calculation's benchmarks, then the start-up against its yardsticks, on Linux.
 bench: build
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS)
 	bash bench/calc.sh
 	bash bench/startup.sh
-	@bash scripts/install-deps run windows
-	qt=$$(bash scripts/build-qt-windows) && export LUMERO_QT_WINDOWS="$$qt" && \
-	  cmake --preset windows >/dev/null && \
+
+# The start-up of the Windows build against its yardsticks, under wine64.
+bench-windows: build
+	@bash scripts/install-deps run test windows
+	$(QT_WINDOWS) cmake --preset windows >/dev/null && \
 	  cmake --build --preset windows --target lumero bare_window text_window -j $(JOBS)
 	bash bench/startup.sh windows
 
 # The Debian package of the default build: build/default/lumero_<version>_<arch>.deb
-package: build
+package:
+	@bash scripts/install-deps run package
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET) --target lumero -j $(JOBS)
 	cd build/$(PRESET) && cpack -G DEB
 
 clean:
@@ -48,8 +59,7 @@ clean:
 # installer of the same files beside it, build/windows/lumero-<version>-setup.exe.
 windows:
 	@bash scripts/install-deps run windows
-	qt=$$(bash scripts/build-qt-windows) && export LUMERO_QT_WINDOWS="$$qt" && \
-	  cmake --preset windows >/dev/null && \
+	$(QT_WINDOWS) cmake --preset windows >/dev/null && \
 	  cmake --build --preset windows --target lumero -j $(JOBS) && \
 	  cd build/windows && cpack -G "ZIP;NSIS"
 	@ls build/windows/lumero-*-win64.zip build/windows/lumero-*-setup.exe
@@ -62,12 +72,9 @@ test-windows: windows
 	@bash scripts/install-deps run test windows
 	cmake --preset default >/dev/null
 	cmake --build --preset default --target bits_dump -j $(JOBS)
-	export WINEPREFIX=$$(mktemp -d) && trap '/usr/lib/wine/wineserver -k; /usr/lib/wine/wineserver -w; rm -rf "$$WINEPREFIX"' EXIT && \
-	  cmake --preset mingw >/dev/null && \
+	$(FRESH_WINE) cmake --preset mingw >/dev/null && \
 	  cmake --build --preset mingw -j $(JOBS) && \
 	  ctest --preset mingw -j $(JOBS) && \
 	  bash scripts/compare-windows-bits build/default/tools/bits_dump build/mingw/tools/bits_dump.exe
-	export WINEPREFIX=$$(mktemp -d) && trap '/usr/lib/wine/wineserver -k; /usr/lib/wine/wineserver -w; rm -rf "$$WINEPREFIX"' EXIT && \
-	  export LUMERO_QT_WINDOWS="$$(bash scripts/build-qt-windows)" && \
-	  cmake --build --preset windows -j $(JOBS) && \
+	$(FRESH_WINE) $(QT_WINDOWS) cmake --build --preset windows -j $(JOBS) && \
 	  ctest --preset windows -j $(JOBS)

@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "app/display_connection.h"
+#include "app/font_configuration.h"
 #include "ui/application.h"
-#include "ui/display_connection.h"
-#include "ui/font_configuration.h"
 #include "ui/form1.h"
 #include "ui/translations.h"
 

@@ -13,8 +13,8 @@
 #include "calc/water.h"
 #include "calc/x87/exponential.h"
 #include "calc/x87/logarithm.h"
-#include "tests/calc/table_view.h"
-#include "tests/calc/water_transcription.h"
+#include "reference/table_view.h"
+#include "reference/water_transcription.h"
 
 namespace {
 

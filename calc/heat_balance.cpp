@@ -50,7 +50,7 @@ Phase phaseOf(Extended t, Extended p) {
 void evaluateState(HeatBalance& calc, CalcView& view, Extended t, Extended p, Extended& h, Extended& v, Phase& phase,
                    const StateCaptions& c) {
     calc.ArvutusY();
-    h = calc.water.H / kKjPerKwh;
+    h = calc.water.H / kKjPerKgInKwhPerTonne;
     v = calc.water.V;
     phase = phaseOf(t, p);
     writeCaption(view, c.enthalpy, c.enthalpyPrefix, 4, h, " kWh/t");

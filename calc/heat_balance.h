@@ -51,7 +51,9 @@ protected:
     ~CalcView() = default;
 };
 
-inline constexpr Extended kKjPerKwh = 3.6L;
+// One kWh/t in kJ/kg (3600 kJ per 1000 kg): an enthalpy in kJ/kg divided by it
+// is the same enthalpy in kWh/t.
+inline constexpr Extended kKjPerKgInKwhPerTonne = 3.6L;
 
 // The calculation state; all 0 until the first calculation.
 class HeatBalance {

@@ -15,7 +15,7 @@
 #include "calc/errors.h"
 #include "calc/heat_balance.h"
 #include "calc/number_text.h"
-#include "tests/calc/table_view.h"
+#include "reference/table_view.h"
 
 namespace {
 

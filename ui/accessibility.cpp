@@ -22,16 +22,26 @@ namespace lumero {
 
 namespace {
 
-// The deviation shows a bare number; the other results name themselves.
-const QString kDeviationName = QStringLiteral("Hälve");
-
 TForm1* formOf(const QObject* control) { return qobject_cast<TForm1*>(control->parent()); }
 
-// "Ts =" names the quantity "Ts".
-QString quantity(const controls::StaticText* caption) {
-    QString text = caption->text();
-    if (text.endsWith(QLatin1Char('='))) text.chop(1);
-    return text.trimmed();
+// What a control is to the window, found in the tables of the input rows and
+// the results, and among the form's few controls of their own kind of use.
+enum class Role { Other, Spinner, Result, Handle, FlowToggle };
+struct ControlRole {
+    Role role = Role::Other;
+    std::size_t row = 0;  // of kInputFields for a spinner, of kResultTexts for a result
+};
+
+ControlRole roleOf(const QObject* control) {
+    const TForm1* form = formOf(control);
+    if (form == nullptr) return {};
+    for (std::size_t i = 0; i < kInputFields.size(); ++i)
+        if (form->*kInputFields[i].spinner == control) return {Role::Spinner, i};
+    for (std::size_t i = 0; i < kResultTexts.size(); ++i)
+        if (form->*kResultTexts[i].text == control) return {Role::Result, i};
+    if (form->MOV == control) return {Role::Handle};
+    if (form->FR == control) return {Role::FlowToggle};
+    return {};
 }
 
 // A static text: heard as the text it shows, and its text can be read like any
@@ -47,8 +57,9 @@ public:
         switch (t) {
             case QAccessible::Name:
                 if (isLink()) return label()->toolTip();
-                if (const TForm1* form = formOf(label()); form && form->ErrTXT == label())
-                    return kDeviationName + QStringLiteral(" = ") + label()->text();
+                // A result that shows a bare number is heard with its name.
+                if (const ControlRole r = roleOf(label()); r.role == Role::Result && kResultTexts[r.row].spokenName)
+                    return QString::fromUtf8(kResultTexts[r.row].spokenName) + QStringLiteral(" = ") + label()->text();
                 return label()->text();
             case QAccessible::Description:
                 if (isLink()) return {};  // the hint is its name already
@@ -138,10 +149,8 @@ private:
 
     // The steam mark beside a result; null for the other texts.
     static const controls::WarningMark* steamMarkOf(const controls::StaticText* text) {
-        const TForm1* form = formOf(text);
-        for (std::size_t i = 0; form && i < kResultTexts.size(); ++i)
-            if (form->*kResultTexts[i].text == text) return form->*kResultTexts[i].steamMark;
-        return nullptr;
+        const ControlRole r = roleOf(text);
+        return r.role == Role::Result ? formOf(text)->*kResultTexts[r.row].steamMark : nullptr;
     }
 };
 
@@ -165,13 +174,8 @@ public:
     explicit SpinnerAccessible(controls::UpDown* spinner) : QAccessibleWidget(spinner, QAccessible::SpinBox) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) {
-            const TForm1* form = formOf(widget());
-            for (std::size_t i = 0; form && i < kInputFields.size(); ++i) {
-                if (form->*kInputFields[i].spinner == widget())
-                    return quantity(form->*kInputFields[i].caption) + QStringLiteral(" üles/alla");
-            }
-        }
+        if (const ControlRole r = roleOf(widget()); t == QAccessible::Name && r.role == Role::Spinner)
+            return QString::fromUtf8(kInputFields[r.row].quantity) + QStringLiteral(" üles/alla");
         return QAccessibleWidget::text(t);
     }
 
@@ -199,9 +203,11 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name) return QAccessibleWidget::text(t);
-        if (const TForm1* form = formOf(widget()); form && form->FR == widget())
+        if (roleOf(widget()).role == Role::FlowToggle) {
+            const TForm1* form = formOf(widget());
             return button()->text() + QStringLiteral(": ") +
                    (form->flowPoint() == FlowPoint::Return ? form->R : form->F)->text();
+        }
         return button()->text();
     }
 
@@ -281,29 +287,34 @@ private:
     QList<QWidget*> order() const { return readingOrder(*static_cast<const TForm1*>(widget())); }
 };
 
-// The handle: a picture that moves the window with a drag of the pointer. It is
-// named by what it does and offers no action, since a drag is none that
-// assistive technology could perform; its hint stays its description.
-class HandleAccessible : public QAccessibleWidget {
+// A picture of the form. The handle, the one that moves the window with a drag
+// of the pointer, is named by what it does and offers no action, since a drag
+// is none that assistive technology could perform; its hint stays its
+// description.
+class PictureAccessible : public QAccessibleWidget {
 public:
-    explicit HandleAccessible(QWidget* handle) : QAccessibleWidget(handle, QAccessible::Graphic) {}
+    explicit PictureAccessible(QWidget* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return QStringLiteral("Lohista akent");
+        if (t == QAccessible::Name && isHandle()) return QStringLiteral("Lohista akent");
         return QAccessibleWidget::text(t);
     }
-    QStringList actionNames() const override { return {}; }
-    void doAction(const QString&) override {}
+    QStringList actionNames() const override { return isHandle() ? QStringList() : QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override {
+        if (!isHandle()) QAccessibleWidget::doAction(action);
+    }
+
+private:
+    bool isHandle() const { return roleOf(widget()).role == Role::Handle; }
 };
 
 // Called by Qt for each object assistive technology first asks about; null
 // leaves the object to Qt's own interfaces. The controls are told apart by kind
 // only: an interface may be made while the window is still being built, so what
-// a control is called is looked up when it is asked for.
+// a control is to the window is looked up when it is asked for.
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     if (auto* form = qobject_cast<TForm1*>(object)) return new FormAccessible(form);
     if (formOf(object) == nullptr) return nullptr;
-    if (qobject_cast<controls::Image*>(object) != nullptr && object->objectName() == QLatin1String("MOV"))
-        return new HandleAccessible(static_cast<QWidget*>(object));
+    if (auto* picture = qobject_cast<controls::Image*>(object)) return new PictureAccessible(picture);
     if (auto* text = qobject_cast<controls::StaticText*>(object)) return new TextAccessible(text);
     if (auto* spinner = qobject_cast<controls::UpDown*>(object)) return new SpinnerAccessible(spinner);
     if (auto* button = qobject_cast<controls::BitButton*>(object)) return new ButtonAccessible(button);
@@ -319,15 +330,6 @@ void installAccessibleInterfaces() {
         return true;
     }();
     (void)installed;
-}
-
-void labelInputBoxes(TForm1& form) {
-    for (std::size_t i = 0; i < kInputFields.size(); ++i) {
-        controls::EditBox* box = form.*kInputFields[i].box;
-        controls::StaticText* caption = form.*kInputFields[i].caption;
-        box->setAccessibleName(quantity(caption) + QStringLiteral(", ") + (form.*kInputFields[i].unit)->text());
-        caption->setBuddy(box);
-    }
 }
 
 void announceNameChange(QObject* object) {

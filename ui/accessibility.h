@@ -12,14 +12,9 @@ class QObject;
 
 namespace lumero {
 
-class TForm1;
-
 // Lets Qt describe the window's own controls with the interfaces below. Must run
 // before the first control is created: Qt keeps an object's interface once made.
 void installAccessibleInterfaces();
-
-// Names the input boxes with caption and unit and ties each caption to its box.
-void labelInputBoxes(TForm1& form);
 
 // Tells assistive technology that what `object` is called has changed.
 void announceNameChange(QObject* object);

@@ -1,6 +1,6 @@
-// Copying the check as text, and the keys of the input boxes: a right click on
-// the bare window or on a result text offers "Kopeeri tulemused"; Ctrl+Shift+C
-// does the same wherever the focus is; Up and Down in a box step it.
+// Copying the check as text: a right click on the bare window or on a result
+// text offers "Kopeeri tulemused", as does each input box's own menu at its
+// end; Ctrl+Shift+C does the same wherever the focus is.
 
 #include <QAction>
 #include <QApplication>
@@ -17,10 +17,9 @@
 
 namespace lumero {
 
-void TForm1::wireKeysAndCopy() {
+void TForm1::wireCopy() {
     for (const InputField& f : kInputFields) {
         controls::EditBox* box = this->*f.box;
-        box->OnKeyDown = [this](QObject* s, int& key, Qt::KeyboardModifiers shift) { InputKeyDown(s, key, shift); };
         box->OnContextMenu = [this](QMenu* menu) {
             menu->addSeparator();
             menu->addAction(CopyCheck);

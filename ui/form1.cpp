@@ -20,16 +20,10 @@
 #include "ui/controls/up_down.h"
 #include "ui/controls/warning_mark.h"
 #include "ui/input_fields.h"
+#include "ui/input_row.h"
 #include "ui/layout.h"
 #include "ui/pictures.h"
 #include "ui/reading.h"
-
-#ifndef LUMERO_HOME_PAGE
-#define LUMERO_HOME_PAGE "https://lumero.example/"
-#endif
-#ifndef LUMERO_MAIL_ADDRESS
-#define LUMERO_MAIL_ADDRESS "mailto:info@lumero.example"
-#endif
 
 namespace lumero {
 
@@ -42,14 +36,7 @@ namespace {
 
 using layout::Face;
 using layout::layoutColour;
-
-// A new component of the form, answering to its name in the layout.
-template <class Component>
-Component* make(QWidget* form, const char* name) {
-    auto* component = new Component(form);
-    component->setObjectName(QString::fromLatin1(name));
-    return component;
-}
+using layout::make;
 
 // A line edit lays out its still empty text once in the application's font
 // while it is being made, before it takes its own. That font is no face of the
@@ -70,38 +57,17 @@ private:
     const QFont saved_;
 };
 
-controls::EditBox* makeBox(QWidget* form, const InputField& f) {
-    auto* box = make<controls::EditBox>(form, f.boxName);
-    box->setGeometry(f.place);
-    box->setFont(layout::font(Face::SansSerif, 11, false));
-    box->SetColor(layoutColour(f.colour));
-    box->SetFontColor(layoutColour(layout::kYellowish));
-    box->setText(QString::fromUtf8(f.text));
-    return box;
+// A result text, placed from its row; the first calculation replaces its caption.
+controls::StaticText* makeResult(QWidget* form, Result r) {
+    const ResultText& t = resultText(r);
+    return layout::makeText(form, t.name, t.place, QString::fromUtf8(t.placeholder), t.colour, layout::kYellowish,
+                            t.pixels);
 }
 
-controls::UpDown* makeSpinner(QWidget* form, const InputField& f) {
-    auto* spinner = make<controls::UpDown>(form, f.spinnerName);
-    spinner->setGeometry(f.spinnerAt.x(), f.spinnerAt.y(), 16, 17);
-    return spinner;
-}
-
+// A text of the form's own, from its caption in the layout.
 controls::StaticText* makeText(QWidget* form, const char* name, QRect place, const char* caption, int colour,
                                int fontColour, int pixels, Face face = Face::SansSerif) {
-    auto* text = make<controls::StaticText>(form, name);
-    text->setGeometry(place);
-    text->SetColor(layoutColour(colour));
-    text->SetFontColor(layoutColour(fontColour));
-    text->setFont(layout::font(face, pixels, true));
-    text->SetCaption(QString::fromUtf8(caption));
-    return text;
-}
-
-// A result text; the first calculation replaces its caption in the layout.
-controls::StaticText* makeResult(QWidget* form, Result r, QRect place, const char* caption, int colour, int pixels) {
-    const ResultText& t = resultText(r);
-    auto* text = makeText(form, t.name, place, caption, colour, layout::kYellowish, pixels);
-    return text;
+    return layout::makeText(form, name, place, QString::fromUtf8(caption), colour, fontColour, pixels, face);
 }
 
 controls::BitButton* makeButton(QWidget* form, const char* name, QRect place, const char* caption, int pixels,
@@ -131,7 +97,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     arrangeFocus();
     placeOnScreen();
     wireEvents();
-    wireKeysAndCopy();
+    wireCopy();
     controls::ErrorReport::offerMainWindow(this);
     guarded([this] { FormCreate(this); });
 }
@@ -163,43 +129,44 @@ void TForm1::makeComponents() {
 
     {
         const ApplicationFontWhile boxFont(layout::font(Face::SansSerif, 11, false));
-        for (const InputField& f : kInputFields) this->*f.box = makeBox(this, f);
+        for (const InputField& f : kInputFields) InputRow(*this, f).makeBox();
     }
+    const auto row = [this](Input id) { return InputRow(*this, id); };
 
-    VsTXT = makeResult(this, Result::VsTXT, {272, 48, 52, 20}, "VsTXT", kSupplyPressureRow, 13);
-    HrTXT = makeResult(this, Result::HrTXT, {272, 144, 50, 20}, "HrTXT", kReturnTemperatureRow, 13);
-    StaticText4 = makeText(this, "StaticText4", {128, 24, 35, 20}, "Ts =", kSupplyTemperatureRow, kYellow, 13);
-    StaticText6 = makeText(this, "StaticText6", {226, 24, 20, 20}, "°C", kSupplyTemperatureRow, kYellowish, 13);
-    StaticText7 = makeText(this, "StaticText7", {226, 48, 28, 20}, "bar", kSupplyPressureRow, kYellowish, 13);
+    VsTXT = makeResult(this, Result::VsTXT);
+    HrTXT = makeResult(this, Result::HrTXT);
+    row(Input::T1sis).makeCaption();
+    row(Input::T1sis).makeUnit();
+    row(Input::P1sis).makeUnit();
 
     FR = makeButton(this, "FR", {12, 96, 28, 18}, "S/R", 12, k3DDarkShadow, "Supplay/ Return");
     Exit = makeButton(this, "Exit", {490, 96, 44, 18}, "VÄLJU", 11, kYellowish, "Väljun programmist");
     Exit->SetColor(layoutColour(layout::kExitFace));
 
-    StaticText5 = makeText(this, "StaticText5", {128, 48, 35, 20}, "Ps =", kSupplyPressureRow, kYellow, 13);
-    StaticText11 = makeText(this, "StaticText11", {128, 168, 32, 20}, "Pr =", kReturnPressureRow, kYellow, 13);
-    StaticText10 = makeText(this, "StaticText10", {128, 144, 32, 20}, "Tr =", kReturnTemperatureRow, kYellow, 13);
-    StaticText8 = makeText(this, "StaticText8", {48, 80, 28, 20}, "G =", kFlowRow, kYellow, 13);
-    StaticText9 = makeText(this, "StaticText9", {48, 112, 28, 20}, "Q =", kPowerRow, kYellow, 13);
+    row(Input::P1sis).makeCaption();
+    row(Input::P2sis).makeCaption();
+    row(Input::T2sis).makeCaption();
+    row(Input::Gsis).makeCaption();
+    row(Input::Qsis).makeCaption();
     StaticText16 = makeText(this, "StaticText16", {440, 88, 38, 67}, "e", kMakerRow, kYellow, 53, Face::Gothic);
     makeLink(StaticText16, "Saadan Nurvile E-kirja");
     StaticText15 =
         makeText(this, "StaticText15", {408, 57, 102, 31}, " Nurvi ", kMakerRow, kYellowish, 23, Face::Courier);
     makeLink(StaticText15, "Nurvi kodulehekülg");
-    StaticText17 = makeText(this, "StaticText17", {226, 144, 20, 20}, "°C", kReturnTemperatureRow, kYellowish, 13);
-    StaticText18 = makeText(this, "StaticText18", {226, 168, 28, 20}, "bar", kReturnPressureRow, kYellowish, 13);
+    row(Input::T2sis).makeUnit();
+    row(Input::P2sis).makeUnit();
     F = makeText(this, "F", {72, 40, 42, 28}, "Sup", kSupplyPressureRow, kYellow, 19);
     R = makeText(this, "R", {72, 136, 36, 28}, "Ret", kReturnTemperatureRow, kYellow, 19);
     R->hide();
 
-    for (const InputField& f : kInputFields) this->*f.spinner = makeSpinner(this, f);
+    for (const InputField& f : kInputFields) InputRow(*this, f).makeSpinner();
 
-    ErrTXT = makeResult(this, Result::ErrTXT, {249, 106, 135, 33}, "StaticText3", kPowerRow, 24);
-    StaticText1 = makeText(this, "StaticText1", {149, 80, 36, 20}, "m³/h", kFlowRow, kYellowish, 13);
-    StaticText2 = makeText(this, "StaticText2", {149, 112, 27, 20}, "kW", kPowerRow, kYellowish, 13);
-    VrTXT = makeResult(this, Result::VrTXT, {272, 168, 49, 20}, "VrTXT", kReturnPressureRow, 13);
-    QeTXT = makeResult(this, Result::QeTXT, {192, 77, 135, 33}, "StaticText3", kFlowRow, 24);
-    HsTXT = makeResult(this, Result::HsTXT, {272, 24, 53, 20}, "HsTXT", kSupplyTemperatureRow, 13);
+    ErrTXT = makeResult(this, Result::ErrTXT);
+    row(Input::Gsis).makeUnit();
+    row(Input::Qsis).makeUnit();
+    VrTXT = makeResult(this, Result::VrTXT);
+    QeTXT = makeResult(this, Result::QeTXT);
+    HsTXT = makeResult(this, Result::HsTXT);
 
     Timer1 = make<controls::Timer>(this, "Timer1");
     Timer1->setInterval(100);
@@ -225,7 +192,7 @@ void TForm1::arrangeFocus() {
     setTabOrder(previous, FR);
     setTabOrder(FR, Exit);
     Qsis->setFocus();
-    labelInputBoxes(*this);
+    for (const InputField& f : kInputFields) InputRow(*this, f).label();
 }
 
 // Centred on the screen when shown: half the spare width and height, each
@@ -238,22 +205,7 @@ void TForm1::placeOnScreen() {
 }
 
 void TForm1::wireEvents() {
-    for (const InputField& f : kInputFields) {
-        controls::EditBox* box = this->*f.box;
-        box->OnChange = [this, h = f.change](QObject* s) { (this->*h)(s); };
-        box->OnKeyPress = [this, h = f.keyPress](QObject* s, QChar& k) { (this->*h)(s, k); };
-        box->OnMouseMove = [this, h = f.mouseMove](QObject* s, Qt::KeyboardModifiers sh, int x, int y) {
-            (this->*h)(s, sh, x, y);
-        };
-        controls::UpDown* spinner = this->*f.spinner;
-        spinner->OnChanging = [this, h = f.changing](QObject* s, bool& allow) { (this->*h)(s, allow); };
-        // The press on any of the six has one handler.
-        spinner->OnMouseDown = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers sh, int x, int y) {
-            T1MMouseDown(s, b, sh, x, y);
-        };
-        spinner->OnMouseUp = [this, h = f.mouseUp](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers sh, int x,
-                                                   int y) { (this->*h)(s, b, sh, x, y); };
-    }
+    for (const InputField& f : kInputFields) InputRow(*this, f).wire();
 
     MOV->OnMouseDown = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers sh, int x, int y) {
         MOVMouseDown(s, b, sh, x, y);

@@ -201,8 +201,8 @@ private:
     void makeComponents();  // every component, named and placed
     void arrangeFocus();    // keyboard order and the first focus
     void placeOnScreen();
-    void wireEvents();       // the handlers, once the layout stands
-    void wireKeysAndCopy();  // the keys and the copy of the check
+    void wireEvents();  // the handlers, once the layout stands
+    void wireCopy();    // the copy of the check: its shortcut and menus
 
     // The window drag, from the press on the handle to the release.
     int DragX = 0;

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "ui/controls/static_text.h"
+
 namespace lumero::layout {
 
 namespace {
@@ -45,6 +47,17 @@ QFont font(Face face, int pixels, bool bold) {
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
+}
+
+controls::StaticText* makeText(QWidget* form, const char* name, QRect place, const QString& caption, int colour,
+                               int fontColour, int pixels, Face face) {
+    auto* text = make<controls::StaticText>(form, name);
+    text->setGeometry(place);
+    text->SetColor(layoutColour(colour));
+    text->SetFontColor(layoutColour(fontColour));
+    text->setFont(font(face, pixels, true));
+    text->SetCaption(caption);
+    return text;
 }
 
 }  // namespace lumero::layout

@@ -4,6 +4,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+namespace lumero::controls {
+class StaticText;
+}
 
 namespace lumero::layout {
 
@@ -46,5 +53,17 @@ enum class Face { SansSerif, Gothic, Courier };
 
 // A face at a character height in pixels.
 QFont font(Face face, int pixels, bool bold);
+
+// A new component of the form, answering to its name in the layout.
+template <class Component>
+Component* make(QWidget* form, const char* name) {
+    auto* component = new Component(form);
+    component->setObjectName(QString::fromLatin1(name));
+    return component;
+}
+
+// A text of the form in a bold face, on the given ground and in the given ink.
+controls::StaticText* makeText(QWidget* form, const char* name, QRect place, const QString& caption, int colour,
+                               int fontColour, int pixels, Face face = Face::SansSerif);
 
 }  // namespace lumero::layout

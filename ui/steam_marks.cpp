@@ -18,11 +18,9 @@ namespace {
 // "Aur: Ts on üle keemistemperatuuri 143,6 °C rõhul 4 bar": steam, the state's
 // temperature (named as beside its box) above the boiling temperature at its
 // pressure. The pressure is written as it was read.
-QString steamHint(const TForm1& form, Side side, const Phase& phase) {
+QString steamHint(Side side, const Phase& phase) {
     const InputField& t = inputField(side == Side::Supply ? Input::T1sis : Input::T2sis);
-    QString name = (form.*t.caption)->text();
-    if (name.endsWith(QLatin1Char('='))) name.chop(1);
-    return QStringLiteral("Aur: ") + name.trimmed() + QStringLiteral(" on üle keemistemperatuuri ") +
+    return QStringLiteral("Aur: ") + QString::fromUtf8(t.quantity) + QStringLiteral(" on üle keemistemperatuuri ") +
            QString::fromStdString(FormatFloat("0.0", phase.boiling)) + QStringLiteral(" °C rõhul ") +
            QString::fromStdString(FloatToStr(phase.pressure)) + QStringLiteral(" bar");
 }
@@ -40,15 +38,15 @@ void mark(TForm1& form, controls::WarningMark* TForm1::*steamMark, const QString
 }  // namespace
 
 void TForm1::setStatePhase(Side side, const Phase& phase) {
-    const QString hint = phase.steam ? steamHint(*this, side, phase) : QString();
+    const QString hint = phase.steam ? steamHint(side, phase) : QString();
     mark(*this, side == Side::Supply ? &TForm1::SteamS : &TForm1::SteamR, hint);
 }
 
 // One line for each state that is steam.
 void TForm1::setBalancePhases(const Phase& supply, const Phase& ret) {
     QStringList lines;
-    if (supply.steam) lines << steamHint(*this, Side::Supply, supply);
-    if (ret.steam) lines << steamHint(*this, Side::Return, ret);
+    if (supply.steam) lines << steamHint(Side::Supply, supply);
+    if (ret.steam) lines << steamHint(Side::Return, ret);
     mark(*this, &TForm1::SteamQe, lines.join(QLatin1Char('\n')));
 }
 

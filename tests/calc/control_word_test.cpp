@@ -10,9 +10,10 @@
 
 #include "calc/heat_balance.h"
 #include "calc/number_text.h"
+#include "calc/step.h"
 #include "calc/water.h"
 #include "calc/x87/x87.h"
-#include "tests/calc/table_view.h"
+#include "reference/table_view.h"
 
 using lumero::Extended;
 
@@ -22,7 +23,7 @@ using lumero::x87::controlWord;
 using lumero::x87::loadControlWord;
 
 struct Outcome {
-    std::array<Extended, 8> values{};
+    std::array<Extended, 11> values{};
     std::array<std::string, 6> captions;
     std::array<std::uint16_t, 3> wordAfter{};
 };
@@ -51,6 +52,10 @@ Outcome calculate() {
 
     o.values[6] = lumero::StrToFloat("0,1");
     o.values[7] = lumero::StrToFloat("0,30000000000000000001");
+    // A spinner's step after 7 ticks, and 70,05 stepped by it either way.
+    o.values[8] = lumero::stepSize({0.1L, 10.0L}, 7);
+    o.values[9] = lumero::stepped(70.05L, +1, o.values[8]);
+    o.values[10] = lumero::stepped(70.05L, -1, o.values[8]);
     o.wordAfter[2] = controlWord();
     return o;
 }

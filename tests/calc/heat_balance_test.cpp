@@ -10,7 +10,7 @@
 #include "calc/errors.h"
 #include "calc/heat_balance.h"
 #include "calc/number_text.h"
-#include "table_view.h"
+#include "reference/table_view.h"
 
 using lumero::Extended;
 using lumero::FlowPoint;

@@ -11,7 +11,7 @@
 #include "calc/heat_balance.h"
 #include "calc/number_text.h"
 #include "calc/permitted_error.h"
-#include "table_view.h"
+#include "reference/table_view.h"
 
 using lumero::AccuracyClass;
 using lumero::CheckFigures;

@@ -123,7 +123,7 @@ TEST(Water, ConstantsAreTheNearestExtendedValues) {
     EXPECT_EQ(lumero::kPascalPerBar, lumero::StrToFloat("100000"));
     EXPECT_EQ(lumero::kThresholdDelta10, lumero::StrToFloat("0,000158"));
     EXPECT_EQ(lumero::kThresholdDelta9, lumero::StrToFloat("0,0000596"));
-    EXPECT_EQ(lumero::kKjPerKwh, lumero::StrToFloat("3,6"));
+    EXPECT_EQ(lumero::kKjPerKgInKwhPerTonne, lumero::StrToFloat("3,6"));
 }
 
 TEST(Water, DifferencesVanishOnlyInsideTheirThresholds) {

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "calc/water.h"
-#include "tests/calc/water_transcription.h"
+#include "reference/water_transcription.h"
 
 using lumero::Extended;
 using lumero::testing::Result;

@@ -17,7 +17,7 @@
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
-#include "tests/calc/table_view.h"
+#include "reference/table_view.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/error_report.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "calc/heat_balance.h"
-#include "tests/calc/table_view.h"
+#include "reference/table_view.h"
 #include "tests/ui/report_recorder.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"

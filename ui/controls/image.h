@@ -16,7 +16,6 @@ class Image : public QWidget {
 public:
     explicit Image(QWidget* parent = nullptr);
 
-    const QPixmap& Picture() const { return picture_; }
     void SetPicture(const QPixmap& picture);
 
     using MouseEvent =

@@ -1,4 +1,4 @@
-#include "ui/display_connection.h"
+#include "app/display_connection.h"
 
 #include <QByteArray>
 #include <QString>

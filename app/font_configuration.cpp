@@ -1,4 +1,4 @@
-#include "ui/font_configuration.h"
+#include "app/font_configuration.h"
 
 #if defined(__linux__)
 #include <fontconfig/fontconfig.h>
