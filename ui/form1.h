@@ -143,7 +143,8 @@ public:
 
     // Copying the check: the six inputs as their boxes show them with their
     // units, the flow point and the six result texts as shown, one per line;
-    // then the warning of each steam mark shown (once per state), a line each.
+    // then the verdict's line while meter data are given; then the warning of
+    // each steam mark shown (once per state), a line each.
     QString checkText() const;
     void CopyCheckClick(QObject* Sender);  // puts checkText() on the clipboard
     // "Kopeeri tulemused", on Ctrl+Shift+C wherever the focus is in the window,
@@ -194,15 +195,16 @@ private:
     void setFlowPoint(FlowPoint point);
     // The verdict mark for the meter data and the check shown, placed right
     // of the deviation's caption; a change of its hint is announced as a
-    // change of the deviation's description.
-    void showVerdict();
+    // change of the deviation's description unless told that it has been.
+    void showVerdict(bool announce = true);
     // The steps of building the window, in this order.
     void makeForm();        // the form's own properties
     void makeComponents();  // every component, named and placed
     void arrangeFocus();    // keyboard order and the first focus
     void placeOnScreen();
-    void wireEvents();  // the handlers, once the layout stands
-    void wireCopy();    // the copy of the check: its shortcut and menus
+    void wireEvents();     // the handlers, once the layout stands
+    void wireMeterData();  // "Arvesti andmed…" and its shortcut
+    void wireCopy();       // the copy of the check: its shortcut and menus
 
     // The window drag, from the press on the handle to the release.
     int DragX = 0;

@@ -4,9 +4,11 @@
 // calculation, so a box that does not read leaves it describing the results
 // shown beside it.
 
+#include <QAction>
 #include <QDialog>
 
 #include "ui/accessibility.h"
+#include "ui/controls/error_report.h"
 #include "ui/controls/static_text.h"
 #include "ui/controls/verdict_mark.h"
 #include "ui/form1.h"
@@ -22,6 +24,18 @@ constexpr int kGap = 4;
 
 }  // namespace
 
+// A window shortcut, as the copy's: it reaches the window before the focused
+// box's key filter. Its menus are the copy's (check_copy.cpp).
+void TForm1::wireMeterData() {
+    EnterMeterData = new QAction(QStringLiteral("Arvesti andmed…"), this);
+    EnterMeterData->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    EnterMeterData->setShortcutContext(Qt::WindowShortcut);
+    EnterMeterData->setShortcutVisibleInContextMenu(true);
+    connect(EnterMeterData, &QAction::triggered, this,
+            [this] { controls::guarded([this] { MeterDataClick(EnterMeterData); }); });
+    addAction(EnterMeterData);
+}
+
 void TForm1::MeterDataClick(QObject*) {
     MeterDialog dialog(meter_, this);
     const int result = dialog.exec();
@@ -36,7 +50,7 @@ void TForm1::setMeterData(const std::optional<MeterData>& data) {
     showVerdict();
 }
 
-void TForm1::showVerdict() {
+void TForm1::showVerdict(bool announce) {
     QString hint;
     auto sign = controls::VerdictMark::Sign::Neutral;
     if (meter_) {
@@ -47,10 +61,10 @@ void TForm1::showVerdict() {
     // The caption sizes itself to its text: the mark follows its right edge,
     // level with its middle.
     const QRect caption = ErrTXT->geometry();
-    VerdictErr->move(caption.right() + 1 + kGap, caption.center().y() - VerdictErr->height() / 2);
+    VerdictErr->move(caption.right() + 1 + kGap, caption.top() + (caption.height() - VerdictErr->height()) / 2);
     const bool changed = hint != VerdictErr->Hint();
     VerdictErr->SetVerdict(sign, hint);
-    if (changed) announceDescriptionChange(ErrTXT);
+    if (changed && announce) announceDescriptionChange(ErrTXT);
 }
 
 }  // namespace lumero

@@ -135,6 +135,8 @@ const Component kLayout[] = {
     {"SteamS", Kind::Mark, {250, 37, 18, 18}, nullptr, {}, {}, 0, kSans, "", Qt::ArrowCursor, false},
     {"SteamR", Kind::Mark, {250, 157, 18, 18}, nullptr, {}, {}, 0, kSans, "", Qt::ArrowCursor, false},
     {"SteamQe", Kind::Mark, {227, 111, 18, 18}, nullptr, {}, {}, 0, kSans, "", Qt::ArrowCursor, false},
+    // Right of the start-up deviation "-4,42 %", hidden without meter data.
+    {"VerdictErr", Kind::Mark, {336, 110, 18, 18}, nullptr, {}, {}, 0, kSans, "", Qt::ArrowCursor, false},
 };
 
 QColor groundOf(const QWidget* w) {

@@ -1,6 +1,7 @@
 // Qt's own texts in the desktop's language: the input boxes' menu and the error
 // box's button follow the user's locale where a translation exists (Qt's
-// installed one, or for Estonian the program's own); "Kopeeri tulemused" stays.
+// installed one, or for Estonian the program's own); "Kopeeri tulemused" and
+// "Arvesti andmed…" stay.
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -42,7 +43,8 @@ QStringList dialogButtons() {
 }  // namespace
 
 TEST(QtTranslation, BoxMenuAndOkFollowTheLocaleWhereATranslationExists) {
-    const QStringList english{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All", "Kopeeri tulemused"};
+    const QStringList english{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All", "Kopeeri tulemused",
+                                "Arvesti andmed…"};
     struct Case {
         const char* locale;
         bool translated;
@@ -52,12 +54,13 @@ TEST(QtTranslation, BoxMenuAndOkFollowTheLocaleWhereATranslationExists) {
     const Case cases[] = {
         {"et_EE",
          true,
-         {"&Võta tagasi", "&Tee uuesti", "&Lõika", "&Kopeeri", "&Aseta", "Kustuta", "Vali kõik", "Kopeeri tulemused"},
+         {"&Võta tagasi", "&Tee uuesti", "&Lõika", "&Kopeeri", "&Aseta", "Kustuta", "Vali kõik", "Kopeeri tulemused",
+          "Arvesti andmed…"},
          {"OK", "Loobu"}},
         {"de_DE",  // Qt's own, installed by qt6-translations-l10n
          true,
          {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen",
-          "Kopeeri tulemused"},
+          "Kopeeri tulemused", "Arvesti andmed…"},
          {"OK", "Abbrechen"}},
         {"en_US", false, english, {"OK", "Cancel"}},
         {"C", false, english, {"OK", "Cancel"}},
