@@ -70,9 +70,9 @@ CheckFigures checkFigures(const HeatBalance& balance);
 
 // The verdict on a check.
 struct Verdict {
-    PermittedError error;    // E and its parts, or why there is none
-    Extended dTheta = 0;     // Ts - Tr, as the verdict took it
-    bool within = false;     // the deviation shown is within E shown; only with an E
+    PermittedError error;  // E and its parts, or why there is none
+    Extended dTheta = 0;   // Ts - Tr, as the verdict took it
+    bool within = false;   // the deviation shown is within E shown; only with an E
     bool operator==(const Verdict&) const = default;
 };
 

@@ -33,10 +33,10 @@ public:
     // The data read at OK.
     const MeterData& meterData() const { return read_; }
 
-    QComboBox* Klass = nullptr;   // "1", "2", "3"
-    QLineEdit* Qp = nullptr;      // qp, m³/h
-    QLineEdit* DtMin = nullptr;   // Δθmin, K
-    QLabel* Message = nullptr;    // what is wrong, hidden while nothing is
+    QComboBox* Klass = nullptr;  // "1", "2", "3"
+    QLineEdit* Qp = nullptr;     // qp, m³/h
+    QLineEdit* DtMin = nullptr;  // Δθmin, K
+    QLabel* Message = nullptr;   // what is wrong, hidden while nothing is
     QDialogButtonBox* Buttons = nullptr;
     QPushButton* Eemalda = nullptr;
 

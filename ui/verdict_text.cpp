@@ -36,8 +36,8 @@ QString verdictText(const MeterData& meter, const Verdict& verdict) {
     if (verdict.error.none)
         return QStringLiteral("Otsust pole ") + meterFigures(meter) + QStringLiteral(": ") +
                reason(*verdict.error.none, verdict);
-    return QStringLiteral("Suurim lubatud viga ±") + text(FormatFloat("0.00", verdict.error.E)) + QStringLiteral(" % ") +
-           meterFigures(meter) +
+    return QStringLiteral("Suurim lubatud viga ±") + text(FormatFloat("0.00", verdict.error.E)) +
+           QStringLiteral(" % ") + meterFigures(meter) +
            (verdict.within ? QStringLiteral(": hälve on piires") : QStringLiteral(": hälve on üle piiri"));
 }
 

@@ -191,8 +191,10 @@ TEST_F(AccessibilityTest, ResultsOnSteamAreHeardWithTheWarningAndItsChangeAnnoun
 TEST_F(AccessibilityTest, DeviationIsHeardWithTheVerdictAndItsChangeAnnounced) {
     const auto description = [](QObject* o) { return interfaceOf(o)->text(QAccessible::Description); };
     const QString meter = QString::fromUtf8("(klass 2, qp 1,5 m³/h, Δθmin 3 K)");
-    const QString outside = QString::fromUtf8("Suurim lubatud viga ±3,63 % ") + meter + QString::fromUtf8(": hälve on üle piiri");
-    const QString within = QString::fromUtf8("Suurim lubatud viga ±3,63 % ") + meter + QString::fromUtf8(": hälve on piires");
+    const QString outside =
+        QString::fromUtf8("Suurim lubatud viga ±3,63 % ") + meter + QString::fromUtf8(": hälve on üle piiri");
+    const QString within =
+        QString::fromUtf8("Suurim lubatud viga ±3,63 % ") + meter + QString::fromUtf8(": hälve on piires");
     const QString steam = QString::fromUtf8("Otsust pole ") + meter + QString::fromUtf8(": aur, tulemused ei kehti\n") +
                           QString::fromUtf8("Aur: Ts on üle keemistemperatuuri 143,6 °C rõhul 4 bar");
     struct Step {
@@ -202,7 +204,11 @@ TEST_F(AccessibilityTest, DeviationIsHeardWithTheVerdictAndItsChangeAnnounced) {
     };
     TForm1& f = *form;
     const Step steps[] = {
-        {"meter data given", [&] { f.setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3}); }, outside},
+        {"meter data given",
+         [&] {
+             f.setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
+         },
+         outside},
         {"Q within", [&] { f.Qsis->setText("23,5"); }, within},
         {"Q still within", [&] { f.Qsis->setText("23,6"); }, within},
         {"Ts steam", [&] { f.T1sis->setText("143,7"); }, steam},

@@ -33,10 +33,10 @@ TEST(PermittedError, PartsAndSumWorkedByHand) {
         Extended Ef, Et, Ec, E;
     } table[] = {
         // class 1: 1 + 0,01 qp/q
-        {AccuracyClass::One, 1.5L, 15, 3, 3, 1.001L, 3.5L, 1.5L, 6.001L},     // qp/q 0,1; Δθ = Δθmin
-        {AccuracyClass::One, 1.5L, 0.015L, 3, 150, 2, 0.56L, 0.52L, 3.08L},   // qp/q 100
-        {AccuracyClass::One, 6, 0.015L, 5, 20, 5, 1.25L, 0.75L, 7},           // qp/q 400: the cap itself
-        {AccuracyClass::One, 15, 0.015L, 10, 10, 5, 3.5L, 1.5L, 10},          // qp/q 1000: capped
+        {AccuracyClass::One, 1.5L, 15, 3, 3, 1.001L, 3.5L, 1.5L, 6.001L},    // qp/q 0,1; Δθ = Δθmin
+        {AccuracyClass::One, 1.5L, 0.015L, 3, 150, 2, 0.56L, 0.52L, 3.08L},  // qp/q 100
+        {AccuracyClass::One, 6, 0.015L, 5, 20, 5, 1.25L, 0.75L, 7},          // qp/q 400: the cap itself
+        {AccuracyClass::One, 15, 0.015L, 10, 10, 5, 3.5L, 1.5L, 10},         // qp/q 1000: capped
         // class 2: 2 + 0,02 qp/q
         {AccuracyClass::Two, 1.5L, 1, 3, 20, 2.03L, 0.95L, 0.65L, 3.63L},     // the start-up state
         {AccuracyClass::Two, 0.6L, 6, 3, 150, 2.002L, 0.56L, 0.52L, 3.082L},  // qp/q 0,1
@@ -189,11 +189,11 @@ TEST_F(VerdictTest, WithinAndOutsideOnTheShownDeviation) {
         const char* e;          // E, two decimals
         bool within;
     } table[] = {
-        {{"70", "4", "50", "2", "1", "22"}, "-4,42 %", "3,63", false},      // the start-up state
-        {{"70", "4", "50", "2", "1", "23,5"}, "2,10 %", "3,63", true},      // within
-        {{"70", "4", "50", "2", "1", "23,852"}, "3,63 %", "3,63", true},    // the shown deviation is E: within
-        {{"70", "4", "50", "2", "1", "23,854"}, "3,64 %", "3,63", false},   // one step beyond
-        {{"70", "4", "50", "2", "1", "22,181"}, "-3,63 %", "3,63", true},   // the same below
+        {{"70", "4", "50", "2", "1", "22"}, "-4,42 %", "3,63", false},     // the start-up state
+        {{"70", "4", "50", "2", "1", "23,5"}, "2,10 %", "3,63", true},     // within
+        {{"70", "4", "50", "2", "1", "23,852"}, "3,63 %", "3,63", true},   // the shown deviation is E: within
+        {{"70", "4", "50", "2", "1", "23,854"}, "3,64 %", "3,63", false},  // one step beyond
+        {{"70", "4", "50", "2", "1", "22,181"}, "-3,63 %", "3,63", true},  // the same below
         {{"70", "4", "50", "2", "1", "22,179"}, "-3,64 %", "3,63", false},
         // Δθ = Δθmin, although 64,2 - 61,2 in binary lies a hair below 3:
         // E = 2,03 + 3,5 + 1,5

@@ -107,8 +107,8 @@ TEST_F(DialogTest, AnInvalidEntryKeepsTheDialogOpenWithAMessage) {
         const char* message;
         bool inQp;
     } table[] = {
-        {"", "3", qpWrong, true},       {"abc", "3", qpWrong, true},      {"0", "3", qpWrong, true},
-        {"-1,5", "3", qpWrong, true},   {"1,5,0", "3", qpWrong, true},    {"1,5", "", dtMinWrong, false},
+        {"", "3", qpWrong, true},        {"abc", "3", qpWrong, true},      {"0", "3", qpWrong, true},
+        {"-1,5", "3", qpWrong, true},    {"1,5,0", "3", qpWrong, true},    {"1,5", "", dtMinWrong, false},
         {"1,5", "0", dtMinWrong, false}, {"1,5", "-3", dtMinWrong, false}, {"1e99999", "3", qpWrong, true},
         {"", "0", qpWrong, true},  // the first wrong field is named
     };

@@ -43,8 +43,8 @@ QStringList dialogButtons() {
 }  // namespace
 
 TEST(QtTranslation, BoxMenuAndOkFollowTheLocaleWhereATranslationExists) {
-    const QStringList english{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All", "Kopeeri tulemused",
-                                "Arvesti andmed…"};
+    const QStringList english{
+        "&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All", "Kopeeri tulemused", "Arvesti andmed…"};
     struct Case {
         const char* locale;
         bool translated;

@@ -230,25 +230,60 @@ TEST_F(VerdictOnTheWindow, MarkAndCopyFollowTheCheck) {
     };
     const Step steps[] = {
         {"start-up", {}, "-4,42 %", Sign::Outside, limit + QString::fromUtf8("hälve on üle piiri"), {}},
-        {"within", {{&lumero::TForm1::Qsis, "23,5"}}, "2,10 %", Sign::Within, limit + QString::fromUtf8("hälve on piires"), {}},
-        {"the deviation shown is E", {{&lumero::TForm1::Qsis, "23,852"}}, "3,63 %", Sign::Within,
-         limit + QString::fromUtf8("hälve on piires"), {}},
-        {"one step beyond", {{&lumero::TForm1::Qsis, "23,854"}}, "3,64 %", Sign::Outside,
-         limit + QString::fromUtf8("hälve on üle piiri"), {}},
-        {"the same below", {{&lumero::TForm1::Qsis, "22,181"}}, "-3,63 %", Sign::Within,
-         limit + QString::fromUtf8("hälve on piires"), {}},
-        {"Δθ below Δθmin", {{&lumero::TForm1::Qsis, "22"}, {&lumero::TForm1::T1sis, "52"}}, nullptr, Sign::Neutral,
-         none + QString::fromUtf8("Δθ 2 K on alla Δθmin, arvesti on väljaspool oma töötingimusi"), {}},
-        {"no flow", {{&lumero::TForm1::T1sis, "70"}, {&lumero::TForm1::Gsis, "0"}}, "-4,42 %", Sign::Neutral,
-         none + QString::fromUtf8("G on 0, voolu pole"), {}},
+        {"within",
+         {{&lumero::TForm1::Qsis, "23,5"}},
+         "2,10 %",
+         Sign::Within,
+         limit + QString::fromUtf8("hälve on piires"),
+         {}},
+        {"the deviation shown is E",
+         {{&lumero::TForm1::Qsis, "23,852"}},
+         "3,63 %",
+         Sign::Within,
+         limit + QString::fromUtf8("hälve on piires"),
+         {}},
+        {"one step beyond",
+         {{&lumero::TForm1::Qsis, "23,854"}},
+         "3,64 %",
+         Sign::Outside,
+         limit + QString::fromUtf8("hälve on üle piiri"),
+         {}},
+        {"the same below",
+         {{&lumero::TForm1::Qsis, "22,181"}},
+         "-3,63 %",
+         Sign::Within,
+         limit + QString::fromUtf8("hälve on piires"),
+         {}},
+        {"Δθ below Δθmin",
+         {{&lumero::TForm1::Qsis, "22"}, {&lumero::TForm1::T1sis, "52"}},
+         nullptr,
+         Sign::Neutral,
+         none + QString::fromUtf8("Δθ 2 K on alla Δθmin, arvesti on väljaspool oma töötingimusi"),
+         {}},
+        {"no flow",
+         {{&lumero::TForm1::T1sis, "70"}, {&lumero::TForm1::Gsis, "0"}},
+         "-4,42 %",
+         Sign::Neutral,
+         none + QString::fromUtf8("G on 0, voolu pole"),
+         {}},
         {"no power",  // the same state at supply and return
-         {{&lumero::TForm1::Gsis, "1"}, {&lumero::TForm1::P1sis, "2"}, {&lumero::TForm1::T1sis, "50"}}, nullptr,
-         Sign::Neutral, none + QString::fromUtf8("Qe on 0, hälvet pole"), {}},
-        {"steam", {{&lumero::TForm1::P1sis, "4"}, {&lumero::TForm1::T1sis, "143,7"}}, nullptr, Sign::Neutral,
+         {{&lumero::TForm1::Gsis, "1"}, {&lumero::TForm1::P1sis, "2"}, {&lumero::TForm1::T1sis, "50"}},
+         nullptr,
+         Sign::Neutral,
+         none + QString::fromUtf8("Qe on 0, hälvet pole"),
+         {}},
+        {"steam",
+         {{&lumero::TForm1::P1sis, "4"}, {&lumero::TForm1::T1sis, "143,7"}},
+         nullptr,
+         Sign::Neutral,
          none + QString::fromUtf8("aur, tulemused ei kehti"),
          QString::fromUtf8("Aur: Ts on üle keemistemperatuuri 143,6 °C rõhul 4 bar")},
-        {"back at the start", {{&lumero::TForm1::T1sis, "70"}}, "-4,42 %", Sign::Outside,
-         limit + QString::fromUtf8("hälve on üle piiri"), {}},
+        {"back at the start",
+         {{&lumero::TForm1::T1sis, "70"}},
+         "-4,42 %",
+         Sign::Outside,
+         limit + QString::fromUtf8("hälve on üle piiri"),
+         {}},
     };
     form->setMeterData(kMeter);
     for (const Step& step : steps) {
@@ -287,8 +322,8 @@ TEST_F(VerdictOnTheWindow, AnUnreadableBoxLeavesTheMarkDescribingTheResultsShown
     expectMark(Sign::Within, within);
     // A class 1 meter of qp 15 m³/h: 1,15 + 0,95 + 0,65 = 2,75, on the G of 1 shown.
     form->setMeterData(MeterData{AccuracyClass::One, 15, 3});
-    expectMark(Sign::Within, QString::fromUtf8(
-                                 "Suurim lubatud viga ±2,75 % (klass 1, qp 15 m³/h, Δθmin 3 K): hälve on piires"));
+    expectMark(Sign::Within,
+               QString::fromUtf8("Suurim lubatud viga ±2,75 % (klass 1, qp 15 m³/h, Δθmin 3 K): hälve on piires"));
     form->setMeterData(std::nullopt);
     EXPECT_FALSE(form->VerdictErr->isVisible());
 }
