@@ -322,11 +322,12 @@ class LumeroOnWindows(unittest.TestCase):
         reds = lambda shot: sum(1 for x, y in room if near(shot.at(self.x + x, self.y + y), OUTSIDE_FILL))
         self.assertEqual(reds(Shot()), 0, "a mark without meter data")
 
-        # Ctrl+Shift+A opens "Arvesti andmed" with the focus in qp; without a
-        # window manager the keys go where the pointer is.
+        # Ctrl+Shift+A opens "Arvesti andmed" with the focus in qp (Qt on Windows
+        # adds the program's name to a dialog's title); without a window manager
+        # the keys go where the pointer is.
         def dialog():
             for w in visible_windows():
-                if window_name(w) == "Arvesti andmed":
+                if window_name(w).startswith("Arvesti andmed"):
                     return w
             return None
 
