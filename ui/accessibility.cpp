@@ -14,6 +14,7 @@
 #include "ui/controls/image.h"
 #include "ui/controls/static_text.h"
 #include "ui/controls/up_down.h"
+#include "ui/controls/verdict_mark.h"
 #include "ui/controls/warning_mark.h"
 #include "ui/form1.h"
 #include "ui/input_fields.h"
@@ -63,8 +64,8 @@ public:
                 return label()->text();
             case QAccessible::Description:
                 if (isLink()) return {};  // the hint is its name already
-                // A result that rests on steam: the warning of the mark beside it.
-                if (const controls::WarningMark* mark = steamMarkOf(label())) return mark->Hint();
+                // A result: what the marks beside it say.
+                if (roleOf(label()).role == Role::Result) return marksOf(label());
                 break;
             default:
                 break;
@@ -147,18 +148,25 @@ private:
     controls::StaticText* label() const { return static_cast<controls::StaticText*>(widget()); }
     bool isLink() const { return static_cast<bool>(label()->OnClick); }
 
-    // The steam mark beside a result; null for the other texts.
-    static const controls::WarningMark* steamMarkOf(const controls::StaticText* text) {
-        const ControlRole r = roleOf(text);
-        return r.role == Role::Result ? formOf(text)->*kResultTexts[r.row].steamMark : nullptr;
+    // What the marks beside a result say, a line each: the verdict where one
+    // stands beside it, then the steam warning where it rests on steam.
+    static QString marksOf(const controls::StaticText* result) {
+        const TForm1* form = formOf(result);
+        const ResultText& row = kResultTexts[roleOf(result).row];
+        QStringList lines;
+        if (row.verdictMark != nullptr && !(form->*row.verdictMark)->Hint().isEmpty())
+            lines << (form->*row.verdictMark)->Hint();
+        if (const QString& steam = (form->*row.steamMark)->Hint(); !steam.isEmpty()) lines << steam;
+        return lines.join(QLatin1Char('\n'));
     }
 };
 
-// A steam mark: a text named with its warning, shown only while the warning
-// holds. Its hint is its name, so it has no description besides.
-class WarningAccessible : public QAccessibleWidget {
+// A steam mark or the verdict mark: a text named with its warning or verdict,
+// shown only while that holds. Its hint is its name, so it has no description
+// besides.
+class MarkAccessible : public QAccessibleWidget {
 public:
-    explicit WarningAccessible(controls::WarningMark* mark) : QAccessibleWidget(mark, QAccessible::StaticText) {}
+    explicit MarkAccessible(QWidget* mark) : QAccessibleWidget(mark, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description) return {};
@@ -318,7 +326,8 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     if (auto* text = qobject_cast<controls::StaticText*>(object)) return new TextAccessible(text);
     if (auto* spinner = qobject_cast<controls::UpDown*>(object)) return new SpinnerAccessible(spinner);
     if (auto* button = qobject_cast<controls::BitButton*>(object)) return new ButtonAccessible(button);
-    if (auto* mark = qobject_cast<controls::WarningMark*>(object)) return new WarningAccessible(mark);
+    if (auto* mark = qobject_cast<controls::WarningMark*>(object)) return new MarkAccessible(mark);
+    if (auto* mark = qobject_cast<controls::VerdictMark*>(object)) return new MarkAccessible(mark);
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 // Copying the check as text: a right click on the bare window or on a result
 // text offers "Kopeeri tulemused", as does each input box's own menu at its
-// end; Ctrl+Shift+C does the same wherever the focus is.
+// end; Ctrl+Shift+C does the same wherever the focus is. "Arvesti andmed…"
+// stands beside it in each of these menus.
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include "ui/controls/edit_box.h"
 #include "ui/controls/error_report.h"
 #include "ui/controls/static_text.h"
+#include "ui/controls/verdict_mark.h"
 #include "ui/controls/warning_mark.h"
 #include "ui/form1.h"
 #include "ui/input_fields.h"
@@ -23,6 +25,7 @@ void TForm1::wireCopy() {
         box->OnContextMenu = [this](QMenu* menu) {
             menu->addSeparator();
             menu->addAction(CopyCheck);
+            menu->addAction(EnterMeterData);
         };
     }
 
@@ -52,6 +55,7 @@ void TForm1::wireCopy() {
 QMenu* TForm1::checkMenu() {
     auto* menu = new QMenu(this);
     menu->addAction(CopyCheck);
+    menu->addAction(EnterMeterData);
     return menu;
 }
 
@@ -61,6 +65,10 @@ QString TForm1::checkText() const {
         text += (this->*f.caption)->text() + u' ' + (this->*f.box)->text() + u' ' + (this->*f.unit)->text() + u'\n';
     text += FR->text() + QStringLiteral(" = ") + (flowPoint() == FlowPoint::Supply ? F : R)->text() + u'\n';
     for (const ResultText& r : kResultTexts) text += (this->*r.text)->text() + u'\n';
+    // The verdict, while meter data are given.
+    for (const ResultText& r : kResultTexts)
+        if (r.verdictMark != nullptr && !(this->*r.verdictMark)->Hint().isEmpty())
+            text += (this->*r.verdictMark)->Hint() + u'\n';
     // The warnings of the steam marks shown beside the results, each once.
     QStringList warnings;
     for (const ResultText& r : kResultTexts) {

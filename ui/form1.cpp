@@ -18,6 +18,7 @@
 #include "ui/controls/static_text.h"
 #include "ui/controls/timer.h"
 #include "ui/controls/up_down.h"
+#include "ui/controls/verdict_mark.h"
 #include "ui/controls/warning_mark.h"
 #include "ui/input_fields.h"
 #include "ui/input_row.h"
@@ -97,6 +98,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     arrangeFocus();
     placeOnScreen();
     wireEvents();
+    wireMeterData();
     wireCopy();
     controls::ErrorReport::offerMainWindow(this);
     guarded([this] { FormCreate(this); });
@@ -180,6 +182,10 @@ void TForm1::makeComponents() {
     SteamR->move(250, 157);
     SteamQe = make<controls::WarningMark>(this, "SteamQe");
     SteamQe->move(227, 111);
+
+    // The verdict mark, hidden until meter data are given; it stands right of
+    // the deviation, wherever the caption's text ends (showVerdict places it).
+    VerdictErr = make<controls::VerdictMark>(this, "VerdictErr");
 }
 
 // Keyboard order: the six boxes, then the toggle and the exit button.

@@ -6,7 +6,10 @@
 #include <QRect>
 #include <QWidget>
 
+#include <optional>
+
 #include "calc/heat_balance.h"
+#include "calc/permitted_error.h"
 
 class QAction;
 class QMenu;
@@ -19,6 +22,7 @@ class Image;
 class StaticText;
 class Timer;
 class UpDown;
+class VerdictMark;
 class WarningMark;
 }  // namespace lumero::controls
 
@@ -77,6 +81,10 @@ public:
     controls::WarningMark* SteamS = nullptr;
     controls::WarningMark* SteamR = nullptr;
     controls::WarningMark* SteamQe = nullptr;
+    // The verdict's mark, right of the deviation: shown while meter data are
+    // given, it says whether the deviation shown lies within the meter's
+    // permitted error, or why there is no verdict.
+    controls::VerdictMark* VerdictErr = nullptr;
 
     // Start-up, buttons and links.
     void FormCreate(QObject* Sender);
@@ -135,7 +143,8 @@ public:
 
     // Copying the check: the six inputs as their boxes show them with their
     // units, the flow point and the six result texts as shown, one per line;
-    // then the warning of each steam mark shown (once per state), a line each.
+    // then the verdict's line while meter data are given; then the warning of
+    // each steam mark shown (once per state), a line each.
     QString checkText() const;
     void CopyCheckClick(QObject* Sender);  // puts checkText() on the clipboard
     // "Kopeeri tulemused", on Ctrl+Shift+C wherever the focus is in the window,
@@ -144,6 +153,16 @@ public:
     QAction* CopyCheck = nullptr;
     // The menu a right click on the bare window or a result text opens.
     QMenu* checkMenu();
+
+    // The meter's data for the verdict: "Arvesti andmed…" opens the dialog
+    // that takes or forgets them, on Ctrl+Shift+A wherever the focus is in
+    // the window and beside "Kopeeri tulemused" in its menus. The data live
+    // as long as the window.
+    void MeterDataClick(QObject* Sender);
+    QAction* EnterMeterData = nullptr;
+    const std::optional<MeterData>& meterData() const { return meter_; }
+    // Takes the data (none forgets them) and shows the verdict on the check shown.
+    void setMeterData(const std::optional<MeterData>& data);
 
     // The calculation (reads the six boxes, writes the six result texts).
     void Arvutus();
@@ -174,13 +193,18 @@ protected:
 private:
     // Sets the pipe: FR's Tag and which of the captions F and R is shown.
     void setFlowPoint(FlowPoint point);
+    // The verdict mark for the meter data and the check shown, placed right
+    // of the deviation's caption; a change of its hint is announced as a
+    // change of the deviation's description unless told that it has been.
+    void showVerdict(bool announce = true);
     // The steps of building the window, in this order.
     void makeForm();        // the form's own properties
     void makeComponents();  // every component, named and placed
     void arrangeFocus();    // keyboard order and the first focus
     void placeOnScreen();
-    void wireEvents();  // the handlers, once the layout stands
-    void wireCopy();    // the copy of the check: its shortcut and menus
+    void wireEvents();     // the handlers, once the layout stands
+    void wireMeterData();  // "Arvesti andmed…" and its shortcut
+    void wireCopy();       // the copy of the check: its shortcut and menus
 
     // The window drag, from the press on the handle to the release.
     int DragX = 0;
@@ -192,6 +216,10 @@ private:
     bool Dragging = false;
 
     HeatBalance calc_;
+    // The meter data given, and the figures of the last complete calculation,
+    // which the results shown rest on.
+    std::optional<MeterData> meter_;
+    CheckFigures checked_;
 };
 
 }  // namespace lumero

@@ -119,6 +119,9 @@ struct ResultText {
     // What a screen reader says before the text, for a result that shows a bare
     // number; null where the text names itself ("Hs = ...").
     const char* spokenName;
+    // The verdict mark beside the result, shown while meter data are given;
+    // null for the results the verdict does not rest on.
+    controls::VerdictMark* TForm1::*verdictMark = nullptr;
 };
 
 // The result Result::<name>, shown by the text <name>, with the steam mark beside it.
@@ -138,7 +141,7 @@ inline constexpr std::array<ResultText, kResultCount> kResultTexts = {{
     {LUMERO_RESULT(QeTXT, SteamQe), .place = {192, 77, 135, 33}, .placeholder = "StaticText3",
      .colour = layout::kFlowRow, .pixels = 24, .spokenName = nullptr},
     {LUMERO_RESULT(ErrTXT, SteamQe), .place = {249, 106, 135, 33}, .placeholder = "StaticText3",
-     .colour = layout::kPowerRow, .pixels = 24, .spokenName = "Hälve"},
+     .colour = layout::kPowerRow, .pixels = 24, .spokenName = "Hälve", .verdictMark = &TForm1::VerdictErr},
 }};
 
 #undef LUMERO_RESULT

@@ -26,13 +26,15 @@ QString steamHint(Side side, const Phase& phase) {
 }
 
 // Gives the mark its hint; when that changes, the results beside it tell
-// assistive technology that what they say of themselves has changed.
-void mark(TForm1& form, controls::WarningMark* TForm1::*steamMark, const QString& hint) {
+// assistive technology that what they say of themselves has changed. Returns
+// whether it changed.
+bool mark(TForm1& form, controls::WarningMark* TForm1::*steamMark, const QString& hint) {
     controls::WarningMark* m = form.*steamMark;
-    if (m->Hint() == hint) return;
+    if (m->Hint() == hint) return false;
     m->SetHint(hint);
     for (const ResultText& r : kResultTexts)
         if (r.steamMark == steamMark) announceDescriptionChange(form.*r.text);
+    return true;
 }
 
 }  // namespace
@@ -42,12 +44,16 @@ void TForm1::setStatePhase(Side side, const Phase& phase) {
     mark(*this, side == Side::Supply ? &TForm1::SteamS : &TForm1::SteamR, hint);
 }
 
-// One line for each state that is steam.
+// One line for each state that is steam. The end of a complete calculation:
+// the verdict follows its figures, and where the steam warning has already
+// told of a change of the deviation's description, it is told once.
 void TForm1::setBalancePhases(const Phase& supply, const Phase& ret) {
     QStringList lines;
     if (supply.steam) lines << steamHint(Side::Supply, supply);
     if (ret.steam) lines << steamHint(Side::Return, ret);
-    mark(*this, &TForm1::SteamQe, lines.join(QLatin1Char('\n')));
+    const bool told = mark(*this, &TForm1::SteamQe, lines.join(QLatin1Char('\n')));
+    checked_ = checkFigures(calc_);
+    showVerdict(!told);
 }
 
 }  // namespace lumero

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "ui/controls/static_text.h"
 #include "ui/controls/timer.h"
 #include "ui/controls/up_down.h"
+#include "ui/controls/verdict_mark.h"
 #include "ui/controls/warning_mark.h"
 #include "ui/form1.h"
 
@@ -182,6 +184,54 @@ TEST_F(AccessibilityTest, ResultsOnSteamAreHeardWithTheWarningAndItsChangeAnnoun
     }
 }
 
+// With meter data the deviation is heard with the verdict as its description
+// (before any steam warning), and the mark beside it is a text named with the
+// verdict. A change of the verdict's words is announced on the deviation; a
+// change of the deviation that leaves them is not. Without data, nothing.
+TEST_F(AccessibilityTest, DeviationIsHeardWithTheVerdictAndItsChangeAnnounced) {
+    const auto description = [](QObject* o) { return interfaceOf(o)->text(QAccessible::Description); };
+    const QString meter = QString::fromUtf8("(klass 2, qp 1,5 m³/h, Δθmin 3 K)");
+    const QString outside =
+        QString::fromUtf8("Suurim lubatud viga ±3,63 % ") + meter + QString::fromUtf8(": hälve on üle piiri");
+    const QString within =
+        QString::fromUtf8("Suurim lubatud viga ±3,63 % ") + meter + QString::fromUtf8(": hälve on piires");
+    const QString steam = QString::fromUtf8("Otsust pole ") + meter + QString::fromUtf8(": aur, tulemused ei kehti\n") +
+                          QString::fromUtf8("Aur: Ts on üle keemistemperatuuri 143,6 °C rõhul 4 bar");
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        QString verdict;
+    };
+    TForm1& f = *form;
+    const Step steps[] = {
+        {"meter data given",
+         [&] {
+             f.setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
+         },
+         outside},
+        {"Q within", [&] { f.Qsis->setText("23,5"); }, within},
+        {"Q still within", [&] { f.Qsis->setText("23,6"); }, within},
+        {"Ts steam", [&] { f.T1sis->setText("143,7"); }, steam},
+        {"Ts liquid", [&] { f.T1sis->setText("70"); }, within},
+        {"data forgotten", [&] { f.setMeterData(std::nullopt); }, QString()},
+    };
+    EXPECT_EQ(description(form->ErrTXT), "");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        events.clear();
+        const QString before = description(form->ErrTXT);
+        step.change();
+        EXPECT_EQ(description(form->ErrTXT), step.verdict);
+        EXPECT_EQ(count(form->ErrTXT, QAccessible::DescriptionChanged), before != step.verdict ? 1 : 0);
+        EXPECT_TRUE(interfaceOf(form->ErrTXT)->text(QAccessible::Name).startsWith("Hälve = "));
+        QAccessibleInterface* mark = interfaceOf(form->VerdictErr);
+        EXPECT_EQ(mark->role(), QAccessible::StaticText);
+        EXPECT_EQ(mark->state().invisible, step.verdict.isEmpty());
+        EXPECT_EQ(mark->text(QAccessible::Name), step.verdict.section(u'\n', 0, 0));
+        EXPECT_EQ(mark->text(QAccessible::Description), "");
+    }
+}
+
 TEST_F(AccessibilityTest, BoxesAreNamedWithCaptionAndUnitAndLabelledByTheCaption) {
     struct Box {
         EditBox* TForm1::*box;
@@ -337,7 +387,8 @@ TEST_F(AccessibilityTest, FlowPointIsHeardInTheToggleNameAndItsChangeAnnounced) 
 // from the top left. The handle above the rows first; "Sup" (hidden at the start)
 // before Ps, the logo text at the end of Ps's row; S/R opens and VÄLJU closes G's row,
 // "e" ends Q's; "Ret" opens Tr's row. A steam mark comes just before the result it
-// marks (hidden, and so silent, while the water is liquid).
+// marks (hidden, and so silent, while the water is liquid); the verdict mark just
+// after the deviation (hidden without meter data).
 TEST_F(AccessibilityTest, ControlsAreHeardRowByRowFromTheTopLeft) {
     // One row of the window a line.
     // clang-format off
@@ -346,7 +397,7 @@ TEST_F(AccessibilityTest, ControlsAreHeardRowByRowFromTheTopLeft) {
         "StaticText4", "T1sis", "T1M", "StaticText6", "SteamS", "HsTXT",
         "F", "StaticText5", "P1sis", "P1M", "StaticText7", "VsTXT", "StaticText15",
         "FR", "StaticText8", "Gsis", "GM", "StaticText1", "QeTXT", "Exit",
-        "StaticText9", "Qsis", "QM", "StaticText2", "SteamQe", "ErrTXT", "StaticText16",
+        "StaticText9", "Qsis", "QM", "StaticText2", "SteamQe", "ErrTXT", "VerdictErr", "StaticText16",
         "R", "StaticText10", "T2sis", "T2M", "StaticText17", "SteamR", "HrTXT",
         "StaticText11", "P2sis", "P2M", "StaticText18", "VrTXT",
     };

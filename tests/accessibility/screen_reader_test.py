@@ -9,7 +9,9 @@ editable text, and checks after each change what the results read and that their
 text changes were announced. Then steps Ts across the boiling temperature at 4 bar
 (143,6 °C) and back, and checks that the supply results are heard with the steam
 warning while it holds, that a text named with it shows, and that its coming and
-going were announced.
+going were announced. Last gives the meter's data in "Arvesti andmed" (Ctrl+Shift+A,
+then the dialog filled through the bus) and checks that the deviation is heard with the
+verdict and its change announced.
 """
 
 import subprocess
@@ -57,6 +59,45 @@ def child(window, role, name_start):
         if c.getRole() == role and c.name.startswith(name_start):
             return c
     fail("no %s named %r... in the window" % (role, name_start))
+
+
+def find(container, role, name):
+    """The first accessible of the role and name in the container's tree."""
+    for c in container:
+        if c is None:
+            continue
+        if c.getRole() == role and c.name == name:
+            return c
+        found = find(c, role, name) if c.childCount > 0 else None
+        if found is not None:
+            return found
+    return None
+
+
+def dialog_of(program, title):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is None or app.get_process_id() != program.pid:
+            continue
+        for top in app:
+            if top is not None and top.getRole() == pyatspi.ROLE_DIALOG and top.name == title and \
+                    top.getState().contains(pyatspi.STATE_SHOWING):
+                return top
+    return None
+
+
+def open_meter_dialog(program):
+    """Ctrl+Shift+A on the window. Without a window manager a click on a bare
+    spot of the window makes it the active one, and the keys go to it."""
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
+                         check=True, capture_output=True, text=True).stdout.split()
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", out[0]],
+                              check=True, capture_output=True, text=True).stdout
+    values = dict(line.split("=", 1) for line in geometry.split())
+    subprocess.run(["xdotool", "mousemove", "--sync", str(int(values["X"]) + 100), str(int(values["Y"]) + 60),
+                    "click", "1"], check=True)
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "key", "ctrl+shift+a"], check=True)
 
 
 def text_of(accessible):
@@ -162,8 +203,32 @@ def main():
             if not expected_power.name.startswith("Qe = "):
                 fail("Qe is named %r at Ts %s" % (expected_power.name, text))
 
+        # Meter data given in "Arvesti andmed", opened with Ctrl+Shift+A and
+        # filled through the bus: the start-up check is heard with the verdict.
+        supply_box.queryEditableText().setTextContents("70")
+        flow_box.queryEditableText().setTextContents("1")
+        child(window, pyatspi.ROLE_TEXT, "Q,").queryEditableText().setTextContents("22")
+        check("back at the start", "Qe = 23,017 kW", "-4,42 %")
+        described.clear()
+        open_meter_dialog(program)
+        dialog = wait_for(lambda: dialog_of(program, "Arvesti andmed"), "the dialog on the AT-SPI bus")
+        qp_field = find(dialog, pyatspi.ROLE_TEXT, "qp, m³/h")
+        ok = find(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK")
+        if qp_field is None or ok is None:
+            fail("the dialog has no field named 'qp, m³/h' or no OK")
+        qp_field.queryEditableText().setTextContents("1,5")
+        ok.queryAction().doAction(0)
+        verdict = "Suurim lubatud viga ±3,63 % (klass 2, qp 1,5 m³/h, Δθmin 3 K): hälve on üle piiri"
+        wait_for(lambda: deviation.description == verdict,
+                 "the deviation to be described with the verdict (it is %r)" % deviation.description)
+        wait_for(lambda: deviation in described, "the change of the deviation's description to be announced")
+        if not any(c.getRole() == pyatspi.ROLE_LABEL and c.name == verdict and
+                   c.getState().contains(pyatspi.STATE_SHOWING) for c in window):
+            fail("no verdict mark named with the verdict shows")
+
         pyatspi.Registry.deregisterEventListener(description_heard, "object:property-change:accessible-description")
-        print("screen reader test: the results read and were announced as shown, with the steam warning")
+        print("screen reader test: the results read and were announced as shown, with the steam warning "
+              "and the verdict")
     finally:
         program.terminate()
         program.wait(timeout=10)

@@ -30,8 +30,10 @@
 #include "tests/common/on_screen.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/image.h"
+#include "ui/controls/static_text.h"
 #include "ui/controls/timer.h"
 #include "ui/controls/up_down.h"
+#include "ui/controls/verdict_mark.h"
 #include "ui/controls/warning_mark.h"
 #include "ui/form1.h"
 
@@ -234,6 +236,77 @@ TEST_F(WindowOnScreen, SteamMarksShowOnTheBandsOnlyWhileAStateIsSteam) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return bandsOnly(mark->geometry()) == 0; }, kWaitMs))
             << mark->objectName().toStdString() << " stays on the screen";
     }
+}
+
+// The verdict mark on the screen: without meter data the room right of the
+// deviation shows the bands alone; with them a white-rimmed badge stands there,
+// a few pixels after the caption's last ink and level with it, red with the
+// start-up state's deviation outside its limit and green once it is within;
+// the data forgotten, the bands alone again.
+TEST_F(WindowOnScreen, VerdictMarkStandsRightOfTheDeviationOnlyWithMeterData) {
+    using lumero::controls::VerdictMark;
+    // The room right of the deviation's caption, which sizes itself to its text.
+    const auto room = [&] {
+        const QRect caption = form->ErrTXT->geometry();
+        return QRect(caption.right() + 1, caption.top(), 40, caption.height());
+    };
+    const auto offBands = [&] {
+        const QRect r = room();
+        const QImage shot = grabScreen(r.translated(origin));
+        int off = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) off += shot.pixelColor(x, y) != band(r.top() + y);
+        return off;
+    };
+    EXPECT_EQ(offBands(), 0) << "a mark without meter data";
+
+    const auto near = [](const QColor& a, QRgb b) {
+        const QColor c = QColor::fromRgb(b);
+        return std::abs(a.red() - c.red()) + std::abs(a.green() - c.green()) + std::abs(a.blue() - c.blue()) < 24;
+    };
+    const auto expectBadge = [&](QRgb fill, const char* deviation) {
+        SCOPED_TRACE(deviation);
+        ASSERT_EQ(form->ErrTXT->text(), deviation);
+        const QRect place = form->VerdictErr->geometry();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QPoint probe = origin + place.topLeft() + QPoint(9, 5);
+                return near(grabScreen(QRect(probe, QSize(1, 1))).pixelColor(0, 0), fill);
+            },
+            kWaitMs))
+            << "the mark never reached the screen";
+        // Right of the caption, level with its middle.
+        EXPECT_TRUE(room().contains(place)) << place.x() << "," << place.y();
+        const QRect caption = form->ErrTXT->geometry();
+        EXPECT_LE(std::abs(2 * place.y() + place.height() - 2 * caption.y() - caption.height()), 1);
+        const QImage shot = grabScreen(place.translated(origin));
+        // The fill, and the white of the rim and the sign (edges blended).
+        int filled = 0, light = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                filled += near(c, fill);
+                light += std::min({c.red(), c.green(), c.blue()}) >= 200;
+            }
+        }
+        EXPECT_GE(filled, 80);
+        EXPECT_GE(light, 40);
+        // The bands show between the caption and the mark.
+        const QImage gap = grabScreen(QRect(origin + QPoint(place.left() - 3, place.top()), QSize(3, place.height())));
+        for (int y = 0; y < gap.height(); ++y)
+            for (int x = 0; x < gap.width(); ++x)
+                EXPECT_EQ(gap.pixelColor(x, y), band(place.top() + y)) << "column " << place.left() - 3 + x;
+    };
+
+    form->setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
+    expectBadge(VerdictMark::kOutsideFill, "-4,42 %");
+    form->Qsis->setText("23,5");
+    expectBadge(VerdictMark::kWithinFill, "2,10 %");
+    form->Gsis->setText("0");  // no flow: no verdict on the deviation left from before
+    expectBadge(VerdictMark::kNeutralFill, "2,10 %");
+
+    form->setMeterData(std::nullopt);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return offBands() == 0; }, kWaitMs)) << "the mark stays on the screen";
 }
 
 TEST_F(WindowOnScreen, AClickOutsideTheEllipseReachesTheWindowBelow) {

@@ -1,6 +1,7 @@
 // Copying the check: the menu of a right click on the bare window or a result
 // text, the shortcut from any control, the block it copies, and the boxes' own
-// menu without the Ctrl shortcuts their key filter drops.
+// menu without the Ctrl shortcuts their key filter drops. With meter data, the
+// verdict's line after the results.
 
 #include <QAction>
 #include <QApplication>
@@ -75,13 +76,14 @@ struct CheckCopy : ::testing::Test {
 };
 
 TEST_F(CheckCopy, RightClickOnTheBareWindowOrAResultTextCopiesTheWholeCheck) {
-    const QStringList checkMenu{"Kopeeri tulemused"};
+    const QStringList checkMenu{"Kopeeri tulemused", QString::fromUtf8("Arvesti andmed…")};
     EXPECT_EQ(menuAt(QPoint(420, 170)), checkMenu);                  // bare window
     EXPECT_EQ(menuAt(form->HsTXT->geometry().center()), checkMenu);  // result texts
     EXPECT_EQ(menuAt(form->ErrTXT->geometry().center()), checkMenu);
     const QStringList boxMenu = menuAt(form->Gsis->geometry().center());
     EXPECT_GT(boxMenu.size(), 1) << "the box keeps its own edit menu";
     EXPECT_TRUE(boxMenu.contains("Kopeeri tulemused"));
+    EXPECT_TRUE(boxMenu.endsWith(QString::fromUtf8("Arvesti andmed…")));
     EXPECT_TRUE(menuAt(form->Exit->geometry().center()).isEmpty());
 
     QMenu* menu = rightClick(QPoint(420, 170));
@@ -159,7 +161,7 @@ TEST_F(CheckCopy, BoxMenuShowsNoDroppedShortcutsAndItsEntriesWork) {
     std::unique_ptr<QMenu> menu(box->contextMenu());
     EXPECT_TRUE(menu->actions().contains(form->CopyCheck));
     for (QAction* action : menu->actions()) {
-        if (action->isSeparator() || action == form->CopyCheck) continue;
+        if (action->isSeparator() || action == form->CopyCheck || action == form->EnterMeterData) continue;
         EXPECT_FALSE(action->text().contains(u'\t')) << action->text().toStdString();
         EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
     }

@@ -22,7 +22,9 @@ using lumero::controls::StaticText;
 
 namespace {
 
-enum class Kind { Image, Box, Text, Button, Spinner, Timer, Mark };
+// A Verdict mark stands beside the deviation's caption, which sizes itself to
+// its text in the platform's font: its place is checked against the caption.
+enum class Kind { Image, Box, Text, Button, Spinner, Timer, Mark, Verdict };
 
 #if defined(Q_OS_WIN)
 // Windows has the layout's own faces.
@@ -135,6 +137,9 @@ const Component kLayout[] = {
     {"SteamS", Kind::Mark, {250, 37, 18, 18}, nullptr, {}, {}, 0, kSans, "", Qt::ArrowCursor, false},
     {"SteamR", Kind::Mark, {250, 157, 18, 18}, nullptr, {}, {}, 0, kSans, "", Qt::ArrowCursor, false},
     {"SteamQe", Kind::Mark, {227, 111, 18, 18}, nullptr, {}, {}, 0, kSans, "", Qt::ArrowCursor, false},
+    // Four pixels right of the deviation's caption, level with it (at 336, 110
+    // with Linux's faces), hidden without meter data.
+    {"VerdictErr", Kind::Verdict, {4, 0, 18, 18}, nullptr, {}, {}, 0, kSans, "", Qt::ArrowCursor, false},
 };
 
 QColor groundOf(const QWidget* w) {
@@ -178,7 +183,13 @@ TEST(Layout, EveryComponentAsLaidOut) {
         if (c.kind == Kind::Timer) continue;
         const auto* w = form.findChild<QWidget*>(c.name, Qt::FindDirectChildrenOnly);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->pos(), c.place.topLeft());
+        if (c.kind == Kind::Verdict) {
+            const QRect caption = form.ErrTXT->geometry();
+            EXPECT_EQ(w->pos(), QPoint(caption.right() + 1 + c.place.x(),
+                                       caption.top() + (caption.height() - c.place.height()) / 2));
+        } else {
+            EXPECT_EQ(w->pos(), c.place.topLeft());
+        }
         if (c.kind != Kind::Text) {
             EXPECT_EQ(w->size(), c.place.size());
         }

@@ -1,9 +1,10 @@
 // A seeded stream of random user events against the window: typed keys, pastes,
 // Up and Down keys, spinner presses, repeats and releases with any button,
 // pointer moves on and off a held arrow, timer ticks, hover moves and
-// flow-point toggles. After every event the window must be sound:
-// each readable box inside its range, and the captions those of a fresh
-// calculation from the six texts whenever all six read.
+// flow-point toggles; now and then between them the meter's data change. After
+// every event the window must be sound: each readable box inside its range, the
+// captions those of a fresh calculation from the six texts whenever all six
+// read, and the verdict beside the deviation that of those captions.
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,14 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
+#include "calc/permitted_error.h"
 #include "reference/table_view.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
@@ -24,9 +27,11 @@
 #include "ui/controls/static_text.h"
 #include "ui/controls/timer.h"
 #include "ui/controls/up_down.h"
+#include "ui/controls/verdict_mark.h"
 #include "ui/controls/warning_mark.h"
 #include "ui/form1.h"
 #include "ui/input_fields.h"
+#include "ui/verdict_text.h"
 
 using lumero::Extended;
 using lumero::TForm1;
@@ -46,8 +51,12 @@ struct Range {
 
 class RandomEvents {
 public:
-    explicit RandomEvents(std::uint64_t seed) : rng_(seed) {
+    // The meter's data come from a stream of their own, so that the user's
+    // events are those of the seed whatever the data do. The window starts
+    // with a class 2 meter of qp 1,5 m³/h and Δθmin 3 K.
+    explicit RandomEvents(std::uint64_t seed) : rng_(seed), meterRng_(seed + 1) {
         form_ = std::make_unique<TForm1>();
+        form_->setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
         form_->show();
         for (const lumero::InputField& f : lumero::kInputFields) {
             boxes_.push_back(form_.get()->*f.box);
@@ -60,6 +69,7 @@ public:
     long fullChecks() const { return fullChecks_; }
 
     void next() {
+        changeMeterDataNowAndThen();
         const int kind = static_cast<int>(pick(100));
         const size_t i = pick(lumero::kInputCount);
         EditBox* box = boxes_[i];
@@ -152,6 +162,14 @@ public:
             if (r == 5 && calc.Qe == 0) continue;  // a zero power keeps the last deviation
             ASSERT_EQ(shown[r]->text().toStdString(), fresh.captions[r]) << "caption " << r;
         }
+        // The verdict as the meter's data give it on those captions.
+        const std::optional<lumero::MeterData>& meter = form_->meterData();
+        const lumero::controls::VerdictMark* verdict = form_->VerdictErr;
+        ASSERT_EQ(verdict->Hint().isEmpty(), !meter.has_value());
+        if (meter && fresh.balanceWrites > 0) {
+            const QString expected = lumero::verdictText(*meter, lumero::judge(*meter, lumero::checkFigures(calc)));
+            ASSERT_EQ(verdict->Hint().toStdString(), expected.toStdString());
+        }
         // The steam marks as the phases that came with those captions.
         const bool steam[] = {fresh.statePhases[0].steam, fresh.statePhases[1].steam,
                               fresh.balancePhases[0].steam || fresh.balancePhases[1].steam};
@@ -166,6 +184,20 @@ public:
 
 private:
     size_t pick(size_t n) { return static_cast<size_t>(rng_() % n); }
+
+    // About once in 500 events: other meter data, now and then none.
+    void changeMeterDataNowAndThen() {
+        if (meterRng_() % 500 != 0) return;
+        static const Extended qps[] = {0.6L, 1.5L, 2.5L, 15, 1e-6L, 1e6L};
+        static const Extended dtMins[] = {3, 5, 10, 0.5L, 150};
+        if (meterRng_() % 4 == 0) {
+            form_->setMeterData(std::nullopt);
+            return;
+        }
+        form_->setMeterData(lumero::MeterData{static_cast<lumero::AccuracyClass>(1 + meterRng_() % 3),
+                                              qps[meterRng_() % std::size(qps)],
+                                              dtMins[meterRng_() % std::size(dtMins)]});
+    }
     Qt::MouseButton pickButton() {
         const size_t b = pick(10);
         return b < 8 ? Qt::LeftButton : (b == 8 ? Qt::RightButton : Qt::MiddleButton);
@@ -214,6 +246,7 @@ private:
     }
 
     std::mt19937_64 rng_;
+    std::mt19937_64 meterRng_;
     std::unique_ptr<TForm1> form_;
     std::vector<EditBox*> boxes_;
     std::vector<UpDown*> spinners_;

@@ -1,10 +1,13 @@
 // Qt's own texts in the desktop's language: the input boxes' menu and the error
 // box's button follow the user's locale where a translation exists (Qt's
-// installed one, or for Estonian the program's own); "Kopeeri tulemused" stays.
+// installed one, or for Estonian the program's own); "Kopeeri tulemused" and
+// "Arvesti andmed…" stay.
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QLocale>
 #include <QMenu>
+#include <QPushButton>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -13,6 +16,7 @@
 
 #include "ui/controls/edit_box.h"
 #include "ui/form1.h"
+#include "ui/meter_dialog.h"
 #include "ui/translations.h"
 
 namespace {
@@ -27,26 +31,40 @@ QStringList boxMenu() {
     return entries;
 }
 
+// The meter data dialog's OK and Cancel, without their mnemonics.
+QStringList dialogButtons() {
+    lumero::MeterDialog dialog(std::nullopt);
+    QStringList texts;
+    for (const auto which : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel})
+        texts << dialog.Buttons->button(which)->text().remove(QLatin1Char('&'));
+    return texts;
+}
+
 }  // namespace
 
 TEST(QtTranslation, BoxMenuAndOkFollowTheLocaleWhereATranslationExists) {
-    const QStringList english{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All", "Kopeeri tulemused"};
+    const QStringList english{
+        "&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All", "Kopeeri tulemused", "Arvesti andmed…"};
     struct Case {
         const char* locale;
         bool translated;
         QStringList menu;
+        QStringList buttons;
     };
     const Case cases[] = {
         {"et_EE",
          true,
-         {"&Võta tagasi", "&Tee uuesti", "&Lõika", "&Kopeeri", "&Aseta", "Kustuta", "Vali kõik", "Kopeeri tulemused"}},
+         {"&Võta tagasi", "&Tee uuesti", "&Lõika", "&Kopeeri", "&Aseta", "Kustuta", "Vali kõik", "Kopeeri tulemused",
+          "Arvesti andmed…"},
+         {"OK", "Loobu"}},
         {"de_DE",  // Qt's own, installed by qt6-translations-l10n
          true,
          {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen",
-          "Kopeeri tulemused"}},
-        {"en_US", false, english},
-        {"C", false, english},
-        {"sw_KE", false, english},  // neither Qt nor the program has Swahili
+          "Kopeeri tulemused", "Arvesti andmed…"},
+         {"OK", "Abbrechen"}},
+        {"en_US", false, english, {"OK", "Cancel"}},
+        {"C", false, english, {"OK", "Cancel"}},
+        {"sw_KE", false, english, {"OK", "Cancel"}},  // neither Qt nor the program has Swahili
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -54,10 +72,14 @@ TEST(QtTranslation, BoxMenuAndOkFollowTheLocaleWhereATranslationExists) {
         QTranslator* translator = lumero::installQtTranslation(QLocale(QString::fromLatin1(c.locale)), &owner);
         EXPECT_EQ(translator != nullptr, c.translated);
         EXPECT_EQ(boxMenu(), c.menu);
+        EXPECT_EQ(dialogButtons(), c.buttons);
         if (translator != nullptr) {
-            // The error box's OK, in the contexts Qt 6.4's themes ask it in.
+            // The error box's OK and the dialog's OK and Cancel, in the
+            // contexts Qt 6.4's themes ask them in.
             EXPECT_FALSE(translator->translate("QPlatformTheme", "OK").isEmpty());
             EXPECT_FALSE(translator->translate("QGnomeTheme", "&OK").isEmpty());
+            EXPECT_FALSE(translator->translate("QPlatformTheme", "Cancel").isEmpty());
+            EXPECT_FALSE(translator->translate("QGnomeTheme", "&Cancel").isEmpty());
         }
     }
     EXPECT_EQ(boxMenu(), english) << "a translation outlived its owner";

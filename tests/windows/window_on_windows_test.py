@@ -41,6 +41,11 @@ G_BOX = (90, 90)
 EXIT = (512, 105)
 LOGO = (458, 72)
 MAIL = (459, 121)
+# The deviation's caption: the middle of its start-up text, and its rows.
+DEVIATION_MIDDLE = 300
+DEVIATION_ROWS = range(108, 138)
+# The verdict mark's fill for a deviation outside the limit.
+OUTSIDE_FILL = (190, 20, 20)
 
 
 def run(*args, check=True):
@@ -86,6 +91,10 @@ def wait_for(what, timeout=30.0, step=0.1):
             return result
         time.sleep(step)
     return None
+
+
+def near(a, b):
+    return sum(abs(p - q) for p, q in zip(a, b)) < 40
 
 
 def visible_windows():
@@ -306,6 +315,39 @@ class LumeroOnWindows(unittest.TestCase):
         self.assertGreater(red, 60, "no error icon")
         xdotool("key", "Return")
         self.assertTrue(wait_for(lambda: error_box() is None, timeout=10), "Enter did not close the box")
+
+    def test_meter_data_bring_the_verdict_beside_the_deviation(self):
+        # From the middle of the deviation to the maker's "e": no red there.
+        room = [(x, y) for x in range(DEVIATION_MIDDLE, 430) for y in DEVIATION_ROWS]
+        reds = lambda shot: sum(1 for x, y in room if near(shot.at(self.x + x, self.y + y), OUTSIDE_FILL))
+        self.assertEqual(reds(Shot()), 0, "a mark without meter data")
+
+        # Ctrl+Shift+A opens "Arvesti andmed" with the focus in qp (Qt on Windows
+        # adds the program's name to a dialog's title); without a window manager
+        # the keys go where the pointer is.
+        def dialog():
+            for w in visible_windows():
+                if window_name(w).startswith("Arvesti andmed"):
+                    return w
+            return None
+
+        self.move_to((FREE_COLUMN, FREE_ROWS[len(FREE_ROWS) // 2]))
+        for _ in range(3):
+            xdotool("key", "ctrl+shift+a")
+            if wait_for(dialog, timeout=10):
+                break
+        box = dialog()
+        self.assertIsNotNone(box, "no dialog")
+        dx, dy, dw, dh = geometry(box)
+        xdotool("mousemove", "--sync", dx + dw // 2, dy + 5)
+        time.sleep(0.5)
+        xdotool("key", "1", "comma", "5", "Return")
+        self.assertTrue(wait_for(lambda: dialog() is None, timeout=10), "Enter did not take the data")
+
+        self.assertTrue(wait_for(lambda: reds(Shot()) > 60, timeout=10), "no red mark right of the deviation")
+        lines = self.copied_check()
+        self.assertEqual(lines[7:13], STARTUP_RESULTS)
+        self.assertEqual(lines[13], "Suurim lubatud viga ±3,63 % (klass 2, qp 1,5 m³/h, Δθmin 3 K): hälve on üle piiri")
 
     def test_a_drag_of_the_handle_moves_the_window_by_the_pointers_travel(self):
         dx, dy = 100, 50

@@ -1,8 +1,8 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <!-- The few texts of Qt that the window shows, in Estonian, the window's own
-     language: the input boxes' menu and the error box's button. Qt brings no
-     Estonian translation of its own. -->
+     language: the input boxes' menu, the error box's button and the buttons of
+     the meter data dialog. Qt brings no Estonian translation of its own. -->
 <TS version="2.1" language="et">
 <context>
     <name>QLineEdit</name>
@@ -15,13 +15,15 @@
     <message><source>Select All</source><translation>Vali kõik</translation></message>
 </context>
 <context>
-    <!-- The message box's OK button as most desktops have it. -->
+    <!-- The message box's and the dialog's buttons as most desktops have them. -->
     <name>QPlatformTheme</name>
     <message><source>OK</source><translation>OK</translation></message>
+    <message><source>Cancel</source><translation>Loobu</translation></message>
 </context>
 <context>
-    <!-- The same button under GNOME's theme. -->
+    <!-- The same buttons under GNOME's theme. -->
     <name>QGnomeTheme</name>
     <message><source>&amp;OK</source><translation>&amp;OK</translation></message>
+    <message><source>&amp;Cancel</source><translation>&amp;Loobu</translation></message>
 </context>
 </TS>

@@ -1,0 +1,90 @@
+#pragma once
+// The meter's permitted error: the largest error a complete heat meter of its
+// accuracy class may make at the flow and temperature difference of this
+// check, from its nameplate (class, permanent flow rate qp, lowest temperature
+// difference Δθmin), and whether the check's deviation lies within it.
+
+#include <optional>
+#include <string>
+
+#include "calc/extended.h"
+#include "calc/heat_balance.h"
+
+namespace lumero {
+
+// The meter's accuracy class.
+enum class AccuracyClass { One = 1, Two = 2, Three = 3 };
+
+// What the meter's nameplate says. Entered by the user; lives as long as the
+// window.
+struct MeterData {
+    AccuracyClass accuracyClass = AccuracyClass::Two;
+    Extended qp = 0;     // permanent flow rate, m³/h, above 0
+    Extended dtMin = 0;  // lowest temperature difference Δθmin, K, above 0
+    bool operator==(const MeterData&) const = default;
+};
+
+// Why a check has no verdict.
+enum class NoVerdict {
+    Steam,       // a state is steam: the results do not hold
+    NoFlow,      // the flow is 0: no power flows, the deviation is an earlier one
+    NoPower,     // Qe is 0: there is no deviation, the one shown is an earlier one
+    BelowDtMin,  // Δθ below Δθmin: the meter is outside its rated conditions
+};
+
+// The maximum permissible error of the complete meter and its three parts, in
+// percent of the true value; or, where the rule gives none, why.
+struct PermittedError {
+    Extended Ef = 0;  // flow sensor
+    Extended Et = 0;  // temperature sensor pair
+    Extended Ec = 0;  // calculator
+    Extended E = 0;   // the complete meter: Ef + Et + Ec
+    std::optional<NoVerdict> none;
+    bool operator==(const PermittedError&) const = default;
+};
+
+// The rule for the meter at the flow q (m³/h) and the temperature difference
+// dTheta = Ts - Tr (K). No E where q is not above 0 (NoFlow) or dTheta lies
+// below Δθmin (BelowDtMin, also where it is negative).
+PermittedError permittedError(const MeterData& meter, Extended q, Extended dTheta);
+
+// The deviation against E as the window shows them: the deviation written
+// with two decimals, as its caption has it, is within when its magnitude is
+// not above E written with two decimals. So a verdict never contradicts the
+// figure beside it.
+bool withinShown(Extended deviation, Extended e);
+
+// The figures of one complete calculation that a verdict rests on.
+struct CheckFigures {
+    Extended G = 0;    // volume flow, m³/h
+    Extended T1 = 0;   // supply temperature, °C
+    Extended T2 = 0;   // return temperature, °C
+    Extended Qe = 0;   // power the flow carries, kW
+    Extended Err = 0;  // deviation shown, %
+    bool steam = false;
+    bool operator==(const CheckFigures&) const = default;
+};
+
+// The figures of the calculation's last complete run.
+CheckFigures checkFigures(const HeatBalance& balance);
+
+// The verdict on a check.
+struct Verdict {
+    PermittedError error;  // E and its parts, or why there is none
+    Extended dTheta = 0;   // Ts - Tr, as the verdict took it
+    bool within = false;   // the deviation shown is within E shown; only with an E
+    bool operator==(const Verdict&) const = default;
+};
+
+// The verdict: no verdict while a state is steam, where G is 0, where Qe is 0
+// (in this order: each makes the deviation shown no deviation of this check),
+// and where the rule gives no E; otherwise within or outside. Δθ is Ts - Tr
+// as read from the boxes, taken to 15 significant digits (as it is written),
+// so that 53,1 - 50,1 is 3 and not the binary remainder of the two readings.
+Verdict judge(const MeterData& meter, const CheckFigures& check);
+
+// The temperature difference that judge() takes: Ts - Tr to 15 significant
+// digits.
+Extended temperatureDifference(Extended t1, Extended t2);
+
+}  // namespace lumero

@@ -1,0 +1,254 @@
+// The meter's permitted error: the rule's parts against values worked by hand,
+// its constants, the comparison on the shown figures, and the verdict on whole
+// calculations.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "calc/heat_balance.h"
+#include "calc/number_text.h"
+#include "calc/permitted_error.h"
+#include "reference/table_view.h"
+
+using lumero::AccuracyClass;
+using lumero::CheckFigures;
+using lumero::Extended;
+using lumero::MeterData;
+using lumero::NoVerdict;
+using lumero::PermittedError;
+using lumero::permittedError;
+
+namespace {
+
+// Every class, qp/q from 0,1 to 100 and beyond (the 5 % cap of the flow sensor
+// reached and not), Δθ from Δθmin to 150 K. Worked by hand:
+// Ef = base + k·qp/q capped at 5, Et = 0,5 + 3·Δθmin/Δθ, Ec = 0,5 + Δθmin/Δθ.
+TEST(PermittedError, PartsAndSumWorkedByHand) {
+    const struct {
+        AccuracyClass c;
+        Extended qp, q, dtMin, dTheta;
+        Extended Ef, Et, Ec, E;
+    } table[] = {
+        // class 1: 1 + 0,01 qp/q
+        {AccuracyClass::One, 1.5L, 15, 3, 3, 1.001L, 3.5L, 1.5L, 6.001L},    // qp/q 0,1; Δθ = Δθmin
+        {AccuracyClass::One, 1.5L, 0.015L, 3, 150, 2, 0.56L, 0.52L, 3.08L},  // qp/q 100
+        {AccuracyClass::One, 6, 0.015L, 5, 20, 5, 1.25L, 0.75L, 7},          // qp/q 400: the cap itself
+        {AccuracyClass::One, 15, 0.015L, 10, 10, 5, 3.5L, 1.5L, 10},         // qp/q 1000: capped
+        // class 2: 2 + 0,02 qp/q
+        {AccuracyClass::Two, 1.5L, 1, 3, 20, 2.03L, 0.95L, 0.65L, 3.63L},     // the start-up state
+        {AccuracyClass::Two, 0.6L, 6, 3, 150, 2.002L, 0.56L, 0.52L, 3.082L},  // qp/q 0,1
+        {AccuracyClass::Two, 2.5L, 0.025L, 5, 50, 4, 0.8L, 0.6L, 5.4L},       // qp/q 100: under the cap
+        {AccuracyClass::Two, 1.5L, 0.01L, 3, 3, 5, 3.5L, 1.5L, 10},           // qp/q 150: the cap itself
+        {AccuracyClass::Two, 40, 0.1L, 10, 40, 5, 1.25L, 0.75L, 7},           // qp/q 400: capped
+        // class 3: 3 + 0,05 qp/q
+        {AccuracyClass::Three, 1, 10, 10, 40, 3.005L, 1.25L, 0.75L, 5.005L},  // qp/q 0,1
+        {AccuracyClass::Three, 2, 0.1L, 3, 150, 4, 0.56L, 0.52L, 5.08L},      // qp/q 20
+        {AccuracyClass::Three, 4, 0.1L, 5, 20, 5, 1.25L, 0.75L, 7},           // qp/q 40: the cap itself
+        {AccuracyClass::Three, 10, 0.1L, 5, 5, 5, 3.5L, 1.5L, 10},            // qp/q 100: capped
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(testing::Message() << "class " << static_cast<int>(row.c) << ", qp " << row.qp << ", q " << row.q
+                                        << ", dtMin " << row.dtMin << ", dTheta " << row.dTheta);
+        const PermittedError r = permittedError(MeterData{row.c, row.qp, row.dtMin}, row.q, row.dTheta);
+        ASSERT_FALSE(r.none.has_value());
+        // The inputs are decimal fractions read into binary: a few units in the
+        // last place of 64 bits.
+        EXPECT_NEAR(r.Ef, row.Ef, 1e-16L);
+        EXPECT_NEAR(r.Et, row.Et, 1e-16L);
+        EXPECT_NEAR(r.Ec, row.Ec, 1e-16L);
+        EXPECT_NEAR(r.E, row.E, 1e-16L);
+        EXPECT_LE(r.Ef, 5.0L);
+    }
+}
+
+// The rule written again with its coefficients read from their decimal texts:
+// the same bits over a grid. A coefficient written without its L suffix would
+// round through double and part from this in the last digits.
+TEST(PermittedError, CoefficientsAreExtendedValues) {
+    auto text = [](const char* t) { return lumero::StrToFloat(t); };
+    const struct {
+        AccuracyClass c;
+        Extended base, k;
+    } classes[] = {{AccuracyClass::One, text("1"), text("0,01")},
+                   {AccuracyClass::Two, text("2"), text("0,02")},
+                   {AccuracyClass::Three, text("3"), text("0,05")}};
+    const Extended half = text("0,5");
+    for (const auto& c : classes) {
+        for (const char* qpText : {"0,6", "1,5", "2,5", "3,5", "15"}) {
+            for (int qMilli = 7; qMilli <= 100000; qMilli = qMilli * 3 + 1) {
+                for (const char* dtMinText : {"3", "5", "10", "3,3"}) {
+                    for (const char* dThetaText : {"3,3", "11,1", "20,7", "149,9"}) {
+                        const Extended qp = text(qpText), q = qMilli / 1000.0L, dtMin = text(dtMinText),
+                                       dTheta = text(dThetaText);
+                        if (dTheta < dtMin) continue;
+                        const PermittedError r = permittedError(MeterData{c.c, qp, dtMin}, q, dTheta);
+                        const Extended ef = std::fmin(c.base + c.k * (qp / q), text("5"));
+                        const Extended et = half + text("3") * (dtMin / dTheta);
+                        const Extended ec = half + dtMin / dTheta;
+                        ASSERT_EQ(r.Ef, ef) << qpText << " " << q;
+                        ASSERT_EQ(r.Et, et) << dtMinText << " " << dThetaText;
+                        ASSERT_EQ(r.Ec, ec) << dtMinText << " " << dThetaText;
+                        ASSERT_EQ(r.E, ef + et + ec);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Where the rule gives no E: no flow, and a temperature difference below the
+// meter's lowest (a negative one too); at Δθmin itself it applies.
+TEST(PermittedError, NoFlowAndBelowTheLowestTemperatureDifference) {
+    const MeterData meter{AccuracyClass::Two, 1.5L, 3};
+    const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+    const struct {
+        Extended q, dTheta;
+        std::optional<NoVerdict> none;
+    } table[] = {
+        {0, 20, NoVerdict::NoFlow},
+        {-1, 20, NoVerdict::NoFlow},
+        {nan, 20, NoVerdict::NoFlow},
+        {0, 1, NoVerdict::NoFlow},  // the flow first
+        {1, std::nextafter(Extended{3}, Extended{0}), NoVerdict::BelowDtMin},
+        {1, 0, NoVerdict::BelowDtMin},
+        {1, -20, NoVerdict::BelowDtMin},
+        {1, nan, NoVerdict::BelowDtMin},
+        {1, 3, std::nullopt},
+        {0.001L, 150, std::nullopt},
+    };
+    for (const auto& row : table) {
+        const PermittedError r = permittedError(meter, row.q, row.dTheta);
+        EXPECT_EQ(r.none, row.none) << "q " << row.q << ", dTheta " << row.dTheta;
+        if (r.none) {
+            EXPECT_EQ(r.E, 0);
+        }
+    }
+    // qp/q beyond the extended range meets the cap as any large ratio does.
+    const PermittedError huge = permittedError(MeterData{AccuracyClass::One, 1e4900L, 3}, 1e-4900L, 3);
+    EXPECT_EQ(huge.Ef, 5);
+    EXPECT_EQ(huge.E, 10);
+}
+
+// The verdict compares the figures as the window writes them, two decimals
+// each, the halves rounded away from zero after 18 significant digits.
+TEST(PermittedError, WithinComparesTheShownFigures) {
+    const struct {
+        Extended deviation, e;
+        bool within;
+    } table[] = {
+        {-4.4165958590L, 3.63L, false},  // the start-up state
+        {3.63L, 3.63L, true},
+        {-3.63L, 3.63L, true},
+        {3.625L, 3.63L, true},    // shown 3,63
+        {-3.635L, 3.63L, false},  // shown -3,64
+        {3.6349L, 3.625L, true},  // both shown 3,63: above E, yet not above the E shown
+        {3.6351L, 3.6349L, false},
+        {3.6249L, 3.625L, true},  // 3,62 against 3,63
+        {-0.004L, 0.004L, true},  // 0,00 against 0,00
+        {-10.0049L, 10, true},    // 10,00 against 10,00
+        {10.005L, 10, false},     // 10,01
+        {-1e20L, 10, false},      // written in the general form, 1E20
+        {-196.59L, 5, false},
+    };
+    for (const auto& row : table)
+        EXPECT_EQ(lumero::withinShown(row.deviation, row.e), row.within) << row.deviation << " against " << row.e;
+}
+
+// Ts - Tr as the verdict takes it: to 15 significant digits, so a difference
+// of two readings with different binary remainders is the decimal one.
+TEST(PermittedError, TemperatureDifferenceDropsTheReadingsRemainders) {
+    const Extended ts = lumero::StrToFloat("64,2"), tr = lumero::StrToFloat("61,2");
+    ASSERT_NE(ts - tr, 3) << "the readings should part in their last bits";
+    EXPECT_EQ(lumero::temperatureDifference(ts, tr), 3);
+    EXPECT_EQ(lumero::temperatureDifference(70, 50), 20);
+    EXPECT_EQ(lumero::temperatureDifference(50, 70), -20);
+    EXPECT_EQ(lumero::temperatureDifference(lumero::StrToFloat("70,123"), 50), lumero::StrToFloat("20,123"));
+}
+
+// The verdict on whole calculations, from the start-up state.
+class VerdictTest : public ::testing::Test {
+protected:
+    VerdictTest() { calc.loadConstants(); }
+    lumero::Verdict verdictFor(std::array<const char*, 6> inputs, const MeterData& meter = kStartMeter) {
+        for (size_t i = 0; i < inputs.size(); ++i) view.inputs[i] = inputs[i];
+        calc.Arvutus(view);
+        return lumero::judge(meter, lumero::checkFigures(calc));
+    }
+    static constexpr MeterData kStartMeter{AccuracyClass::Two, 1.5L, 3};
+    lumero::HeatBalance calc;
+    lumero::testing::TableView view;
+};
+
+TEST_F(VerdictTest, WithinAndOutsideOnTheShownDeviation) {
+    const struct {
+        std::array<const char*, 6> inputs;
+        const char* deviation;  // as the caption shows it
+        const char* e;          // E, two decimals
+        bool within;
+    } table[] = {
+        {{"70", "4", "50", "2", "1", "22"}, "-4,42 %", "3,63", false},     // the start-up state
+        {{"70", "4", "50", "2", "1", "23,5"}, "2,10 %", "3,63", true},     // within
+        {{"70", "4", "50", "2", "1", "23,852"}, "3,63 %", "3,63", true},   // the shown deviation is E: within
+        {{"70", "4", "50", "2", "1", "23,854"}, "3,64 %", "3,63", false},  // one step beyond
+        {{"70", "4", "50", "2", "1", "22,181"}, "-3,63 %", "3,63", true},  // the same below
+        {{"70", "4", "50", "2", "1", "22,179"}, "-3,64 %", "3,63", false},
+        // Δθ = Δθmin, although 64,2 - 61,2 in binary lies a hair below 3:
+        // E = 2,03 + 3,5 + 1,5
+        {{"64,2", "4", "61,2", "2", "1", "3,3"}, "-4,97 %", "7,03", true},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.inputs[5]);
+        const lumero::Verdict v = verdictFor(row.inputs);
+        ASSERT_EQ(view.caption(lumero::Result::ErrTXT), row.deviation);
+        ASSERT_FALSE(v.error.none.has_value());
+        EXPECT_EQ(lumero::FormatFloat("0.00", v.error.E), row.e);
+        EXPECT_EQ(v.within, row.within);
+    }
+}
+
+TEST_F(VerdictTest, NoVerdictAndWhy) {
+    const struct {
+        std::array<const char*, 6> inputs;
+        NoVerdict why;
+    } table[] = {
+        {{"150", "4", "50", "2", "1", "22"}, NoVerdict::Steam},   // the supply boils at 143,6 °C
+        {{"70", "4", "50", "0,1", "0", "22"}, NoVerdict::Steam},  // the return boils at 45,8 °C: before the flow
+        {{"70", "4", "50", "2", "0", "22"}, NoVerdict::NoFlow},
+        {{"60", "3", "60", "3", "1", "22"}, NoVerdict::NoPower},  // the same state twice
+        {{"52", "4", "50", "2", "1", "22"}, NoVerdict::BelowDtMin},
+        {{"50", "2", "70", "4", "1", "22"}, NoVerdict::BelowDtMin},  // return hotter than supply
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(testing::Message() << row.inputs[0] << " " << row.inputs[2] << " " << row.inputs[4]);
+        const lumero::Verdict v = verdictFor(row.inputs);
+        EXPECT_EQ(v.error.none, row.why);
+        EXPECT_FALSE(v.within);
+    }
+}
+
+// The figures are those of the last complete calculation: a Qe of 0 leaves the
+// earlier deviation shown, and no verdict is given on it.
+TEST_F(VerdictTest, AnEarlierDeviationGetsNoVerdict) {
+    ASSERT_FALSE(verdictFor({"70", "4", "50", "2", "1", "23,5"}).error.none.has_value());
+    const lumero::Verdict v = verdictFor({"70", "4", "50", "2", "0", "23,5"});
+    EXPECT_EQ(view.caption(lumero::Result::ErrTXT), "2,10 %");
+    EXPECT_EQ(v.error.none, NoVerdict::NoFlow);
+}
+
+// The meter's data decide: the same check is outside for class 1, within for a
+// class 3 meter with a small qp.
+TEST_F(VerdictTest, TheMetersDataDecide) {
+    const std::array<const char*, 6> check{"70", "4", "50", "2", "1", "22"};  // -4,42 %
+    EXPECT_FALSE(verdictFor(check, MeterData{AccuracyClass::One, 1.5L, 3}).within);
+    // 3 + 0,05 · 15 + 0,95 + 0,65 = 5,35
+    const lumero::Verdict v = verdictFor(check, MeterData{AccuracyClass::Three, 15, 3});
+    EXPECT_EQ(lumero::FormatFloat("0.00", v.error.E), "5,35");
+    EXPECT_TRUE(v.within);
+    // Δθmin 25 K: the 20 K of the check lies below it.
+    EXPECT_EQ(verdictFor(check, MeterData{AccuracyClass::Three, 15, 25}).error.none, NoVerdict::BelowDtMin);
+}
+
+}  // namespace

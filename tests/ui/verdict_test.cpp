@@ -1,0 +1,364 @@
+// The verdict: the mark (shown only with a hint, its sign drawn in shape and
+// colour, readable on the window), the verdict in words, and both on the window
+// as a user meets them: beside the deviation and in the copied check, opened
+// with Ctrl+Shift+A or from the menus.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "calc/permitted_error.h"
+#include "tests/ui/report_recorder.h"
+#include "ui/controls/edit_box.h"
+#include "ui/controls/static_text.h"
+#include "ui/controls/verdict_mark.h"
+#include "ui/form1.h"
+#include "ui/meter_dialog.h"
+#include "ui/verdict_text.h"
+
+using lumero::AccuracyClass;
+using lumero::CheckFigures;
+using lumero::MeterData;
+using lumero::controls::VerdictMark;
+using Sign = lumero::controls::VerdictMark::Sign;
+
+namespace {
+
+// Relative luminance and contrast ratio as the web content accessibility
+// guidelines define them.
+double luminance(const QColor& c) {
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool near(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 24;
+}
+
+TEST(VerdictMark, ShownOnlyWithAHintThatIsItsTipAndName) {
+    QWidget window;
+    auto& mark = *new VerdictMark(&window);
+    window.show();
+    EXPECT_FALSE(mark.isVisible()) << "hidden until it has a hint";
+    EXPECT_EQ(mark.focusPolicy(), Qt::NoFocus);
+    mark.SetVerdict(Sign::Outside, "hälve on üle piiri");
+    EXPECT_TRUE(mark.isVisible());
+    EXPECT_EQ(mark.sign(), Sign::Outside);
+    EXPECT_EQ(mark.toolTip(), "hälve on üle piiri");
+    EXPECT_EQ(mark.accessibleName(), "hälve on üle piiri");
+    mark.SetVerdict(Sign::Within, "hälve on piires");
+    EXPECT_EQ(mark.sign(), Sign::Within);
+    EXPECT_EQ(mark.accessibleName(), "hälve on piires");
+    mark.SetVerdict(Sign::Neutral, "");
+    EXPECT_FALSE(mark.isVisible());
+    EXPECT_EQ(mark.toolTip(), "");
+}
+
+// Each sign as drawn: a white rim round its fill, and a white sign of its own
+// shape: a check (ink low left of the centre, the centre's top clear), a cross
+// (ink at the centre and towards the corners), a bar (ink across the centre
+// only).
+TEST(VerdictMark, EachSignHasItsFillAndShape) {
+    const int s = VerdictMark::kSize;
+    const QColor ink = QColor::fromRgb(VerdictMark::kInk);
+    const struct {
+        Sign sign;
+        QPoint inkAt[2];
+        QPoint fillAt[2];
+    } table[] = {
+        {Sign::Within, {{8, 12}, {12, 7}}, {{9, 6}, {5, 12}}},
+        {Sign::Outside, {{9, 9}, {6, 6}}, {{9, 5}, {5, 9}}},
+        {Sign::Neutral, {{9, 9}, {6, 9}}, {{9, 5}, {9, 13}}},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(static_cast<int>(row.sign));
+        VerdictMark mark;
+        mark.SetVerdict(row.sign, "x");
+        const QImage image = mark.grab().toImage();
+        ASSERT_EQ(image.size(), QSize(s, s));
+        const QColor fill = QColor::fromRgb(VerdictMark::fill(row.sign));
+        for (const QPoint& p : row.inkAt) EXPECT_TRUE(near(image.pixelColor(p), ink)) << p.x() << "," << p.y();
+        for (const QPoint& p : row.fillAt) EXPECT_TRUE(near(image.pixelColor(p), fill)) << p.x() << "," << p.y();
+        // The rim, on the middle of each side.
+        for (const QPoint& p : {QPoint(s / 2, 0), QPoint(0, s / 2), QPoint(s - 1, s / 2), QPoint(s / 2, s - 1)})
+            EXPECT_TRUE(near(image.pixelColor(p), ink)) << p.x() << "," << p.y();
+    }
+    EXPECT_NE(VerdictMark::kWithinFill, VerdictMark::kOutsideFill);
+}
+
+// The white of the rim against every band of the deviation's line, and the
+// white of the sign against each fill: at least 4.5 : 1.
+TEST(VerdictMark, ReadsOnTheDeviationsBandsAndOnItsFills) {
+    lumero::TForm1 form;
+    const QRect line = form.ErrTXT->geometry();
+    const QColor ink = QColor::fromRgb(VerdictMark::kInk);
+    for (int y = line.top(); y <= line.bottom(); ++y)
+        EXPECT_GE(contrast(ink, QColor(255 - y, 0, y)), 4.5) << "row " << y;
+    for (const Sign sign : {Sign::Within, Sign::Outside, Sign::Neutral})
+        EXPECT_GE(contrast(ink, QColor::fromRgb(VerdictMark::fill(sign))), 4.5) << static_cast<int>(sign);
+}
+
+// The verdict in words, with the sign it gets, for the start-up check and a
+// class 2 meter of qp 1,5 m³/h and Δθmin 3 K, and as the check changes.
+TEST(VerdictText, NamesTheFiguresAndTheVerdictOrWhyThereIsNone) {
+    const MeterData meter{AccuracyClass::Two, 1.5L, 3};
+    const CheckFigures start{.G = 1, .T1 = 70, .T2 = 50, .Qe = 23.0165479015L, .Err = -4.4165958590L, .steam = false};
+    const auto with = [&](auto change) {
+        CheckFigures f = start;
+        change(f);
+        return f;
+    };
+    const struct {
+        MeterData meter;
+        CheckFigures check;
+        const char* text;
+        Sign sign;
+    } table[] = {
+        {meter, start, "Suurim lubatud viga ±3,63 % (klass 2, qp 1,5 m³/h, Δθmin 3 K): hälve on üle piiri",
+         Sign::Outside},
+        {meter, with([](CheckFigures& f) { f.Err = 2.1L; }),
+         "Suurim lubatud viga ±3,63 % (klass 2, qp 1,5 m³/h, Δθmin 3 K): hälve on piires", Sign::Within},
+        {MeterData{AccuracyClass::Three, 0.75L, 10}, with([](CheckFigures& f) { f.Err = -5.0L; }),
+         "Suurim lubatud viga ±6,04 % (klass 3, qp 0,75 m³/h, Δθmin 10 K): hälve on piires", Sign::Within},
+        {meter, with([](CheckFigures& f) { f.steam = true; }),
+         "Otsust pole (klass 2, qp 1,5 m³/h, Δθmin 3 K): aur, tulemused ei kehti", Sign::Neutral},
+        {meter, with([](CheckFigures& f) { f.G = 0, f.Qe = 0; }),
+         "Otsust pole (klass 2, qp 1,5 m³/h, Δθmin 3 K): G on 0, voolu pole", Sign::Neutral},
+        {meter, with([](CheckFigures& f) { f.Qe = 0; }),
+         "Otsust pole (klass 2, qp 1,5 m³/h, Δθmin 3 K): Qe on 0, hälvet pole", Sign::Neutral},
+        {meter, with([](CheckFigures& f) { f.T1 = 52.5L; }),
+         "Otsust pole (klass 2, qp 1,5 m³/h, Δθmin 3 K): Δθ 2,5 K on alla Δθmin, arvesti on väljaspool oma "
+         "töötingimusi",
+         Sign::Neutral},
+    };
+    for (const auto& row : table) {
+        const lumero::Verdict v = lumero::judge(row.meter, row.check);
+        EXPECT_EQ(lumero::verdictText(row.meter, v).toStdString(), row.text);
+        EXPECT_EQ(lumero::verdictSign(v), row.sign) << row.text;
+    }
+}
+
+// The window with a class 2 meter of qp 1,5 m³/h and Δθmin 3 K.
+struct VerdictOnTheWindow : ::testing::Test {
+    ReportRecorder reports;
+    std::unique_ptr<lumero::TForm1> form = std::make_unique<lumero::TForm1>();
+    static inline const MeterData kMeter{AccuracyClass::Two, 1.5L, 3};
+
+    void SetUp() override {
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void TearDown() override { EXPECT_TRUE(reports.texts.isEmpty()) << reports.texts.join('\n').toStdString(); }
+
+    QString copied() {
+        QApplication::clipboard()->clear();
+        form->CopyCheck->trigger();
+        return QApplication::clipboard()->text();
+    }
+    // The mark as shown: visible with its hint, right of the deviation's
+    // caption and level with it.
+    void expectMark(Sign sign, const QString& hint) {
+        const VerdictMark* mark = form->VerdictErr;
+        EXPECT_TRUE(mark->isVisible());
+        EXPECT_EQ(mark->sign(), sign);
+        EXPECT_EQ(mark->Hint().toStdString(), hint.toStdString());
+        const QRect caption = form->ErrTXT->geometry();
+        EXPECT_EQ(mark->x(), caption.right() + 5);
+        // Level: the middles apart by half a pixel at most.
+        EXPECT_LE(std::abs(2 * mark->y() + mark->height() - 2 * caption.y() - caption.height()), 1);
+    }
+    // Runs `act`, which opens the dialog modally, and `inDialog` on the dialog
+    // once it is up.
+    void withDialog(const std::function<void()>& act, const std::function<void(lumero::MeterDialog&)>& inDialog) {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<lumero::MeterDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            seen = true;
+            inDialog(*dialog);
+        });
+        act();
+        EXPECT_TRUE(seen) << "no dialog opened";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog stayed open";
+    }
+};
+
+TEST_F(VerdictOnTheWindow, WithoutMeterDataNothingShows) {
+    EXPECT_FALSE(form->meterData().has_value());
+    EXPECT_FALSE(form->VerdictErr->isVisible());
+    EXPECT_FALSE(copied().contains(QString::fromUtf8("viga")));
+    EXPECT_EQ(form->EnterMeterData->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+}
+
+// From the start-up state: the verdict outside, within, at the boundary where
+// the deviation shown is E shown, and each reason for none; the copied check
+// gains the hint as a line after the results and before any steam line.
+TEST_F(VerdictOnTheWindow, MarkAndCopyFollowTheCheck) {
+    const QString meter = QString::fromUtf8(" (klass 2, qp 1,5 m³/h, Δθmin 3 K): ");
+    const QString limit = QString::fromUtf8("Suurim lubatud viga ±3,63 %") + meter;
+    const QString none = QString::fromUtf8("Otsust pole") + meter;
+    using lumero::controls::EditBox;
+    struct Step {
+        const char* what;
+        std::vector<std::pair<EditBox * lumero::TForm1::*, const char*>> texts;
+        const char* deviation;
+        Sign sign;
+        QString hint;
+        QString steamLine;
+    };
+    const Step steps[] = {
+        {"start-up", {}, "-4,42 %", Sign::Outside, limit + QString::fromUtf8("hälve on üle piiri"), {}},
+        {"within",
+         {{&lumero::TForm1::Qsis, "23,5"}},
+         "2,10 %",
+         Sign::Within,
+         limit + QString::fromUtf8("hälve on piires"),
+         {}},
+        {"the deviation shown is E",
+         {{&lumero::TForm1::Qsis, "23,852"}},
+         "3,63 %",
+         Sign::Within,
+         limit + QString::fromUtf8("hälve on piires"),
+         {}},
+        {"one step beyond",
+         {{&lumero::TForm1::Qsis, "23,854"}},
+         "3,64 %",
+         Sign::Outside,
+         limit + QString::fromUtf8("hälve on üle piiri"),
+         {}},
+        {"the same below",
+         {{&lumero::TForm1::Qsis, "22,181"}},
+         "-3,63 %",
+         Sign::Within,
+         limit + QString::fromUtf8("hälve on piires"),
+         {}},
+        {"Δθ below Δθmin",
+         {{&lumero::TForm1::Qsis, "22"}, {&lumero::TForm1::T1sis, "52"}},
+         nullptr,
+         Sign::Neutral,
+         none + QString::fromUtf8("Δθ 2 K on alla Δθmin, arvesti on väljaspool oma töötingimusi"),
+         {}},
+        {"no flow",
+         {{&lumero::TForm1::T1sis, "70"}, {&lumero::TForm1::Gsis, "0"}},
+         "-4,42 %",
+         Sign::Neutral,
+         none + QString::fromUtf8("G on 0, voolu pole"),
+         {}},
+        {"no power",  // the same state at supply and return
+         {{&lumero::TForm1::Gsis, "1"}, {&lumero::TForm1::P1sis, "2"}, {&lumero::TForm1::T1sis, "50"}},
+         nullptr,
+         Sign::Neutral,
+         none + QString::fromUtf8("Qe on 0, hälvet pole"),
+         {}},
+        {"steam",
+         {{&lumero::TForm1::P1sis, "4"}, {&lumero::TForm1::T1sis, "143,7"}},
+         nullptr,
+         Sign::Neutral,
+         none + QString::fromUtf8("aur, tulemused ei kehti"),
+         QString::fromUtf8("Aur: Ts on üle keemistemperatuuri 143,6 °C rõhul 4 bar")},
+        {"back at the start",
+         {{&lumero::TForm1::T1sis, "70"}},
+         "-4,42 %",
+         Sign::Outside,
+         limit + QString::fromUtf8("hälve on üle piiri"),
+         {}},
+    };
+    form->setMeterData(kMeter);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        for (const auto& [box, text] : step.texts) (form.get()->*box)->setText(QString::fromUtf8(text));
+        if (step.deviation != nullptr) {
+            EXPECT_EQ(form->ErrTXT->text(), step.deviation);
+        }
+        expectMark(step.sign, step.hint);
+        // The check as copied without meter data, then the verdict, then steam.
+        const QString check = copied();
+        QStringList lines = check.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_GE(lines.size(), 14);
+        EXPECT_EQ(lines[12], form->ErrTXT->text());
+        EXPECT_EQ(lines[13], step.hint);
+        EXPECT_EQ(lines.size(), step.steamLine.isEmpty() ? 14 : 15);
+        if (!step.steamLine.isEmpty()) {
+            EXPECT_EQ(lines.value(14), step.steamLine);
+        }
+    }
+}
+
+// A box that does not read ends the calculation before the deviation: the
+// mark keeps describing the deviation shown. Other data then judge it anew.
+TEST_F(VerdictOnTheWindow, AnUnreadableBoxLeavesTheMarkDescribingTheResultsShown) {
+    form->setMeterData(kMeter);
+    form->Qsis->setText("23,5");
+    const QString within = form->VerdictErr->Hint();
+    form->Qsis->setText("5,,");
+    EXPECT_EQ(reports.texts.size(), 1);
+    EXPECT_EQ(form->ErrTXT->text(), "2,10 %");
+    expectMark(Sign::Within, within);
+    form->Gsis->setText("0");  // the calculation ends at Q again
+    EXPECT_EQ(reports.texts.size(), 2);
+    reports.texts.clear();
+    expectMark(Sign::Within, within);
+    // A class 1 meter of qp 15 m³/h: 1,15 + 0,95 + 0,65 = 2,75, on the G of 1 shown.
+    form->setMeterData(MeterData{AccuracyClass::One, 15, 3});
+    expectMark(Sign::Within,
+               QString::fromUtf8("Suurim lubatud viga ±2,75 % (klass 1, qp 15 m³/h, Δθmin 3 K): hälve on piires"));
+    form->setMeterData(std::nullopt);
+    EXPECT_FALSE(form->VerdictErr->isVisible());
+}
+
+// Ctrl+Shift+A from a box and the entry of the window's menu open the dialog
+// with the data given; OK takes new data, "Eemalda" forgets them, Esc leaves
+// them.
+TEST_F(VerdictOnTheWindow, ShortcutAndMenuOpenTheDialog) {
+    withDialog([&] { QTest::keyClick(form->T1sis, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier); },
+               [](lumero::MeterDialog& d) {
+                   EXPECT_EQ(d.Qp->text(), "");
+                   d.Qp->setText("1,5");
+                   QTest::keyClick(d.Qp, Qt::Key_Return);
+               });
+    EXPECT_EQ(form->meterData(), kMeter);
+    EXPECT_EQ(form->T1sis->text(), "70") << "the key reached the window, not the box";
+    expectMark(Sign::Outside, QString::fromUtf8("Suurim lubatud viga ±3,63 % (klass 2, qp 1,5 m³/h, Δθmin 3 K): "
+                                                "hälve on üle piiri"));
+
+    std::unique_ptr<QMenu> menu(form->checkMenu());
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[1], form->EnterMeterData);
+    withDialog([&] { menu->actions()[1]->trigger(); },
+               [](lumero::MeterDialog& d) {
+                   EXPECT_EQ(d.Klass->currentText(), "2");
+                   EXPECT_EQ(d.Qp->text(), "1,5");
+                   d.Qp->setText("7");
+                   QTest::keyClick(d.Qp, Qt::Key_Escape);
+               });
+    EXPECT_EQ(form->meterData(), kMeter);
+
+    withDialog([&] { form->EnterMeterData->trigger(); },
+               [](lumero::MeterDialog& d) { QTest::mouseClick(d.Eemalda, Qt::LeftButton); });
+    EXPECT_FALSE(form->meterData().has_value());
+    EXPECT_FALSE(form->VerdictErr->isVisible());
+}
+
+}  // namespace
