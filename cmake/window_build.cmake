@@ -35,6 +35,12 @@ endfunction()
 function(lumero_window_build target pch)
   if(TARGET ${target})
     target_compile_options(${target} PRIVATE ${lumero_window_flags})
+    # A Windows window program defines the macro of Qt's own entry point, which
+    # Qt's headers look at: the header made without it does not fit.
+    get_target_property(window_program ${target} WIN32_EXECUTABLE)
+    if(WIN32 AND window_program)
+      return()
+    endif()
     target_precompile_headers(${target} REUSE_FROM ${pch})
     # A target without Qt objects of its own compiles an empty file for them:
     # loading the precompiled header would be all of its work.
