@@ -42,8 +42,9 @@ function(lumero_window_build target pch)
       return()
     endif()
     target_precompile_headers(${target} REUSE_FROM ${pch})
-    # A target without Qt objects of its own compiles an empty file for them:
-    # loading the precompiled header would be all of its work.
+    # A target that lists no header has, as a rule, no Qt objects of its own: the
+    # file generated for them is empty, and loading the precompiled header would be
+    # all of its work. (Should one appear, the file still compiles, only slower.)
     get_target_property(sources ${target} SOURCES)
     get_target_property(binary_dir ${target} BINARY_DIR)
     if(NOT sources MATCHES "\\.h(;|$)")
