@@ -48,6 +48,9 @@ scripts/with-xvfb bash -c "
   launch=\"$launch\"
   programs=($programs)
   if [ -n \"\$launch\" ]; then
+    # The Windows programs take Qt's Windows platform: scripts/wine-run would hand
+    # them the X11 one that with-xvfb names, and Qt would show its error box instead.
+    unset QT_QPA_PLATFORM
     /usr/lib/wine/wineserver -p
     WINEDEBUG=-all /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
     for p in \"\${programs[@]}\" \"\${programs[@]}\"; do \$timer 1 \$launch \$p >/dev/null; done

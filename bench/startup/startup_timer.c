@@ -6,6 +6,7 @@
 
 #define _DEFAULT_SOURCE
 #include <X11/Xlib.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -54,10 +55,22 @@ int main(int argc, char** argv) {
             execvp(argv[2], argv + 2);
             _exit(127);
         }
+        /* Until the window is mapped; a program that ends without showing one
+         * ends the measurement. */
         XEvent ev;
         for (;;) {
-            XNextEvent(dpy, &ev);
-            if (ev.type == MapNotify && !ev.xmap.override_redirect) break;
+            if (XPending(dpy) > 0) {
+                XNextEvent(dpy, &ev);
+                if (ev.type == MapNotify && !ev.xmap.override_redirect) break;
+                continue;
+            }
+            int status;
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                fprintf(stderr, "startup_timer: %s ended (status %d) without showing a window\n", argv[2], status);
+                return 1;
+            }
+            struct pollfd x = {ConnectionNumber(dpy), POLLIN, 0};
+            poll(&x, 1, 50);
         }
         times[r] = now_ms() - start;
         if (hold_ms > 0) usleep((useconds_t)hold_ms * 1000);

@@ -1,0 +1,62 @@
+# How the window's code and the programs and tests built on it are compiled.
+#
+# The calculation core (calc/) is not touched here: it keeps the build type's
+# flags (-O3 in a release build), which its exact arithmetic and its timings are
+# held to. Everything built on Qt spends most of its compile time parsing Qt's
+# headers, so:
+#
+# - The Qt headers they use are parsed once into a precompiled header
+#   (window_pch.h), made by a target of its own that has only Qt Widgets' flags,
+#   so that every target reuses it whatever it defines. (QTest stays out: Qt
+#   defines each test target's own folder in a macro that its headers use.)
+# - The window library is compiled in a few larger batches (a unity build), as
+#   many as keep two cores busy; a change to one file recompiles its batch only.
+# - A release build compiles this code at -O2: it calls into Qt and waits on the
+#   user, and -O3's unrolling and inlining make it bigger, not faster.
+
+if(NOT TARGET Qt6::Widgets)
+  return()
+endif()
+
+set(lumero_window_flags $<$<CONFIG:Release>:-O2>)
+
+# The target that makes the precompiled header of window_pch.h.
+function(lumero_pch_maker name)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled header's own file: nothing to compile.\n")
+  add_library(${name} OBJECT ${source})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+  target_compile_options(${name} PRIVATE ${lumero_window_flags})
+  target_link_libraries(${name} PRIVATE Qt6::Widgets)
+  target_precompile_headers(${name} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/window_pch.h)
+endfunction()
+
+# A target of the window built at the window's level on the precompiled header made by pch.
+function(lumero_window_build target pch)
+  if(TARGET ${target})
+    target_compile_options(${target} PRIVATE ${lumero_window_flags})
+    # A Windows window program defines the macro of Qt's own entry point, which
+    # Qt's headers look at: the header made without it does not fit.
+    get_target_property(window_program ${target} WIN32_EXECUTABLE)
+    if(WIN32 AND window_program)
+      return()
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${pch})
+    # A target that lists no header has, as a rule, no Qt objects of its own: the
+    # file generated for them is empty, and loading the precompiled header would be
+    # all of its work. (Should one appear, the file still compiles, only slower.)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    if(NOT sources MATCHES "\\.h(;|$)")
+      set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endif()
+endfunction()
+
+lumero_pch_maker(lumero_window_pch)
+foreach(target lumero_ui lumero bare_window text_window ui_tests display_tests accessibility_tests wayland_tests)
+  lumero_window_build(${target} lumero_window_pch)
+endforeach()
+set_target_properties(lumero_ui PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+
