@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <optional>
+
 #include "calc/heat_balance.h"
 
 class QAction;
@@ -190,6 +192,10 @@ private:
     QRubberBand* DragDC = nullptr;  // the moving frame, a top-level window of its own
     QRect DragRect;                 // the frame's place on the screen
     bool Dragging = false;
+    // With a scaling other than 100 % the drag is counted in device pixels: where
+    // the pointer and the window were at the press (see window_shape.cpp).
+    QPoint DragPointer0;
+    std::optional<QPoint> DragWindow0;
 
     HeatBalance calc_;
 };
