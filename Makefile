@@ -54,7 +54,8 @@ windows:
 	  cd build/windows && cpack -G "ZIP;NSIS"
 	@ls build/windows/lumero-*-win64.zip build/windows/lumero-*-setup.exe
 
-# The Windows build tested under wine64, each part in a fresh wine prefix: the
+# The Windows build tested under wine64, each part in a fresh wine prefix whose
+# server is up before the part starts (scripts/wine-prefix): the
 # calculation core's tests, the Linux and Windows builds compared bit for bit,
 # then the window's tests on Qt's offscreen platform and the program and its
 # installer on the Windows platform plugin in a private Xvfb.
@@ -62,12 +63,12 @@ test-windows: windows
 	@bash scripts/install-deps run test windows
 	cmake --preset default >/dev/null
 	cmake --build --preset default --target bits_dump -j $(JOBS)
-	export WINEPREFIX=$$(mktemp -d) && trap '/usr/lib/wine/wineserver -k; /usr/lib/wine/wineserver -w; rm -rf "$$WINEPREFIX"' EXIT && \
+	. scripts/wine-prefix && \
 	  cmake --preset mingw >/dev/null && \
 	  cmake --build --preset mingw -j $(JOBS) && \
 	  ctest --preset mingw -j $(JOBS) && \
 	  bash scripts/compare-windows-bits build/default/tools/bits_dump build/mingw/tools/bits_dump.exe
-	export WINEPREFIX=$$(mktemp -d) && trap '/usr/lib/wine/wineserver -k; /usr/lib/wine/wineserver -w; rm -rf "$$WINEPREFIX"' EXIT && \
+	. scripts/wine-prefix && \
 	  export LUMERO_QT_WINDOWS="$$(bash scripts/build-qt-windows)" && \
 	  cmake --build --preset windows -j $(JOBS) && \
 	  ctest --preset windows -j $(JOBS)
