@@ -167,10 +167,14 @@ void moveInDevicePixels(QWidget*, QPoint) {}
 class DevicePointer : public QAbstractNativeEventFilter {
 public:
     // The place of the press (or release) at the display's time `time`, if it
-    // was among the last few.
+    // was among the last few. On Windows Qt's events carry a time of Qt's own,
+    // not the message's; there Qt hands each message on before the next is
+    // read, so the last press (or release) seen is the one.
     std::optional<QPoint> atButton(bool press, std::uint32_t time) const {
-        for (const Seen& s : seen_)
-            if (s.at && s.press == press && s.time == time) return s.at;
+        for (std::size_t i = 1; i <= seen_.size(); ++i) {
+            const Seen& s = seen_[(next_ + seen_.size() - i) % seen_.size()];  // the newest first
+            if (s.at && s.press == press && (s.time == time || !kTimed)) return s.at;
+        }
         return std::nullopt;
     }
 
@@ -229,6 +233,11 @@ private:
         next_ = (next_ + 1) % seen_.size();
     }
     std::array<Seen, 16> seen_{};
+#if defined(Q_OS_WIN)
+    static constexpr bool kTimed = false;
+#else
+    static constexpr bool kTimed = true;
+#endif
     std::size_t next_ = 0;
 
 #if defined(Q_OS_LINUX)
