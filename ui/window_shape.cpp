@@ -184,8 +184,9 @@ public:
         const MSG* msg = static_cast<const MSG*>(message);
         switch (msg->message) {
             case WM_LBUTTONDOWN:
-            case WM_LBUTTONUP:  // the place in screen coordinates, device pixels
-                see(msg->message == WM_LBUTTONDOWN, msg->time, QPoint(msg->pt.x, msg->pt.y));
+            case WM_LBUTTONDBLCLK:  // a press soon after the last one, near it
+            case WM_LBUTTONUP:      // the place in screen coordinates, device pixels
+                see(msg->message != WM_LBUTTONUP, msg->time, QPoint(msg->pt.x, msg->pt.y));
                 break;
             default:
                 break;
