@@ -78,6 +78,15 @@ class Shot:
         return tuple(self.pixels[i:i + 3])
 
 
+def luminance(rgb):
+    """The relative luminance of a colour (WCAG 2), 0 for black to 1 for white."""
+    def linear(v):
+        v /= 255
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = map(linear, rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
 def wait_for(what, timeout=30.0, step=0.1):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
@@ -322,6 +331,22 @@ class LumeroOnWindows(unittest.TestCase):
         xdotool("mouseup", 1)
         self.assertTrue(wait_for(lambda: geometry(self.window)[:2] == (self.x + dx, self.y + dy), timeout=10),
                         "the window is at %s" % (geometry(self.window)[:2],))
+
+    def test_a_hint_reads_dark_on_light(self):
+        # The handle's hint, as Windows' own tooltips: the system's tooltip colours,
+        # at least 4.5 : 1 between the text's darkest pixel and the ground.
+        self.hover(HANDLE)
+        hint = wait_for(lambda: next((w for w in visible_windows() if w != self.window
+                                      and 0 < (geometry(w) or (0, 0, 0, 0))[3] < 60), None), timeout=15)
+        self.assertIsNotNone(hint, "no hint over the handle")
+        time.sleep(0.5)
+        hx, hy, hw, hh = geometry(hint)
+        shot = Shot()
+        pixels = [shot.at(x, y) for x in range(hx + 2, hx + hw - 2) for y in range(hy + 2, hy + hh - 2)]
+        ground = max(set(pixels), key=pixels.count)
+        darkest = min(pixels, key=luminance)
+        ratio = (luminance(ground) + 0.05) / (luminance(darkest) + 0.05)
+        self.assertGreaterEqual(ratio, 4.5, "text %s on %s" % (darkest, ground))
 
     def test_valju_ends_the_program_with_exit_code_0(self):
         self.click(EXIT)
