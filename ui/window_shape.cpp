@@ -10,7 +10,6 @@
 #include <QWindow>
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -159,10 +158,10 @@ std::optional<QPoint> devicePosition(const QWidget*) { return std::nullopt; }
 void moveInDevicePixels(QWidget*, QPoint) {}
 #endif
 
-// Where the pointer was, in device pixels, at the last press or release of the
-// left button, as the display reported it. Qt's mouse events carry device-independent
-// positions that it rounds to whole ones on X11, up to a device pixel and a half
-// away; the display's own event has the pixel. Asking the display for the
+// Where the pointer was, in device pixels, at the last presses and releases of
+// the left button, as the display reported them. Qt's mouse events carry
+// device-independent positions rounded to whole ones, up to a device pixel and a
+// half away; the display's own event has the pixel. Asking the display for the
 // pointer once the event is handled would not do: by then a quick drag has moved on.
 class DevicePointer : public QAbstractNativeEventFilter {
 public:
@@ -346,9 +345,11 @@ void TForm1::MOVMouseUp(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers,
     // position, horizontally first; nothing keeps the window on the screen.
     delete DragDC;
     DragDC = nullptr;
-    if (DragWindow0) {
+    const std::optional<QPoint> pointer =
+        DragWindow0 ? devicePointer().atButton(false, MOV->ButtonTime()) : std::nullopt;
+    if (pointer) {
         // Scaled: by the pointer's travel in device pixels from where the window was.
-        const QPoint travel = devicePointer().atButton(false, MOV->ButtonTime()).value_or(DragPointer0) - DragPointer0;
+        const QPoint travel = *pointer - DragPointer0;
         moveInDevicePixels(this, *DragWindow0 + QPoint(travel.x(), 0));
         moveInDevicePixels(this, *DragWindow0 + travel);
         Dragging = false;
