@@ -8,10 +8,10 @@ JOBS ?= $(shell nproc)
 # Qt for Windows for the rest of a recipe line: built from Debian's source once
 # and cached (scripts/build-qt-windows); LUMERO_QT_WINDOWS names a ready one.
 QT_WINDOWS = qt=$$(bash scripts/build-qt-windows) && export LUMERO_QT_WINDOWS="$$qt" &&
-# A fresh wine prefix for the rest of a recipe line; its wine server is ended
-# and the prefix removed when the line ends, whatever its outcome.
-FRESH_WINE = export WINEPREFIX=$$(mktemp -d) && \
-  trap '/usr/lib/wine/wineserver -k; /usr/lib/wine/wineserver -w; rm -rf "$$WINEPREFIX"' EXIT &&
+# A fresh wine prefix for the rest of a recipe line, whole and with its wine
+# server up before the first Windows program starts (scripts/wine-prefix); the
+# server is ended and the prefix removed when the line ends, whatever its outcome.
+FRESH_WINE = . scripts/wine-prefix &&
 
 build:
 	@bash scripts/install-deps run test
@@ -64,7 +64,8 @@ windows:
 	  cd build/windows && cpack -G "ZIP;NSIS"
 	@ls build/windows/lumero-*-win64.zip build/windows/lumero-*-setup.exe
 
-# The Windows build tested under wine64, each part in a fresh wine prefix: the
+# The Windows build tested under wine64, each part in a fresh wine prefix whose
+# server is up before the part starts (scripts/wine-prefix): the
 # calculation core's tests, the Linux and Windows builds compared bit for bit,
 # then the window's tests on Qt's offscreen platform and the program and its
 # installer on the Windows platform plugin in a private Xvfb.

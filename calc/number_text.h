@@ -28,6 +28,14 @@ bool TryStrToFloat(std::string_view text, Extended& value) noexcept;
 // (999999999999999999.5 with "0.00" is "1000000000000000000,00", 1e18 "1E18").
 std::string FormatFloat(std::string_view pattern, Extended value);
 
+// The same patterns, the value cut down (towards minus infinity) to the
+// pattern's decimals, exactly: the figure written is never above the value and
+// less than one unit of its last decimal below it (129,9689... with "0.00" is
+// "129,96"; a value a hair below 130 is "129,99", never "130,00"). A value that
+// cuts to zero has no sign; from 10^18 on, where the value is a whole number,
+// the general form (FloatToStr) as with FormatFloat.
+std::string FormatFloatDown(std::string_view pattern, Extended value);
+
 // The general form: the value rounded to 15 significant digits, trailing zeros
 // dropped. The scientific form (1,5E-6, 1E15) is taken where that rounded value
 // is below 0.00001 or has 16 integer digits or more, so from 1E15 on:

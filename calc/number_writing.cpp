@@ -231,6 +231,53 @@ std::string FormatFloat(std::string_view pattern, Extended value) {
     return std::string(buf, end);
 }
 
+std::string FormatFloatDown(std::string_view pattern, Extended value) {
+    const int decimals = patternDecimals(pattern);
+    char buf[128];
+    if (!std::isfinite(value) || std::fabs(value) >= 1e18L) return std::string(buf, formatFixedTo(buf, 0, value));
+    // value = ±m × 2^e exactly, m the 64-bit significand. The units of the
+    // last decimal, m × 10^decimals / 2^-e, are cut in 128-bit integers
+    // (m < 2^64 and 10^decimals < 2^61 leave room); a remainder left over
+    // takes a negative value one unit further down.
+    std::uint64_t m = 0;
+    std::uint16_t biased = 0;
+    std::memcpy(&m, &value, sizeof m);
+    std::memcpy(&biased, reinterpret_cast<const char*>(&value) + 8, sizeof biased);
+    const bool negative = (biased & 0x8000) != 0;
+    biased &= 0x7fff;
+    const int e = (biased == 0 ? 1 : static_cast<int>(biased)) - 16383 - 63;  // subnormals: exponent of 1
+    detail::u128 scaled = m;
+    for (int i = 0; i < decimals; ++i) scaled *= 10;
+    detail::u128 units = 0;
+    bool rest = false;
+    if (e >= 0) {
+        units = scaled << e;  // |value| < 10^18 < 2^60, so e is small here
+    } else if (-e < 128) {
+        units = scaled >> -e;
+        rest = (units << -e) != scaled;
+    } else {
+        rest = scaled != 0;
+    }
+    if (negative && rest) ++units;
+    // The units written out, the comma before the last `decimals` digits.
+    char digits[48];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + static_cast<int>(units % 10));
+        units /= 10;
+    } while (units != 0);
+    while (n <= decimals) digits[n++] = '0';
+    char* out = buf;
+    bool zero = true;
+    for (int i = 0; i < n; ++i) zero = zero && digits[i] == '0';
+    if (negative && !zero) *out++ = '-';
+    for (int i = n - 1; i >= 0; --i) {
+        *out++ = digits[i];
+        if (i == decimals && decimals > 0) *out++ = ',';
+    }
+    return std::string(buf, out);
+}
+
 std::string FloatToStr(Extended value) {
     char buf[64];
     return std::string(buf, writeGeneral(buf, value));

@@ -214,6 +214,10 @@ private:
     QRubberBand* DragDC = nullptr;  // the moving frame, a top-level window of its own
     QRect DragRect;                 // the frame's place on the screen
     bool Dragging = false;
+    // With a scaling other than 100 % the drag is counted in device pixels: where
+    // the pointer and the window were at the press (see window_shape.cpp).
+    QPoint DragPointer0;
+    std::optional<QPoint> DragWindow0;
 
     HeatBalance calc_;
     // The meter data given, and the figures of the last complete calculation,

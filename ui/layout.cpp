@@ -46,6 +46,12 @@ QFont font(Face face, int pixels, bool bold) {
         f.setFamilies(names);
     f.setPixelSize(pixels);
     f.setBold(bold);
+#if defined(Q_OS_WIN)
+    // Full hinting keeps Qt on GDI's font engine at every scaling. At a scaling
+    // other than 100 % it would otherwise draw with DirectWrite, which finds a
+    // face by other rules: under wine the Gothic "e" became a plain sans at 150 %.
+    f.setHintingPreference(QFont::PreferFullHinting);
+#endif
     return f;
 }
 

@@ -6,6 +6,7 @@
 
 #include "calc/number_text.h"
 #include "ui/accessibility.h"
+#include "ui/controls/edit_box.h"
 #include "ui/controls/static_text.h"
 #include "ui/controls/warning_mark.h"
 #include "ui/form1.h"
@@ -15,14 +16,19 @@ namespace lumero {
 
 namespace {
 
-// "Aur: Ts on üle keemistemperatuuri 143,6 °C rõhul 4 bar": steam, the state's
+// "Aur: Ts on üle keemistemperatuuri 143,61 °C rõhul 4 bar": steam, the state's
 // temperature (named as beside its box) above the boiling temperature at its
-// pressure. The pressure is written as it was read.
-QString steamHint(Side side, const Phase& phase) {
-    const InputField& t = inputField(side == Side::Supply ? Input::T1sis : Input::T2sis);
+// pressure. The boiling temperature is cut, not rounded, to two decimals, so
+// the figure is never at or above the temperature called above it and lies
+// within 0,01 °C of the line. The pressure is written as its box shows it
+// ("4,0" after a step), as the copied check writes it.
+QString steamHint(const TForm1& form, Side side, const Phase& phase) {
+    const bool supply = side == Side::Supply;
+    const InputField& t = inputField(supply ? Input::T1sis : Input::T2sis);
+    const InputField& p = inputField(supply ? Input::P1sis : Input::P2sis);
     return QStringLiteral("Aur: ") + QString::fromUtf8(t.quantity) + QStringLiteral(" on üle keemistemperatuuri ") +
-           QString::fromStdString(FormatFloat("0.0", phase.boiling)) + QStringLiteral(" °C rõhul ") +
-           QString::fromStdString(FloatToStr(phase.pressure)) + QStringLiteral(" bar");
+           QString::fromStdString(FormatFloatDown("0.00", phase.boiling)) + QStringLiteral(" °C rõhul ") +
+           (form.*p.box)->text().trimmed() + QStringLiteral(" bar");
 }
 
 // Gives the mark its hint; when that changes, the results beside it tell
@@ -40,7 +46,7 @@ bool mark(TForm1& form, controls::WarningMark* TForm1::*steamMark, const QString
 }  // namespace
 
 void TForm1::setStatePhase(Side side, const Phase& phase) {
-    const QString hint = phase.steam ? steamHint(side, phase) : QString();
+    const QString hint = phase.steam ? steamHint(*this, side, phase) : QString();
     mark(*this, side == Side::Supply ? &TForm1::SteamS : &TForm1::SteamR, hint);
 }
 
@@ -49,8 +55,8 @@ void TForm1::setStatePhase(Side side, const Phase& phase) {
 // told of a change of the deviation's description, it is told once.
 void TForm1::setBalancePhases(const Phase& supply, const Phase& ret) {
     QStringList lines;
-    if (supply.steam) lines << steamHint(Side::Supply, supply);
-    if (ret.steam) lines << steamHint(Side::Return, ret);
+    if (supply.steam) lines << steamHint(*this, Side::Supply, supply);
+    if (ret.steam) lines << steamHint(*this, Side::Return, ret);
     const bool told = mark(*this, &TForm1::SteamQe, lines.join(QLatin1Char('\n')));
     checked_ = checkFigures(calc_);
     showVerdict(!told);

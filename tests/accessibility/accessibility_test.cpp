@@ -145,7 +145,7 @@ TEST_F(AccessibilityTest, ResultsAreHeardAsShownAndEveryChangeIsAnnounced) {
 // beside its unchanged name; the mark is a text named with the warning. Its
 // coming and going is announced on each result it concerns, and on the mark.
 TEST_F(AccessibilityTest, ResultsOnSteamAreHeardWithTheWarningAndItsChangeAnnounced) {
-    const QString supply = QString::fromUtf8("Aur: Ts on üle keemistemperatuuri 143,6 °C rõhul 4 bar");
+    const QString supply = QString::fromUtf8("Aur: Ts on üle keemistemperatuuri 143,61 °C rõhul 4 bar");
     StaticText* supplyResults[] = {form->HsTXT, form->VsTXT, form->QeTXT, form->ErrTXT};
     StaticText* returnResults[] = {form->HrTXT, form->VrTXT};
     const auto description = [](QObject* o) { return interfaceOf(o)->text(QAccessible::Description); };
@@ -196,7 +196,7 @@ TEST_F(AccessibilityTest, DeviationIsHeardWithTheVerdictAndItsChangeAnnounced) {
     const QString within =
         QString::fromUtf8("Suurim lubatud viga ±3,63 % ") + meter + QString::fromUtf8(": hälve on piires");
     const QString steam = QString::fromUtf8("Otsust pole ") + meter + QString::fromUtf8(": aur, tulemused ei kehti\n") +
-                          QString::fromUtf8("Aur: Ts on üle keemistemperatuuri 143,6 °C rõhul 4 bar");
+                          QString::fromUtf8("Aur: Ts on üle keemistemperatuuri 143,61 °C rõhul 4 bar");
     struct Step {
         const char* what;
         std::function<void()> change;
@@ -229,6 +229,28 @@ TEST_F(AccessibilityTest, DeviationIsHeardWithTheVerdictAndItsChangeAnnounced) {
         EXPECT_EQ(mark->state().invisible, step.verdict.isEmpty());
         EXPECT_EQ(mark->text(QAccessible::Name), step.verdict.section(u'\n', 0, 0));
         EXPECT_EQ(mark->text(QAccessible::Description), "");
+    }
+}
+
+// Beside the boiling line the warning heard names a boiling temperature below
+// the temperature it calls above it, and the pressure as the box shows it.
+TEST_F(AccessibilityTest, SteamWarningBesideTheBoilingLineIsHeardAsShown) {
+    const struct {
+        const char *t, *p, *warning;
+    } table[] = {
+        {"130", "2,7", "Aur: Ts on üle keemistemperatuuri 129,96 °C rõhul 2,7 bar"},
+        {"129,97", "2,7", "Aur: Ts on üle keemistemperatuuri 129,96 °C rõhul 2,7 bar"},
+        {"143,7", "4,005", "Aur: Ts on üle keemistemperatuuri 143,65 °C rõhul 4,005 bar"},
+        {"200", "0,1", "Aur: Ts on üle keemistemperatuuri 45,80 °C rõhul 0,1 bar"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.t);
+        form->P1sis->setText(row.p);
+        form->T1sis->setText(row.t);
+        const QString warning = QString::fromUtf8(row.warning);
+        EXPECT_EQ(interfaceOf(form->HsTXT)->text(QAccessible::Description), warning);
+        EXPECT_EQ(interfaceOf(form->ErrTXT)->text(QAccessible::Description), warning);
+        EXPECT_EQ(interfaceOf(form->SteamS)->text(QAccessible::Name), warning);
     }
 }
 

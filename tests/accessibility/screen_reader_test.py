@@ -170,7 +170,7 @@ def main():
         pyatspi.Registry.deregisterEventListener(heard, "object:text-changed:insert")
 
         # Ts across the boiling line at 4 bar: 143,7 °C is steam, 143,6 °C liquid.
-        warning = "Aur: Ts on üle keemistemperatuuri 143,6 °C rõhul 4 bar"
+        warning = "Aur: Ts on üle keemistemperatuuri 143,61 °C rõhul 4 bar"
         supply_box = child(window, pyatspi.ROLE_TEXT, "Ts,")
         supply_enthalpy = child(window, pyatspi.ROLE_LABEL, "Hs =")
         described = []  # sources of every announced change of a description

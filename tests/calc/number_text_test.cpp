@@ -21,6 +21,7 @@ using lumero::ConversionError;
 using lumero::Extended;
 using lumero::FloatToStr;
 using lumero::FormatFloat;
+using lumero::FormatFloatDown;
 using lumero::StrToFloat;
 
 namespace {
@@ -151,6 +152,36 @@ TEST(FormatFloat, ValuesJustBelowAHalfAtEighteenDigitsRoundUp) {
     const Extended below = std::nextafter(70.05L, 0.0L);
     EXPECT_EQ(FormatFloat("0.0", below), "70,1");
     EXPECT_EQ(FormatFloat("0.0", 70.049999999L), "70,0");
+}
+
+// Cut, never rounded: a figure that names a limit must not pass it, also by
+// the last bit of the value. Exact at every digit, where FormatFloat's first
+// rounding to 18 digits would carry a value just below a decimal up to it.
+TEST(FormatFloatDown, CutsTowardsMinusInfinityExactly) {
+    const Formatted cases[] = {
+        {"0.00", 129.96805L, "129,96"},
+        {"0.00", std::nextafter(130.0L, 0.0L), "129,99"},
+        {"0.00", 130.0L, "130,00"},
+        {"0.0", 143.6581L, "143,6"},
+        {"0.00", 1.25L, "1,25"},
+        {"0.00", std::nextafter(1.25L, 0.0L), "1,24"},
+        {"0", 2.999L, "2"},
+        {"0.00000", 0.1L, "0,10000"},  // the extended 0,1 lies just above a tenth
+        {"0.00", 123456789012345678.5L, "123456789012345678,50"},
+        // Below zero one unit further down wherever something is cut; zero has no sign.
+        {"0.00", -1.25L, "-1,25"},
+        {"0.00", -1.251L, "-1,26"},
+        {"0.00", 0.001L, "0,00"},
+        {"0.00", -0.001L, "-0,01"},
+        {"0.00", -0.0L, "0,00"},
+        {"0.000", std::numeric_limits<Extended>::denorm_min(), "0,000"},
+        {"0.000", -std::numeric_limits<Extended>::denorm_min(), "-0,001"},
+        // From 10^18 on the general form, as FormatFloat writes it.
+        {"0.00", 2.5e20L, "2,5E20"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatFloatDown(c.pattern, c.value), c.text) << c.pattern << " " << (double)c.value;
+    EXPECT_EQ(FormatFloat("0.00", std::nextafter(130.0L, 0.0L)), "130,00");  // what the cut avoids
 }
 
 TEST(FloatToStr, WritesTheShortestGeneralForm) {

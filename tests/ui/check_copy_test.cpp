@@ -113,8 +113,8 @@ TEST_F(CheckCopy, ShortcutCopiesTheCheckAsShownWhereverTheFocusIs) {
 // A state that is steam adds its warning as a last line, once however many
 // marks show it; the lines above stay as they are.
 TEST_F(CheckCopy, EndsWithAWarningLineForEachStateThatIsSteam) {
-    const QString supply = QString::fromUtf8("Aur: Ts on üle keemistemperatuuri 143,6 °C rõhul 4 bar\n");
-    const QString ret = QString::fromUtf8("Aur: Tr on üle keemistemperatuuri 99,6 °C rõhul 1 bar\n");
+    const QString supply = QString::fromUtf8("Aur: Ts on üle keemistemperatuuri 143,61 °C rõhul 4 bar\n");
+    const QString ret = QString::fromUtf8("Aur: Tr on üle keemistemperatuuri 99,60 °C rõhul 1 bar\n");
     const auto copied = [this] {
         QApplication::clipboard()->clear();
         form->CopyCheck->trigger();
@@ -140,6 +140,37 @@ TEST_F(CheckCopy, EndsWithAWarningLineForEachStateThatIsSteam) {
     form->T2sis->setText("50");
     form->P2sis->setText("2");
     EXPECT_EQ(copied(), kStartUpCheck);
+}
+
+// The warning line writes the pressure as its box and the line above show it
+// ("4,0" after a step there and back) and a boiling temperature below the
+// temperature it calls above it, also a hair beside the boiling line.
+TEST_F(CheckCopy, WarningLineAgreesWithTheLinesAbove) {
+    form->P1sis->setFocus();
+    QTest::keyClick(form->P1sis, Qt::Key_Up);
+    QTest::keyClick(form->P1sis, Qt::Key_Down);
+    ASSERT_EQ(form->P1sis->text(), "4,0");
+    const struct {
+        const char *t, *p, *warning;
+    } table[] = {
+        {"143,7", nullptr, "Aur: Ts on üle keemistemperatuuri 143,61 °C rõhul 4,0 bar"},
+        {"130", "2,7", "Aur: Ts on üle keemistemperatuuri 129,96 °C rõhul 2,7 bar"},
+        {"129,97", "2,7", "Aur: Ts on üle keemistemperatuuri 129,96 °C rõhul 2,7 bar"},
+        {"143,7", "4,005", "Aur: Ts on üle keemistemperatuuri 143,65 °C rõhul 4,005 bar"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.t);
+        if (row.p != nullptr) form->P1sis->setText(row.p);
+        form->T1sis->setText(row.t);
+        QApplication::clipboard()->clear();
+        form->CopyCheck->trigger();
+        const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_EQ(lines[0], QStringLiteral("Ts = %1 °C").arg(row.t));
+        EXPECT_EQ(lines[1], QStringLiteral("Ps = %1 bar").arg(form->P1sis->text()));
+        EXPECT_EQ(lines[lines.size() - 2], QString::fromUtf8(row.warning));
+        EXPECT_EQ(lines.last(), "");
+    }
 }
 
 // The key filter drops Ctrl+Z, X, C, V and A, so the box's menu names no such

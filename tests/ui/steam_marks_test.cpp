@@ -10,7 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "calc/boiling.h"
 #include "calc/heat_balance.h"
+#include "calc/number_text.h"
 #include "reference/table_view.h"
 #include "tests/ui/report_recorder.h"
 #include "ui/controls/bit_button.h"
@@ -99,7 +101,7 @@ TEST_F(SteamMarks, FollowABoxAcrossTheBoilingLine) {
          "143,6",
          "143,7",
          true,
-         "Aur: Ts on üle keemistemperatuuri 143,6 °C rõhul 4 bar"},
+         "Aur: Ts on üle keemistemperatuuri 143,61 °C rõhul 4 bar"},
         {&TForm1::P1sis,
          &TForm1::P1M,
          {"143", "4", "50", "2"},
@@ -107,7 +109,7 @@ TEST_F(SteamMarks, FollowABoxAcrossTheBoilingLine) {
          "4,0",
          "3,9",
          true,
-         "Aur: Ts on üle keemistemperatuuri 142,7 °C rõhul 3,9 bar"},
+         "Aur: Ts on üle keemistemperatuuri 142,70 °C rõhul 3,9 bar"},
         {&TForm1::T2sis,
          &TForm1::T2M,
          {"70", "4", "120,2", "2"},
@@ -115,7 +117,7 @@ TEST_F(SteamMarks, FollowABoxAcrossTheBoilingLine) {
          "120,2",
          "120,3",
          false,
-         "Aur: Tr on üle keemistemperatuuri 120,2 °C rõhul 2 bar"},
+         "Aur: Tr on üle keemistemperatuuri 120,21 °C rõhul 2 bar"},
         {&TForm1::P2sis,
          &TForm1::P2M,
          {"70", "4", "119", "2"},
@@ -123,7 +125,7 @@ TEST_F(SteamMarks, FollowABoxAcrossTheBoilingLine) {
          "2,0",
          "1,9",
          false,
-         "Aur: Tr on üle keemistemperatuuri 118,6 °C rõhul 1,9 bar"},
+         "Aur: Tr on üle keemistemperatuuri 118,59 °C rõhul 1,9 bar"},
     };
     const std::array<std::string, 3> none{};
     for (const auto& row : table) {
@@ -159,13 +161,48 @@ TEST_F(SteamMarks, FollowABoxAcrossTheBoilingLine) {
     }
 }
 
+// The hint never names a boiling temperature at or above the temperature it
+// calls above it, and names it within 0,05 °C of the line: beside the line,
+// where a rounded figure would meet or pass the typed temperature, and far
+// from it. The pressure is written as its box shows it.
+TEST_F(SteamMarks, NameABoilingTemperatureBelowTheTemperatureCalledAboveIt) {
+    const struct {
+        const char *t, *p;
+        const char* hint;  // empty where the state is liquid
+    } table[] = {
+        {"130", "2,7", "Aur: Ts on üle keemistemperatuuri 129,96 °C rõhul 2,7 bar"},  // line 129,968
+        {"129,97", "2,7", "Aur: Ts on üle keemistemperatuuri 129,96 °C rõhul 2,7 bar"},
+        {"129,96", "2,7", ""},
+        {"143,7", "4,005", "Aur: Ts on üle keemistemperatuuri 143,65 °C rõhul 4,005 bar"},  // line 143,658
+        {"143,7", "4,0", "Aur: Ts on üle keemistemperatuuri 143,61 °C rõhul 4,0 bar"},
+        {"200", "0,1", "Aur: Ts on üle keemistemperatuuri 45,80 °C rõhul 0,1 bar"},
+        {"150", "1", "Aur: Ts on üle keemistemperatuuri 99,60 °C rõhul 1 bar"},
+        {"200", "15", "Aur: Ts on üle keemistemperatuuri 198,29 °C rõhul 15 bar"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(std::string(row.t) + " °C at " + row.p + " bar");
+        form->P1sis->setText(QString::fromUtf8(row.p));
+        form->T1sis->setText(QString::fromUtf8(row.t));
+        EXPECT_EQ(marks(), (std::array<std::string, 3>{row.hint, "", row.hint}));
+        if (*row.hint == '\0') continue;
+        // The figure against the typed temperature and the line itself.
+        const QString hint = form->SteamS->Hint();
+        const QString figure = hint.section(QLatin1Char(' '), 5, 5);
+        const lumero::Extended named = lumero::StrToFloat(figure.toStdString());
+        const lumero::Extended line = lumero::boilingTemperature(lumero::StrToFloat(row.p));
+        EXPECT_LT(named, lumero::StrToFloat(row.t)) << figure.toStdString();
+        EXPECT_LE(named, line);
+        EXPECT_LT(line - named, 0.05L);
+    }
+}
+
 TEST_F(SteamMarks, BothStatesSteamAndAClampToTheTopOfTheRange) {
     EXPECT_EQ(marks(), (std::array<std::string, 3>{}));  // the start-up state is liquid
     retype(form->T1sis, "250");                          // clamped to 200 at 4 bar
     ASSERT_EQ(form->T1sis->text(), "200");
     form->T2sis->setText("150");
-    const std::string supply = "Aur: Ts on üle keemistemperatuuri 143,6 °C rõhul 4 bar";
-    const std::string ret = "Aur: Tr on üle keemistemperatuuri 120,2 °C rõhul 2 bar";
+    const std::string supply = "Aur: Ts on üle keemistemperatuuri 143,61 °C rõhul 4 bar";
+    const std::string ret = "Aur: Tr on üle keemistemperatuuri 120,21 °C rõhul 2 bar";
     EXPECT_EQ(marks(), (std::array<std::string, 3>{supply, ret, supply + "\n" + ret}));
 }
 
@@ -179,7 +216,7 @@ TEST_F(SteamMarks, StayWithTheirResultsWhenABoxDoesNotRead) {
     const QString qe = form->QeTXT->text();
     form->T1sis->setText("150");
     ASSERT_EQ(reports.texts.size(), 2);
-    const std::string supply = "Aur: Ts on üle keemistemperatuuri 143,6 °C rõhul 4 bar";
+    const std::string supply = "Aur: Ts on üle keemistemperatuuri 143,61 °C rõhul 4 bar";
     EXPECT_EQ(marks(), (std::array<std::string, 3>{supply, "", ""}));
     EXPECT_EQ(form->QeTXT->text(), qe);
 

@@ -277,7 +277,7 @@ TEST_F(VerdictOnTheWindow, MarkAndCopyFollowTheCheck) {
          nullptr,
          Sign::Neutral,
          none + QString::fromUtf8("aur, tulemused ei kehti"),
-         QString::fromUtf8("Aur: Ts on üle keemistemperatuuri 143,6 °C rõhul 4 bar")},
+         QString::fromUtf8("Aur: Ts on üle keemistemperatuuri 143,61 °C rõhul 4 bar")},
         {"back at the start",
          {{&lumero::TForm1::T1sis, "70"}},
          "-4,42 %",

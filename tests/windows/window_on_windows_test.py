@@ -83,6 +83,15 @@ class Shot:
         return tuple(self.pixels[i:i + 3])
 
 
+def luminance(rgb):
+    """The relative luminance of a colour (WCAG 2), 0 for black to 1 for white."""
+    def linear(v):
+        v /= 255
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = map(linear, rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
 def wait_for(what, timeout=30.0, step=0.1):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
@@ -365,6 +374,22 @@ class LumeroOnWindows(unittest.TestCase):
         self.assertTrue(wait_for(lambda: geometry(self.window)[:2] == (self.x + dx, self.y + dy), timeout=10),
                         "the window is at %s" % (geometry(self.window)[:2],))
 
+    def test_a_hint_reads_dark_on_light(self):
+        # The handle's hint, as Windows' own tooltips: the system's tooltip colours,
+        # at least 4.5 : 1 between the text's darkest pixel and the ground.
+        self.hover(HANDLE)
+        hint = wait_for(lambda: next((w for w in visible_windows() if w != self.window
+                                      and 0 < (geometry(w) or (0, 0, 0, 0))[3] < 60), None), timeout=15)
+        self.assertIsNotNone(hint, "no hint over the handle")
+        time.sleep(0.5)
+        hx, hy, hw, hh = geometry(hint)
+        shot = Shot()
+        pixels = [shot.at(x, y) for x in range(hx + 2, hx + hw - 2) for y in range(hy + 2, hy + hh - 2)]
+        ground = max(set(pixels), key=pixels.count)
+        darkest = min(pixels, key=luminance)
+        ratio = (luminance(ground) + 0.05) / (luminance(darkest) + 0.05)
+        self.assertGreaterEqual(ratio, 4.5, "text %s on %s" % (darkest, ground))
+
     def test_valju_ends_the_program_with_exit_code_0(self):
         self.click(EXIT)
         self.assertEqual(self.proc.wait(timeout=30), 0)
@@ -380,6 +405,64 @@ class LumeroOnWindows(unittest.TestCase):
 
             recorded = wait_for(recorded_here, timeout=30)
             self.assertTrue(recorded, "%s was not handed on" % address)
+
+
+class LumeroAt144Dpi(unittest.TestCase):
+    """The program at 150 % scaling (144 DPI, the prefix's LogPixels): its window is a
+    half larger, and a drag of the handle by (dx, dy) screen pixels moves it by
+    exactly that, so drags there and back return it to where it was."""
+
+    SCALE = 1.5
+
+    @classmethod
+    def setUpClass(cls):
+        LumeroOnWindows.setUpClass.__func__(cls)
+        subprocess.run([WINE, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                        "/d", "144", "/f"], env=cls.env, check=True, capture_output=True, timeout=120)
+        subprocess.run([WINESERVER, "-w"], env=cls.env, check=False, timeout=120)
+
+    @classmethod
+    def tearDownClass(cls):
+        LumeroOnWindows.tearDownClass.__func__(cls)
+
+    def setUp(self):
+        self.size = (int(WIDTH * self.SCALE), int(HEIGHT * self.SCALE))
+        self.proc = subprocess.Popen([WINE, self.exe], env=self.env, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+        self.window = wait_for(lambda: next((w for w in visible_windows() if (geometry(w) or ())[2:] == self.size),
+                                            None), timeout=60)
+        self.assertIsNotNone(self.window, "no window of %d x %d opened" % self.size)
+        x, y, _, _ = geometry(self.window)
+        bare = (x + int(FREE_COLUMN * self.SCALE), y + self.size[1] // 2)
+        self.assertTrue(wait_for(lambda: Shot().at(*bare)[1] == 0 and sum(Shot().at(*bare)) > 0, timeout=30),
+                        "the window was not painted")
+
+    def tearDown(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        subprocess.run([WINESERVER, "-w"], env=self.env, check=False, timeout=60)
+
+    def test_drags_move_by_the_travel_and_back_to_the_start(self):
+        start = geometry(self.window)[:2]
+        handle = (int(HANDLE[0] * self.SCALE), int(HANDLE[1] * self.SCALE))
+        # Three drags there and three back (each lost a pixel through Qt's rounded
+        # positions), then travels that no whole position of Qt's reaches.
+        travels = [(100, 50)] * 3 + [(-100, -50)] * 3 + [(1, 1), (7, -3), (-1, 0), (-7, 2)]
+        x, y = start
+        for dx, dy in travels:
+            hx, hy = x + handle[0], y + handle[1]
+            xdotool("mousemove", "--sync", 5, 5)  # away first: a --sync move must go somewhere
+            xdotool("mousemove", "--sync", hx, hy)
+            xdotool("mousedown", 1)
+            xdotool("mousemove", "--sync", hx + 30, hy + 17)
+            xdotool("mousemove", "--sync", hx + dx, hy + dy)
+            xdotool("mouseup", 1)
+            expected = (x + dx, y + dy)
+            self.assertTrue(wait_for(lambda: geometry(self.window)[:2] == expected, timeout=10),
+                            "from %s by %s the window is at %s" % ((x, y), (dx, dy), geometry(self.window)[:2]))
+            x, y = expected
+        self.assertEqual((x, y), start)
 
 
 if __name__ == "__main__":

@@ -27,6 +27,7 @@ void Image::paintEvent(QPaintEvent*) {
 // the last button goes up come here even outside the control.
 void Image::mousePressEvent(QMouseEvent* event) {
     event->accept();
+    buttonTime_ = static_cast<std::uint32_t>(event->timestamp());
     if (!OnMouseDown) return;
     const QPoint pos = event->position().toPoint();
     guarded([&] { OnMouseDown(this, event->button(), event->modifiers(), pos.x(), pos.y()); });
@@ -41,6 +42,7 @@ void Image::mouseMoveEvent(QMouseEvent* event) {
 
 void Image::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
+    buttonTime_ = static_cast<std::uint32_t>(event->timestamp());
     if (!OnMouseUp) return;
     const QPoint pos = event->position().toPoint();
     guarded([&] { OnMouseUp(this, event->button(), event->modifiers(), pos.x(), pos.y()); });

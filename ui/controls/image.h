@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 
 namespace lumero::controls {
@@ -24,6 +25,10 @@ public:
     std::function<void(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y)> OnMouseMove;
     MouseEvent OnMouseUp;
 
+    // The display's time of the last press or release: it tells the platform's
+    // own event for it apart.
+    std::uint32_t ButtonTime() const { return buttonTime_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -32,6 +37,7 @@ protected:
 
 private:
     QPixmap picture_;
+    std::uint32_t buttonTime_ = 0;
 };
 
 }  // namespace lumero::controls
