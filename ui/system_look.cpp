@@ -85,7 +85,9 @@ void useSystemLookForPopups(QApplication& app) {
     if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
         if (HDC screen = GetDC(nullptr)) {
             const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-            QApplication::setFont(systemFont(metrics.lfMessageFont, screen, dpi), "QMessageBox");
+            const QFont message = systemFont(metrics.lfMessageFont, screen, dpi);
+            QApplication::setFont(message, "QMessageBox");
+            QApplication::setFont(message, "lumero::MeterDialog");  // its fields inherit it
             QApplication::setFont(systemFont(metrics.lfMenuFont, screen, dpi), "QMenu");
             QApplication::setFont(systemFont(metrics.lfStatusFont, screen, dpi), "QTipLabel");
             ReleaseDC(nullptr, screen);
