@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
     }
     XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
     XSync(dpy, True);
-    double* times = calloc((size_t)runs, sizeof *times);
-    double* peaks = calloc((size_t)runs, sizeof *peaks);
+    double* times = static_cast<double*>(calloc((size_t)runs, sizeof *times));
+    double* peaks = static_cast<double*>(calloc((size_t)runs, sizeof *peaks));
     for (int r = 0; r < runs; ++r) {
         const double start = now_ms();
         const pid_t pid = fork();
