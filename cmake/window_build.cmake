@@ -2,15 +2,23 @@
 #
 # The calculation core (calc/) is not touched here: it keeps the build type's
 # flags (-O3 in a release build), which its exact arithmetic and its timings are
-# held to. Everything built on Qt spends most of its compile time parsing Qt's
+# held to. Everything built on Qt spends much of its compile time parsing Qt's
 # headers, so:
 #
-# - The Qt headers they use are parsed once into a precompiled header
-#   (window_pch.h), made by a target of its own that has only Qt Widgets' flags,
-#   so that every target reuses it whatever it defines. (QTest stays out: Qt
-#   defines each test target's own folder in a macro that its headers use.)
 # - The window library is compiled in a few larger batches (a unity build), as
-#   many as keep two cores busy; a change to one file recompiles its batch only.
+#   many as keep two cores busy; each batch parses Qt's headers once, and a
+#   change to one file recompiles its batch only.
+# - The tests and the start-up yardsticks, many small files that each parse the
+#   same headers, share one precompiled header of them (window_pch.h), made by a
+#   target of its own that has only Qt Widgets' flags, so that every target
+#   reuses it whatever it defines. (QTest stays out: Qt defines each test
+#   target's own folder in a macro that its headers use.) The window library and
+#   the program do without it: making it takes one core some ten seconds, three
+#   times a plain parse of the same headers, and their batches would wait for it,
+#   while loading it saves each batch less than a second. A newcomer's first
+#   build of the program is the faster for it.
+# - Finding the Qt objects (moc) needs only the sources: it runs while the
+#   libraries a target links are still being built.
 # - A release build compiles this code at -O2: it calls into Qt and waits on the
 #   user, and -O3's unrolling and inlining make it bigger, not faster.
 
@@ -31,10 +39,15 @@ function(lumero_pch_maker name)
   target_precompile_headers(${name} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/window_pch.h)
 endfunction()
 
-# A target of the window built at the window's level on the precompiled header made by pch.
+# A target of the window built at the window's level, on the precompiled header
+# made by pch if one is named.
 function(lumero_window_build target pch)
   if(TARGET ${target})
     target_compile_options(${target} PRIVATE ${lumero_window_flags})
+    set_target_properties(${target} PROPERTIES AUTOGEN_ORIGIN_DEPENDS OFF)
+    if(NOT pch)
+      return()
+    endif()
     # A Windows window program defines the macro of Qt's own entry point, which
     # Qt's headers look at: the header made without it does not fit.
     get_target_property(window_program ${target} WIN32_EXECUTABLE)
@@ -55,8 +68,28 @@ function(lumero_window_build target pch)
 endfunction()
 
 lumero_pch_maker(lumero_window_pch)
-foreach(target lumero_ui lumero bare_window text_window ui_tests display_tests accessibility_tests wayland_tests)
+foreach(target lumero_ui lumero_main lumero)
+  lumero_window_build(${target} "")
+endforeach()
+foreach(target bare_window text_window ui_tests display_tests accessibility_tests wayland_tests)
   lumero_window_build(${target} lumero_window_pch)
 endforeach()
-set_target_properties(lumero_ui PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+# The window library in three batches, its files dealt out in turn, so that the
+# heavier ones spread over all three.
+get_target_property(ui_sources lumero_ui SOURCES)
+set(batch 0)
+foreach(source IN LISTS ui_sources)
+  if(source MATCHES "\\.cpp$" AND NOT IS_ABSOLUTE source)
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/ui/${source} TARGET_DIRECTORY lumero_ui
+      PROPERTIES UNITY_GROUP batch${batch})
+    math(EXPR batch "(${batch} + 1) % 3")
+  endif()
+endforeach()
+set_target_properties(lumero_ui PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+if(TARGET lumero_main)
+  set_target_properties(lumero_main PROPERTIES UNITY_BUILD ON)
+  # The window's batches wait for its Qt objects to be found; the program's own
+  # files wait for nothing. Finding them first keeps both cores busy.
+  add_dependencies(lumero_main lumero_ui_autogen)
+endif()
 
