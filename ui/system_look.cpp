@@ -65,7 +65,6 @@ QColor systemColour(int index) {
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-
 }  // namespace
 
 // Qt's own choice falls short here. Its application font is the old default GUI

@@ -196,7 +196,8 @@ public:
         const std::uint8_t kind = event->response_type & 0x7f;
         if (kind == XCB_BUTTON_PRESS || kind == XCB_BUTTON_RELEASE) {
             const auto* button = static_cast<const xcb_button_press_event_t*>(message);
-            if (button->detail == 1) see(kind == XCB_BUTTON_PRESS, button->time, QPoint(button->root_x, button->root_y));
+            if (button->detail == 1)
+                see(kind == XCB_BUTTON_PRESS, button->time, QPoint(button->root_x, button->root_y));
         } else if (kind == XCB_GE_GENERIC) {
             // Qt takes the pointer through the X Input extension (XI 2), whose
             // device events begin alike: the ButtonPress (4) and ButtonRelease (5)

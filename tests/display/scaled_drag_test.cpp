@@ -53,7 +53,11 @@ TEST(ScaledDrag, MovesByTheTravelInDevicePixelsAndDragsBackReturnIt) {
                               {1, 1},    {7, -3},   {-1, 0},   {-7, 2},     {0, 0}};
     QPoint at = *origin;
     for (const QPoint& travel : travels) {
-        SCOPED_TRACE(QStringLiteral("from %1, %2 by %3, %4").arg(at.x()).arg(at.y()).arg(travel.x()).arg(travel.y())
+        SCOPED_TRACE(QStringLiteral("from %1, %2 by %3, %4")
+                         .arg(at.x())
+                         .arg(at.y())
+                         .arg(travel.x())
+                         .arg(travel.y())
                          .toStdString());
         const QPoint press = at + handle;
         // Away first, to a corner of the screen: a --sync move to where the pointer
