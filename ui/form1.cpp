@@ -89,9 +89,25 @@ void makeLink(controls::StaticText* text, const char* hint) {
     text->setToolTip(QString::fromUtf8(hint));
 }
 
+// What the window is while Qt makes its native window. On Windows Qt places each
+// new top-level window of type Qt::Window after a look at the graphics cards
+// (whether one of them forces OpenGL windows onto another screen): it creates a
+// Direct3D object, which under wine brings up OpenGL and takes a third of the
+// start-up. The window draws without OpenGL. A frameless dialog without an owner
+// gets the same native window (the same styles, no owner, so the same task bar
+// button) without that look, so on Windows the native window is made while the
+// window is one, and the window is a plain one again before it is shown: Qt gives
+// the window options of its command line (-qwindowtitle, -qwindowgeometry,
+// -qwindowicon) only to a plain window.
+#if defined(Q_OS_WIN)
+constexpr Qt::WindowType kCreatedAs = Qt::Dialog;
+#else
+constexpr Qt::WindowType kCreatedAs = Qt::Window;
+#endif
+
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent, kCreatedAs | Qt::FramelessWindowHint) {
     installAccessibleInterfaces();
     makeForm();
     makeComponents();
@@ -102,6 +118,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     wireCopy();
     controls::ErrorReport::offerMainWindow(this);
     guarded([this] { FormCreate(this); });
+#if defined(Q_OS_WIN)
+    // The native window as a dialog (see kCreatedAs), then a plain window again.
+    create();
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+#endif
 }
 
 void TForm1::makeForm() {

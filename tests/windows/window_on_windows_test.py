@@ -8,10 +8,11 @@ lumero.exe anew in one fresh wine prefix. The shell requests of the two link tex
 go to wine's browser launcher, which hands them to xdg-open and xdg-email: stand-ins
 for those record what they are given.
 
-    window_on_windows_test.py LUMERO_ZIP HOME_PAGE MAIL_ADDRESS
+    window_on_windows_test.py LUMERO_ZIP HOME_PAGE MAIL_ADDRESS WINDOW_FACTS
 
 LUMERO_ZIP is the portable package: it is unpacked into a folder of its own, and
-lumero.exe runs from there.
+lumero.exe runs from there. WINDOW_FACTS is a small Windows program that reports the
+styles and owner Windows keeps for the windows of a title.
 
 Run it inside scripts/with-xvfb.
 """
@@ -27,7 +28,7 @@ import zipfile
 
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver"
-ZIP = HOME_PAGE = MAIL_ADDRESS = ""
+ZIP = HOME_PAGE = MAIL_ADDRESS = WINDOW_FACTS = ""
 
 WIDTH, HEIGHT = 550, 210
 # A column of the window no control covers, and the rows of it inside the ellipse.
@@ -48,8 +49,8 @@ DEVIATION_ROWS = range(108, 138)
 OUTSIDE_FILL = (190, 20, 20)
 
 
-def run(*args, check=True):
-    return subprocess.run(args, check=check, capture_output=True, text=True).stdout
+def run(*args, check=True, env=None):
+    return subprocess.run(args, check=check, capture_output=True, text=True, env=env).stdout
 
 
 def xdotool(*args):
@@ -249,6 +250,26 @@ class LumeroOnWindows(unittest.TestCase):
         # The corners of the rectangle lie outside the ellipse: what is below shows.
         for cx, cy in ((3, 3), (WIDTH - 4, 3), (3, HEIGHT - 4), (WIDTH - 4, HEIGHT - 4)):
             self.assertEqual(shot.at(self.x + cx, self.y + cy), below, "corner %d, %d" % (cx, cy))
+
+    def test_a_plain_window_without_owner_for_windows(self):
+        # The styles Windows keeps decide the task bar button, Alt+Tab and the desktop's
+        # treatment: a frameless pop-up (WS_POPUP, WS_VISIBLE, WS_CLIPSIBLINGS,
+        # WS_CLIPCHILDREN) without extended styles (no WS_EX_TOOLWINDOW) and without an
+        # owner, so that it has a task bar button of its own.
+        out = run(WINE, WINDOW_FACTS, "Lumero", env=self.env)
+        facts = [l for l in out.splitlines() if l.startswith("%d x %d " % (WIDTH, HEIGHT))]
+        self.assertEqual(facts, ["%d x %d style 0x96000000 exstyle 0x00000000 owner 0" % (WIDTH, HEIGHT)], out)
+
+    def test_qts_window_options_reach_the_window(self):
+        # Qt gives its command line's window options to the first plain window it shows.
+        self.proc.kill()
+        self.proc.wait()
+        self.proc = subprocess.Popen([WINE, self.exe, "-qwindowtitle", "Proov", "-qwindowgeometry", "+10+20"],
+                                     env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        window = wait_for(lambda: next((w for w in visible_windows() if window_name(w) == "Proov - Lumero"), None),
+                          timeout=60)
+        self.assertIsNotNone(window, "no window of the given title")
+        self.assertEqual(geometry(window), (10, 20, WIDTH, HEIGHT))
 
     def test_the_controls_have_the_windows_colours(self):
         # The native Windows style draws buttons and boxes from the system's theme;
@@ -466,5 +487,5 @@ class LumeroAt144Dpi(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    ZIP, HOME_PAGE, MAIL_ADDRESS = sys.argv[1:4]
-    unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)
+    ZIP, HOME_PAGE, MAIL_ADDRESS, WINDOW_FACTS = sys.argv[1:5]
+    unittest.main(argv=sys.argv[:1] + sys.argv[5:], verbosity=2)
