@@ -98,11 +98,14 @@ void makeLink(controls::StaticText* text, const char* hint) {
 // button) without that look, so on Windows the native window is made while the
 // window is one, and the window is a plain one again before it is shown: Qt gives
 // the window options of its command line (-qwindowtitle, -qwindowgeometry,
-// -qwindowicon) only to a plain window.
+// -qwindowicon) only to a plain window. The dialog asks for a system menu: Qt
+// gives a dialog without one a window class without the program's icon, and with
+// it the class is that of a plain window; the menu's style goes again with the
+// plain window's flags.
 #if defined(Q_OS_WIN)
-constexpr Qt::WindowType kCreatedAs = Qt::Dialog;
+constexpr Qt::WindowFlags kCreatedAs = Qt::Dialog | Qt::WindowSystemMenuHint;
 #else
-constexpr Qt::WindowType kCreatedAs = Qt::Window;
+constexpr Qt::WindowFlags kCreatedAs = Qt::Window;
 #endif
 
 }  // namespace

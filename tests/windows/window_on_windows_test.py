@@ -255,10 +255,13 @@ class LumeroOnWindows(unittest.TestCase):
         # The styles Windows keeps decide the task bar button, Alt+Tab and the desktop's
         # treatment: a frameless pop-up (WS_POPUP, WS_VISIBLE, WS_CLIPSIBLINGS,
         # WS_CLIPCHILDREN) without extended styles (no WS_EX_TOOLWINDOW) and without an
-        # owner, so that it has a task bar button of its own.
+        # owner, so that it has a task bar button of its own; of the window class Qt
+        # gives a plain window, the one that carries the program's icon.
         out = run(WINE, WINDOW_FACTS, "Lumero", env=self.env)
         facts = [l for l in out.splitlines() if l.startswith("%d x %d " % (WIDTH, HEIGHT))]
-        self.assertEqual(facts, ["%d x %d style 0x96000000 exstyle 0x00000000 owner 0" % (WIDTH, HEIGHT)], out)
+        self.assertEqual(len(facts), 1, out)
+        self.assertRegex(facts[0], r"^%d x %d style 0x96000000 exstyle 0x00000000 owner 0 class Qt\d+QWindowIcon$"
+                         % (WIDTH, HEIGHT))
 
     def test_qts_window_options_reach_the_window(self):
         # Qt gives its command line's window options to the first plain window it shows.
