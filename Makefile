@@ -27,7 +27,7 @@ run:
 	./build/$(PRESET)/app/lumero
 
 test: build
-	ctest --preset $(PRESET) -j $(JOBS)
+	ctest --preset $(PRESET) -j $(JOBS) --output-on-failure
 
 # The calculation's benchmarks, then the start-up against its yardsticks, on Linux.
 bench: build
@@ -68,14 +68,18 @@ windows:
 # server is up before the part starts (scripts/wine-prefix): the
 # calculation core's tests, the Linux and Windows builds compared bit for bit,
 # then the window's tests on Qt's offscreen platform and the program and its
-# installer on the Windows platform plugin in a private Xvfb.
+# installer on the Windows platform plugin in a private Xvfb. A test that fails
+# under wine runs once more before it counts as failed: once in a CI run a
+# calculation test's wine process ended within 0.06 s, a third of a start,
+# which did not happen again in 500 further starts; a fault of the program fails
+# both runs. A failing run prints its output.
 test-windows: windows
 	@bash scripts/install-deps run test windows
 	cmake --preset default >/dev/null
 	cmake --build --preset default --target bits_dump -j $(JOBS)
 	$(FRESH_WINE) cmake --preset mingw >/dev/null && \
 	  cmake --build --preset mingw -j $(JOBS) && \
-	  ctest --preset mingw -j $(JOBS) && \
+	  ctest --preset mingw -j $(JOBS) --output-on-failure --repeat until-pass:2 && \
 	  bash scripts/compare-windows-bits build/default/tools/bits_dump build/mingw/tools/bits_dump.exe
 	$(FRESH_WINE) $(QT_WINDOWS) cmake --build --preset windows -j $(JOBS) && \
-	  ctest --preset windows -j $(JOBS)
+	  ctest --preset windows -j $(JOBS) --output-on-failure --repeat until-pass:2
