@@ -32,12 +32,15 @@ start=$(date +%s.%N)
 setsid make run ${JOBS:+JOBS=$JOBS} >"$log" 2>&1 &
 make_pid=$!
 shown=
+# Looking for the window costs a process and a round trip to the X server each
+# time: while make builds, a look every quarter second, so as not to take the
+# build's processor time; from make's launch of the program on, every 20 ms.
 while kill -0 "$make_pid" 2>/dev/null; do
   if xdotool search --onlyvisible --class lumero >/dev/null 2>&1; then
     shown=$(date +%s.%N)
     break
   fi
-  sleep 0.05
+  if grep -q '^\./build/.*/lumero' "$log"; then sleep 0.02; else sleep 0.25; fi
 done
 kill -TERM -- "-$make_pid" 2>/dev/null || true
 wait "$make_pid" 2>/dev/null || true
