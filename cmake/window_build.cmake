@@ -79,7 +79,7 @@ endforeach()
 get_target_property(ui_sources lumero_ui SOURCES)
 set(batch 0)
 foreach(source IN LISTS ui_sources)
-  if(source MATCHES "\\.cpp$" AND NOT IS_ABSOLUTE source)
+  if(source MATCHES "\\.cpp$" AND NOT IS_ABSOLUTE "${source}")
     set_source_files_properties(${PROJECT_SOURCE_DIR}/ui/${source} TARGET_DIRECTORY lumero_ui
       PROPERTIES UNITY_GROUP batch${batch})
     math(EXPR batch "(${batch} + 1) % 3")
