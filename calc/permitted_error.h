@@ -15,12 +15,33 @@ namespace lumero {
 // The meter's accuracy class.
 enum class AccuracyClass { One = 1, Two = 2, Three = 3 };
 
-// What the meter's nameplate says. Entered by the user; lives as long as the
-// window.
+// The limit the deviation is judged against: the MPE itself (a new or
+// re-verified meter), or twice it (a meter in service, where national rules
+// allow that).
+enum class Limit { E, TwiceE };
+
+// Where the check's temperatures come from: reference thermometers, or the
+// display of the meter under test (whose temperature errors then stand in both
+// the meter's power and Qe, so only the flow sensor and the calculator are
+// checked).
+enum class TemperatureSource { Reference, MeterDisplay };
+
+// What the meter's nameplate says, and how the check was measured. Entered by
+// the user; lives as long as the window. Each optional figure that is not
+// given is not checked.
 struct MeterData {
     AccuracyClass accuracyClass = AccuracyClass::Two;
     Extended qp = 0;     // permanent flow rate, m³/h, above 0
     Extended dtMin = 0;  // lowest temperature difference Δθmin, K, above 0
+    // The rated operating conditions: flow qi … qs (m³/h), temperature
+    // difference up to Δθmax (K), temperatures θmin … θmax (°C).
+    std::optional<Extended> qi, qs, dtMax, tMin, tMax;
+    Limit limit = Limit::E;
+    // The check's own measurement: the temperatures' source, the flow
+    // reference's expanded uncertainty U(G) in % and the reference
+    // thermometers' expanded uncertainty of Δθ in K (each k = 2).
+    TemperatureSource temperatures = TemperatureSource::Reference;
+    std::optional<Extended> uG, uDt;
     bool operator==(const MeterData&) const = default;
 };
 
