@@ -16,33 +16,32 @@
 #include "ui/controls/up_down.h"
 #include "ui/controls/verdict_mark.h"
 #include "ui/controls/warning_mark.h"
-#include "ui/form1.h"
 #include "ui/input_fields.h"
 
 namespace lumero {
 
 namespace {
 
-TForm1* formOf(const QObject* control) { return qobject_cast<TForm1*>(control->parent()); }
+// The role and the speaker a control's maker gave it, kept as properties of
+// the control.
+constexpr char kRoleProperty[] = "lumeroAccessibleRole";
+constexpr char kWordsProperty[] = "lumeroSpokenWords";
 
-// What a control is to the window, found in the tables of the input rows and
-// the results, and among the form's few controls of their own kind of use.
-enum class Role { Other, Spinner, Result, Handle, FlowToggle };
-struct ControlRole {
-    Role role = Role::Other;
-    std::size_t row = 0;  // of kInputFields for a spinner, of kResultTexts for a result
-};
+AccessibleRole roleOf(const QObject* control) {
+    const QVariant role = control->property(kRoleProperty);
+    return role.isValid() ? static_cast<AccessibleRole>(role.toInt()) : AccessibleRole::Other;
+}
 
-ControlRole roleOf(const QObject* control) {
-    const TForm1* form = formOf(control);
-    if (form == nullptr) return {};
-    for (std::size_t i = 0; i < kInputFields.size(); ++i)
-        if (form->*kInputFields[i].spinner == control) return {Role::Spinner, i};
-    for (std::size_t i = 0; i < kResultTexts.size(); ++i)
-        if (form->*kResultTexts[i].text == control) return {Role::Result, i};
-    if (form->MOV == control) return {Role::Handle};
-    if (form->FR == control) return {Role::FlowToggle};
-    return {};
+const SpokenWords* wordsOf(const QObject* control) {
+    return reinterpret_cast<const SpokenWords*>(control->property(kWordsProperty).value<quintptr>());
+}
+
+// The window a control belongs to: its parent, where that is the window.
+const QWidget* windowOf(const QObject* control) {
+    const QObject* parent = control->parent();
+    return parent != nullptr && parent->isWidgetType() && roleOf(parent) == AccessibleRole::Window
+               ? static_cast<const QWidget*>(parent)
+               : nullptr;
 }
 
 // A static text: heard as the text it shows, and its text can be read like any
@@ -58,14 +57,13 @@ public:
         switch (t) {
             case QAccessible::Name:
                 if (isLink()) return label()->toolTip();
-                // A result that shows a bare number is heard with its name.
-                if (const ControlRole r = roleOf(label()); r.role == Role::Result && kResultTexts[r.row].spokenName)
-                    return QString::fromUtf8(kResultTexts[r.row].spokenName) + QStringLiteral(" = ") + label()->text();
+                // A result is heard as its row says it.
+                if (const SpokenWords* words = resultWords()) return words->spokenName();
                 return label()->text();
             case QAccessible::Description:
                 if (isLink()) return {};  // the hint is its name already
                 // A result: what the marks beside it say.
-                if (roleOf(label()).role == Role::Result) return marksOf(label());
+                if (const SpokenWords* words = resultWords()) return words->spokenDescription();
                 break;
             default:
                 break;
@@ -147,17 +145,8 @@ public:
 private:
     controls::StaticText* label() const { return static_cast<controls::StaticText*>(widget()); }
     bool isLink() const { return static_cast<bool>(label()->OnClick); }
-
-    // What the marks beside a result say, a line each: the verdict where one
-    // stands beside it, then the steam warning where it rests on steam.
-    static QString marksOf(const controls::StaticText* result) {
-        const TForm1* form = formOf(result);
-        const ResultText& row = kResultTexts[roleOf(result).row];
-        QStringList lines;
-        if (row.verdictMark != nullptr && !(form->*row.verdictMark)->Hint().isEmpty())
-            lines << (form->*row.verdictMark)->Hint();
-        if (const QString& steam = (form->*row.steamMark)->Hint(); !steam.isEmpty()) lines << steam;
-        return lines.join(QLatin1Char('\n'));
+    const SpokenWords* resultWords() const {
+        return roleOf(label()) == AccessibleRole::Result ? wordsOf(label()) : nullptr;
     }
 };
 
@@ -182,8 +171,9 @@ public:
     explicit SpinnerAccessible(controls::UpDown* spinner) : QAccessibleWidget(spinner, QAccessible::SpinBox) {}
 
     QString text(QAccessible::Text t) const override {
-        if (const ControlRole r = roleOf(widget()); t == QAccessible::Name && r.role == Role::Spinner)
-            return QString::fromUtf8(kInputFields[r.row].quantity) + QStringLiteral(" üles/alla");
+        if (const SpokenWords* words = wordsOf(widget());
+            t == QAccessible::Name && roleOf(widget()) == AccessibleRole::Spinner && words != nullptr)
+            return words->spokenName();
         return QAccessibleWidget::text(t);
     }
 
@@ -211,11 +201,9 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name) return QAccessibleWidget::text(t);
-        if (roleOf(widget()).role == Role::FlowToggle) {
-            const TForm1* form = formOf(widget());
-            return button()->text() + QStringLiteral(": ") +
-                   (form->flowPoint() == FlowPoint::Return ? form->R : form->F)->text();
-        }
+        if (const SpokenWords* words = wordsOf(widget());
+            roleOf(widget()) == AccessibleRole::FlowToggle && words != nullptr)
+            return words->spokenName();
         return button()->text();
     }
 
@@ -247,7 +235,7 @@ private:
 // "Ret" to Tr's), and the handle, wholly above the first line, comes first.
 // In a line the caption comes before its box, the box before its spinner, unit
 // and result. Hidden controls (the spinners, "Sup" or "Ret") keep their place.
-QList<QWidget*> readingOrder(const TForm1& form) {
+QList<QWidget*> readingOrder(const QWidget& form) {
     QList<int> lines;
     for (const InputField& f : kInputFields) lines << f.place.center().y();
     std::sort(lines.begin(), lines.end());
@@ -277,7 +265,7 @@ QList<QWidget*> readingOrder(const TForm1& form) {
 // The window: a frame named after the program, its controls in reading order.
 class FormAccessible : public QAccessibleWidget {
 public:
-    explicit FormAccessible(TForm1* form)
+    explicit FormAccessible(QWidget* form)
         : QAccessibleWidget(form, QAccessible::Window, QString::fromUtf8(kApplicationTitle)) {}
 
     int childCount() const override { return static_cast<int>(order().size()); }
@@ -292,7 +280,7 @@ public:
     }
 
 private:
-    QList<QWidget*> order() const { return readingOrder(*static_cast<const TForm1*>(widget())); }
+    QList<QWidget*> order() const { return readingOrder(*widget()); }
 };
 
 // A picture of the form. The handle, the one that moves the window with a drag
@@ -312,7 +300,7 @@ public:
     }
 
 private:
-    bool isHandle() const { return roleOf(widget()).role == Role::Handle; }
+    bool isHandle() const { return roleOf(widget()) == AccessibleRole::Handle; }
 };
 
 // Called by Qt for each object assistive technology first asks about; null
@@ -320,8 +308,9 @@ private:
 // only: an interface may be made while the window is still being built, so what
 // a control is to the window is looked up when it is asked for.
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
-    if (auto* form = qobject_cast<TForm1*>(object)) return new FormAccessible(form);
-    if (formOf(object) == nullptr) return nullptr;
+    if (object->isWidgetType() && roleOf(object) == AccessibleRole::Window)
+        return new FormAccessible(static_cast<QWidget*>(object));
+    if (windowOf(object) == nullptr) return nullptr;
     if (auto* picture = qobject_cast<controls::Image*>(object)) return new PictureAccessible(picture);
     if (auto* text = qobject_cast<controls::StaticText*>(object)) return new TextAccessible(text);
     if (auto* spinner = qobject_cast<controls::UpDown*>(object)) return new SpinnerAccessible(spinner);
@@ -341,16 +330,11 @@ void installAccessibleInterfaces() {
     (void)installed;
 }
 
-void announceNameChange(QObject* object) {
-    if (!QAccessible::isActive()) return;
-    QAccessibleEvent event(object, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+void setAccessibleRole(QWidget* control, AccessibleRole role, const SpokenWords* words) {
+    control->setProperty(kRoleProperty, static_cast<int>(role));
+    control->setProperty(kWordsProperty, QVariant::fromValue(reinterpret_cast<quintptr>(words)));
 }
 
-void announceDescriptionChange(QObject* object) {
-    if (!QAccessible::isActive()) return;
-    QAccessibleEvent event(object, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
-}
+void forgetSpokenWords(QWidget* control) { control->setProperty(kWordsProperty, QVariant()); }
 
 }  // namespace lumero

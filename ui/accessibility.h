@@ -5,21 +5,44 @@
 // result text by what it shows, the links and spinners can be operated, and the
 // supply/return toggle says which pipe it has set.
 //
+// A control learns what it is to the window from whoever made it: the form and
+// the rows tell each control its role (and, where its words are their own, who
+// speaks for it) right when they make it. Nothing here knows the form.
+//
 // Qt builds the accessible objects only when assistive technology asks for them,
 // so nothing here costs anything while none is listening.
 
-class QObject;
+#include <QString>
+
+class QWidget;
 
 namespace lumero {
 
-// Lets Qt describe the window's own controls with the interfaces below. Must run
-// before the first control is created: Qt keeps an object's interface once made.
+// What a control is to the window. A control of no role of these is heard as
+// its kind alone (a box, a link, a mark, a button).
+enum class AccessibleRole { Other, Window, Spinner, Result, Handle, FlowToggle };
+
+// Words a control's maker gives it, for a control whose name or description is
+// more than its own text: a spinner named after its box, a result with the
+// marks beside it, the toggle with the pipe it has set.
+class SpokenWords {
+public:
+    virtual QString spokenName() const = 0;
+    virtual QString spokenDescription() const { return {}; }
+
+protected:
+    ~SpokenWords() = default;
+};
+
+// Lets Qt describe the window's own controls with the interfaces of this room.
+// Must run before the first control is created: Qt keeps an object's interface
+// once made.
 void installAccessibleInterfaces();
 
-// Tells assistive technology that what `object` is called has changed.
-void announceNameChange(QObject* object);
-
-// Tells assistive technology that the description of `object` has changed.
-void announceDescriptionChange(QObject* object);
+// Tells `control` its role, and who speaks for it where its words are not its
+// own text. The speaker must outlive the control or be taken back with
+// forgetSpokenWords() before it goes.
+void setAccessibleRole(QWidget* control, AccessibleRole role, const SpokenWords* words = nullptr);
+void forgetSpokenWords(QWidget* control);
 
 }  // namespace lumero

@@ -1,15 +1,18 @@
 // The main window: its layout, start-up, the supply/return toggle, the exit
-// button and the two links; and the calculation's view of the window.
+// button and the two links; the named handlers of the input rows; the
+// calculation's view of the window; and the verdict on the meter data.
 
 #include "ui/form1.h"
 
 #include <QDesktopServices>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QUrl>
 
 #include "ui/accessibility.h"
+#include "ui/announce.h"
 #include "ui/application.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
@@ -21,10 +24,12 @@
 #include "ui/controls/verdict_mark.h"
 #include "ui/controls/warning_mark.h"
 #include "ui/input_fields.h"
-#include "ui/input_row.h"
 #include "ui/layout.h"
+#include "ui/meter_dialog.h"
 #include "ui/pictures.h"
 #include "ui/reading.h"
+#include "ui/result_row.h"
+#include "ui/verdict_text.h"
 
 namespace lumero {
 
@@ -58,13 +63,6 @@ private:
     const QFont saved_;
 };
 
-// A result text, placed from its row; the first calculation replaces its caption.
-controls::StaticText* makeResult(QWidget* form, Result r) {
-    const ResultText& t = resultText(r);
-    return layout::makeText(form, t.name, t.place, QString::fromUtf8(t.placeholder), t.colour, layout::kYellowish,
-                            t.pixels);
-}
-
 // A text of the form's own, from its caption in the layout.
 controls::StaticText* makeText(QWidget* form, const char* name, QRect place, const char* caption, int colour,
                                int fontColour, int pixels, Face face = Face::SansSerif) {
@@ -89,19 +87,10 @@ void makeLink(controls::StaticText* text, const char* hint) {
     text->setToolTip(QString::fromUtf8(hint));
 }
 
-// What the window is while Qt makes its native window. On Windows Qt places each
-// new top-level window of type Qt::Window after a look at the graphics cards
-// (whether one of them forces OpenGL windows onto another screen): it creates a
-// Direct3D object, which under wine brings up OpenGL and takes a third of the
-// start-up. The window draws without OpenGL. A frameless dialog without an owner
-// gets the same native window (the same styles, no owner, so the same task bar
-// button) without that look, so on Windows the native window is made while the
-// window is one, and the window is a plain one again before it is shown: Qt gives
-// the window options of its command line (-qwindowtitle, -qwindowgeometry,
-// -qwindowicon) only to a plain window. The dialog asks for a system menu: Qt
-// gives a dialog without one a window class without the program's icon, and with
-// it the class is that of a plain window; the menu's style goes again with the
-// plain window's flags.
+// What the window is while Qt makes its native window: on Windows a frameless
+// dialog with a system menu, which spares the start-up Qt's look at the graphics
+// cards; a plain window again before it is shown. See docs/engineering.md,
+// "The graphics-card check".
 #if defined(Q_OS_WIN)
 constexpr Qt::WindowFlags kCreatedAs = Qt::Dialog | Qt::WindowSystemMenuHint;
 #else
@@ -112,13 +101,17 @@ constexpr Qt::WindowFlags kCreatedAs = Qt::Window;
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent, kCreatedAs | Qt::FramelessWindowHint) {
     installAccessibleInterfaces();
+    setAccessibleRole(this, AccessibleRole::Window);
+    for (const InputField& f : kInputFields)
+        inputs_[static_cast<std::size_t>(f.id)] = std::make_unique<InputRow>(f, static_cast<InputPort&>(*this));
+    for (const ResultText& r : kResultTexts) results_[static_cast<std::size_t>(r.id)] = std::make_unique<ResultRow>(r);
     makeForm();
     makeComponents();
+    nameControls();
     arrangeFocus();
     placeOnScreen();
     wireEvents();
-    wireMeterData();
-    wireCopy();
+    wireMenus();
     controls::ErrorReport::offerMainWindow(this);
     guarded([this] { FormCreate(this); });
 #if defined(Q_OS_WIN)
@@ -152,47 +145,48 @@ void TForm1::makeComponents() {
     MOV->SetPicture(handlePicture());
     MOV->setCursor(Qt::DragMoveCursor);
     MOV->setToolTip(QStringLiteral("Nihutan programmiakent"));
+    setAccessibleRole(MOV, AccessibleRole::Handle);
 
     {
         const ApplicationFontWhile boxFont(layout::font(Face::SansSerif, 11, false));
-        for (const InputField& f : kInputFields) InputRow(*this, f).makeBox();
+        for (auto& row : inputs_) row->makeBox(this);
     }
-    const auto row = [this](Input id) { return InputRow(*this, id); };
 
-    VsTXT = makeResult(this, Result::VsTXT);
-    HrTXT = makeResult(this, Result::HrTXT);
-    row(Input::T1sis).makeCaption();
-    row(Input::T1sis).makeUnit();
-    row(Input::P1sis).makeUnit();
+    result(Result::VsTXT).make(this);
+    result(Result::HrTXT).make(this);
+    input(Input::T1sis).makeCaption(this);
+    input(Input::T1sis).makeUnit(this);
+    input(Input::P1sis).makeUnit(this);
 
     FR = makeButton(this, "FR", {12, 96, 28, 18}, "S/R", 12, k3DDarkShadow, "Supplay/ Return");
+    setAccessibleRole(FR, AccessibleRole::FlowToggle, &flowToggleWords_);
     Exit = makeButton(this, "Exit", {490, 96, 44, 18}, "VÄLJU", 11, kYellowish, "Väljun programmist");
     Exit->SetColor(layoutColour(layout::kExitFace));
 
-    row(Input::P1sis).makeCaption();
-    row(Input::P2sis).makeCaption();
-    row(Input::T2sis).makeCaption();
-    row(Input::Gsis).makeCaption();
-    row(Input::Qsis).makeCaption();
+    input(Input::P1sis).makeCaption(this);
+    input(Input::P2sis).makeCaption(this);
+    input(Input::T2sis).makeCaption(this);
+    input(Input::Gsis).makeCaption(this);
+    input(Input::Qsis).makeCaption(this);
     StaticText16 = makeText(this, "StaticText16", {440, 88, 38, 67}, "e", kMakerRow, kYellow, 53, Face::Gothic);
     makeLink(StaticText16, "Saadan Nurvile E-kirja");
     StaticText15 =
         makeText(this, "StaticText15", {408, 57, 102, 31}, " Nurvi ", kMakerRow, kYellowish, 23, Face::Courier);
     makeLink(StaticText15, "Nurvi kodulehekülg");
-    row(Input::T2sis).makeUnit();
-    row(Input::P2sis).makeUnit();
+    input(Input::T2sis).makeUnit(this);
+    input(Input::P2sis).makeUnit(this);
     F = makeText(this, "F", {72, 40, 42, 28}, "Sup", kSupplyPressureRow, kYellow, 19);
     R = makeText(this, "R", {72, 136, 36, 28}, "Ret", kReturnTemperatureRow, kYellow, 19);
     R->hide();
 
-    for (const InputField& f : kInputFields) InputRow(*this, f).makeSpinner();
+    for (auto& row : inputs_) row->makeSpinner(this);
 
-    ErrTXT = makeResult(this, Result::ErrTXT);
-    row(Input::Gsis).makeUnit();
-    row(Input::Qsis).makeUnit();
-    VrTXT = makeResult(this, Result::VrTXT);
-    QeTXT = makeResult(this, Result::QeTXT);
-    HsTXT = makeResult(this, Result::HsTXT);
+    result(Result::ErrTXT).make(this);
+    input(Input::Gsis).makeUnit(this);
+    input(Input::Qsis).makeUnit(this);
+    result(Result::VrTXT).make(this);
+    result(Result::QeTXT).make(this);
+    result(Result::HsTXT).make(this);
 
     Timer1 = make<controls::Timer>(this, "Timer1");
     Timer1->setInterval(100);
@@ -208,21 +202,53 @@ void TForm1::makeComponents() {
     SteamQe->move(227, 111);
 
     // The verdict mark, hidden until meter data are given; it stands right of
-    // the deviation, wherever the caption's text ends (showVerdict places it).
+    // the deviation, wherever the caption's text ends (its row places it).
     VerdictErr = make<controls::VerdictMark>(this, "VerdictErr");
+
+    for (auto& row : results_) {
+        const ResultText& r = row->field();
+        row->attachMarks(r.restsOn == RestsOn::Supply   ? SteamS
+                         : r.restsOn == RestsOn::Return ? SteamR
+                                                        : SteamQe,
+                         r.verdict ? VerdictErr : nullptr);
+    }
+}
+
+// The layout's names of the rows' controls.
+void TForm1::nameControls() {
+    const auto name = [this](Input id, controls::EditBox*& box, controls::UpDown*& spinner,
+                             controls::StaticText*& caption, controls::StaticText*& unit) {
+        const InputRow& row = input(id);
+        box = row.box();
+        spinner = row.spinner();
+        caption = row.caption();
+        unit = row.unit();
+    };
+    name(Input::T1sis, T1sis, T1M, StaticText4, StaticText6);
+    name(Input::P1sis, P1sis, P1M, StaticText5, StaticText7);
+    name(Input::T2sis, T2sis, T2M, StaticText10, StaticText17);
+    name(Input::P2sis, P2sis, P2M, StaticText11, StaticText18);
+    name(Input::Gsis, Gsis, GM, StaticText8, StaticText1);
+    name(Input::Qsis, Qsis, QM, StaticText9, StaticText2);
+    HsTXT = result(Result::HsTXT).text();
+    VsTXT = result(Result::VsTXT).text();
+    HrTXT = result(Result::HrTXT).text();
+    VrTXT = result(Result::VrTXT).text();
+    QeTXT = result(Result::QeTXT).text();
+    ErrTXT = result(Result::ErrTXT).text();
 }
 
 // Keyboard order: the six boxes, then the toggle and the exit button.
 void TForm1::arrangeFocus() {
     QWidget* previous = nullptr;
-    for (const InputField& f : kInputFields) {
-        if (previous != nullptr) setTabOrder(previous, this->*f.box);
-        previous = this->*f.box;
+    for (auto& row : inputs_) {
+        if (previous != nullptr) setTabOrder(previous, row->box());
+        previous = row->box();
     }
     setTabOrder(previous, FR);
     setTabOrder(FR, Exit);
     Qsis->setFocus();
-    for (const InputField& f : kInputFields) InputRow(*this, f).label();
+    for (auto& row : inputs_) row->label();
 }
 
 // Centred on the screen when shown: half the spare width and height, each
@@ -235,7 +261,7 @@ void TForm1::placeOnScreen() {
 }
 
 void TForm1::wireEvents() {
-    for (const InputField& f : kInputFields) InputRow(*this, f).wire();
+    for (auto& row : inputs_) row->wire();
 
     MOV->OnMouseDown = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers sh, int x, int y) {
         MOVMouseDown(s, b, sh, x, y);
@@ -282,6 +308,7 @@ void TForm1::StaticText16Click(QObject*) { QDesktopServices::openUrl(QUrl(QStrin
 
 void TForm1::Arvutus() {
     reading([this] { calc_.Arvutus(*this); });
+    calculationComplete();
 }
 void TForm1::ArvutusS() {
     reading([this] { calc_.ArvutusS(*this); });
@@ -291,14 +318,44 @@ void TForm1::ArvutusR() {
 }
 void TForm1::ArvutusY() { calc_.ArvutusY(); }
 
-std::string TForm1::inputText(Input box) const { return (this->*inputField(box).box)->text().toStdString(); }
+std::string TForm1::inputText(Input box) const { return input(box).box()->text().toStdString(); }
 
-void TForm1::setResultText(Result text, std::string_view caption) {
-    (this->*resultText(text).text)
-        ->SetCaption(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+void TForm1::setResultText(Result text, std::string_view caption) { result(text).setCaption(caption); }
+
+Extended TForm1::calculated(Input box) const { return calc_.*inputField(box).value; }
+
+// A state's warning names its temperature and its pressure as their boxes do.
+void TForm1::setStatePhase(Side side, const Phase& phase) {
+    const bool supply = side == Side::Supply;
+    const RestsOn states = supply ? RestsOn::Supply : RestsOn::Return;
+    const QString warning =
+        phase.steam ? ResultRow::steamWarning(inputField(supply ? Input::T1sis : Input::T2sis).quantity, phase,
+                                              input(supply ? Input::P1sis : Input::P2sis).box()->text())
+                    : QString();
+    for (auto& row : results_)
+        if (row->field().restsOn == states) row->setSteamWarning(warning);
+}
+
+// A line for each state that is steam.
+void TForm1::setBalancePhases(const Phase& supply, const Phase& ret) {
+    QStringList lines;
+    if (supply.steam) lines << ResultRow::steamWarning(inputField(Input::T1sis).quantity, supply, P1sis->text());
+    if (ret.steam) lines << ResultRow::steamWarning(inputField(Input::T2sis).quantity, ret, P2sis->text());
+    const QString warning = lines.join(QLatin1Char('\n'));
+    for (auto& row : results_)
+        if (row->field().restsOn == RestsOn::Balance) row->setSteamWarning(warning);
+}
+
+void TForm1::calculationComplete() {
+    checked_ = checkFigures(calc_);
+    showVerdict();
 }
 
 FlowPoint TForm1::flowPoint() const { return FR->Tag == 0 ? FlowPoint::Supply : FlowPoint::Return; }
+
+QString TForm1::FlowToggleWords::spokenName() const {
+    return form.FR->text() + QStringLiteral(": ") + (form.flowPoint() == FlowPoint::Return ? form.R : form.F)->text();
+}
 
 void TForm1::setFlowPoint(FlowPoint point) {
     const bool supply = point == FlowPoint::Supply;
@@ -306,6 +363,105 @@ void TForm1::setFlowPoint(FlowPoint point) {
     R->setVisible(!supply);
     FR->Tag = supply ? 0 : 1;
 }
+
+// ---------------------------------------------------------------------------
+// The verdict on the meter data
+
+void TForm1::MeterDataClick(QObject*) {
+    MeterDialog dialog(meter_, this);
+    const int result = dialog.exec();
+    if (result == QDialog::Accepted)
+        setMeterData(dialog.meterData());
+    else if (result == MeterDialog::Removed)
+        setMeterData(std::nullopt);
+}
+
+void TForm1::setMeterData(const std::optional<MeterData>& data) {
+    meter_ = data;
+    showVerdict();
+}
+
+// The mark follows the figures of the last complete calculation, so a box that
+// does not read leaves it describing the results shown beside it.
+void TForm1::showVerdict() {
+    QString words;
+    auto sign = controls::VerdictMark::Sign::Neutral;
+    if (meter_) {
+        const Verdict verdict = judge(*meter_, checked_);
+        words = verdictText(*meter_, verdict);
+        sign = verdictSign(verdict);
+    }
+    for (auto& row : results_) row->setVerdict(sign, words);
+}
+
+// ---------------------------------------------------------------------------
+// The named handlers of the input rows, each handing its event to its row
+
+void TForm1::T1sisChange(QObject*) { input(Input::T1sis).change(); }
+void TForm1::P1sisChange(QObject*) { input(Input::P1sis).change(); }
+void TForm1::T2sisChange(QObject*) { input(Input::T2sis).change(); }
+void TForm1::P2sisChange(QObject*) { input(Input::P2sis).change(); }
+void TForm1::GsisChange(QObject*) { input(Input::Gsis).change(); }
+void TForm1::QsisChange(QObject*) { input(Input::Qsis).change(); }
+
+void TForm1::T1sisKeyPress(QObject*, QChar& Key) { InputRow::filterKey(Key); }
+void TForm1::P1sisKeyPress(QObject*, QChar& Key) { InputRow::filterKey(Key); }
+void TForm1::T2sisKeyPress(QObject*, QChar& Key) { InputRow::filterKey(Key); }
+void TForm1::P2sisKeyPress(QObject*, QChar& Key) { InputRow::filterKey(Key); }
+void TForm1::GsisKeyPress(QObject*, QChar& Key) { InputRow::filterKey(Key); }
+void TForm1::QsisKeyPress(QObject*, QChar& Key) { InputRow::filterKey(Key); }
+
+void TForm1::T1sisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { input(Input::T1sis).hover(); }
+void TForm1::P1sisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { input(Input::P1sis).hover(); }
+void TForm1::T2sisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { input(Input::T2sis).hover(); }
+void TForm1::P2sisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { input(Input::P2sis).hover(); }
+void TForm1::GsisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { input(Input::Gsis).hover(); }
+void TForm1::QsisMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { input(Input::Qsis).hover(); }
+
+// The pointer on the bare window: every spinner hidden, every box at rest.
+void TForm1::FormMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {
+    for (auto& row : inputs_) row->rest();
+}
+
+void TForm1::T1MChanging(QObject*, bool&) { input(Input::T1sis).spinnerChanging(); }
+void TForm1::P1MChanging(QObject*, bool&) { input(Input::P1sis).spinnerChanging(); }
+void TForm1::T2MChanging(QObject*, bool&) { input(Input::T2sis).spinnerChanging(); }
+void TForm1::P2MChanging(QObject*, bool&) { input(Input::P2sis).spinnerChanging(); }
+void TForm1::GMChanging(QObject*, bool&) { input(Input::Gsis).spinnerChanging(); }
+void TForm1::QMChanging(QObject*, bool&) { input(Input::Qsis).spinnerChanging(); }
+
+// A press on any spinner, with any button, restarts the hold counter.
+void TForm1::T1MMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    input(Input::T1sis).spinnerPressed();
+}
+
+void TForm1::T1MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    input(Input::T1sis).spinnerReleased();
+}
+void TForm1::P1MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    input(Input::P1sis).spinnerReleased();
+}
+void TForm1::T2MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    input(Input::T2sis).spinnerReleased();
+}
+void TForm1::P2MMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    input(Input::P2sis).spinnerReleased();
+}
+void TForm1::GMMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    input(Input::Gsis).spinnerReleased();
+}
+void TForm1::QMMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    input(Input::Qsis).spinnerReleased();
+}
+
+// Up and Down in a box, handed to the box's row.
+void TForm1::InputKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift) {
+    for (auto& row : inputs_)
+        if (Sender == row->box()) return row->keyDown(Key, Shift);
+}
+
+// The hold counter, in 100 ms ticks.
+void TForm1::Timer1Timer(QObject*) { ++Timer1->Tag; }
 
 // ---------------------------------------------------------------------------
 // The form's own events

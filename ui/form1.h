@@ -2,14 +2,25 @@
 // The main window: one borderless elliptic form with six input boxes, six result
 // texts, the supply/return toggle, the exit button, two link texts and the handle
 // that moves the window.
+//
+// The form names the layout's controls and makes them in the layout's order; the
+// input rows (ui/input_row.h) and the result rows (ui/result_row.h) make and keep
+// the controls of a box and of a result and take their events. An event of a box
+// or spinner goes to its input row, which asks the form for the calculation; the
+// calculation reads the boxes and writes the results through the form into the
+// result rows; then one step, calculationComplete(), brings the marks and the
+// verdict up to date. See docs/engineering.md for the map of ui/.
 
 #include <QRect>
 #include <QWidget>
 
+#include <array>
+#include <memory>
 #include <optional>
 
 #include "calc/heat_balance.h"
 #include "calc/permitted_error.h"
+#include "ui/input_row.h"
 
 class QAction;
 class QMenu;
@@ -28,7 +39,9 @@ class WarningMark;
 
 namespace lumero {
 
-class TForm1 : public QWidget, public CalcView {
+class ResultRow;
+
+class TForm1 : public QWidget, public CalcView, private InputPort {
     Q_OBJECT
 
 public:
@@ -93,7 +106,8 @@ public:
     void StaticText15Click(QObject* Sender);
     void StaticText16Click(QObject* Sender);
 
-    // Input boxes and spinners.
+    // Input boxes and spinners: the named handlers, each handing its event to
+    // the row it belongs to (the events themselves go to the rows directly).
     void T1sisChange(QObject* Sender);
     void P1sisChange(QObject* Sender);
     void T2sisChange(QObject* Sender);
@@ -164,7 +178,13 @@ public:
     // Takes the data (none forgets them) and shows the verdict on the check shown.
     void setMeterData(const std::optional<MeterData>& data);
 
-    // The calculation (reads the six boxes, writes the six result texts).
+    // The rows of the inputs and of the results.
+    InputRow& input(Input id) { return *inputs_[static_cast<std::size_t>(id)]; }
+    const InputRow& input(Input id) const { return *inputs_[static_cast<std::size_t>(id)]; }
+    ResultRow& result(Result id) { return *results_[static_cast<std::size_t>(id)]; }
+
+    // The calculation (reads the six boxes, writes the six result texts), then
+    // the marks and the verdict on what it wrote.
     void Arvutus();
     void ArvutusS();
     void ArvutusR();
@@ -191,20 +211,27 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // What an input row asks of the window.
+    void calculate() override { Arvutus(); }
+    Extended calculated(Input box) const override;
+    controls::Timer& holdCounter() override { return *Timer1; }
+
+    // The end of a complete calculation: the marks and the verdict follow its
+    // figures.
+    void calculationComplete();
+    // Shows the verdict for the meter data and the check shown; a change of
+    // its words is announced as a change of the deviation's description.
+    void showVerdict();
     // Sets the pipe: FR's Tag and which of the captions F and R is shown.
     void setFlowPoint(FlowPoint point);
-    // The verdict mark for the meter data and the check shown, placed right
-    // of the deviation's caption; a change of its hint is announced as a
-    // change of the deviation's description unless told that it has been.
-    void showVerdict(bool announce = true);
     // The steps of building the window, in this order.
     void makeForm();        // the form's own properties
-    void makeComponents();  // every component, named and placed
+    void makeComponents();  // every component, placed
+    void nameControls();    // the layout's names of the rows' controls
     void arrangeFocus();    // keyboard order and the first focus
     void placeOnScreen();
-    void wireEvents();     // the handlers, once the layout stands
-    void wireMeterData();  // "Arvesti andmed…" and its shortcut
-    void wireCopy();       // the copy of the check: its shortcut and menus
+    void wireEvents();  // the handlers, once the layout stands
+    void wireMenus();   // "Kopeeri tulemused" and "Arvesti andmed…": shortcuts and menus
 
     // The window drag, from the press on the handle to the release.
     int DragX = 0;
@@ -219,7 +246,15 @@ private:
     QPoint DragPointer0;
     std::optional<QPoint> DragWindow0;
 
+    std::array<std::unique_ptr<InputRow>, kInputCount> inputs_;
+    std::array<std::unique_ptr<ResultRow>, kResultCount> results_;
     HeatBalance calc_;
+    // What a screen reader hears of the toggle: "S/R: Ret".
+    struct FlowToggleWords final : SpokenWords {
+        explicit FlowToggleWords(const TForm1& f) : form(f) {}
+        QString spokenName() const override;
+        const TForm1& form;
+    } flowToggleWords_{*this};
     // The meter data given, and the figures of the last complete calculation,
     // which the results shown rest on.
     std::optional<MeterData> meter_;

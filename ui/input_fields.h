@@ -1,13 +1,15 @@
 #pragma once
 // The six input rows and the six result texts, each in one table indexed by the
 // calculation's own Input and Result: the order of a table is the order of the
-// enum, which the compiler checks. An input row names its box, spinner and
-// handlers from one stem, so that a name, its member and its enum value cannot
+// enum, which the compiler checks. Data only: what the window knows of each
+// input and result, nothing of the controls made from it. An input row names
+// its box and spinner from one stem, so that a name and its enum value cannot
 // part, and holds everything else about the input: the box's place, default
 // text and colour, its spinner's place, the state variable it feeds, its range
 // with the texts written outside it, its stepping and pattern, the quantity and
-// unit with the places of their texts, and the box's accessible name. A result
-// row holds its text's place, colour and size and the steam mark beside it.
+// unit with the names and places of their texts, and the box's accessible name.
+// A result row holds its text's place, colour and size, which steam mark
+// stands beside it and whether the verdict does.
 
 #include <QPoint>
 #include <QRect>
@@ -17,7 +19,6 @@
 
 #include "calc/heat_balance.h"
 #include "calc/step.h"
-#include "ui/form1.h"
 #include "ui/layout.h"
 
 namespace lumero {
@@ -25,14 +26,7 @@ namespace lumero {
 struct InputField {
     Input id;
     const char* boxName;
-    controls::EditBox* TForm1::*box;
     const char* spinnerName;
-    controls::UpDown* TForm1::*spinner;
-    void (TForm1::*change)(QObject*);
-    void (TForm1::*keyPress)(QObject*, QChar&);
-    void (TForm1::*mouseMove)(QObject*, Qt::KeyboardModifiers, int, int);
-    void (TForm1::*changing)(QObject*, bool&);
-    void (TForm1::*mouseUp)(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int);
 
     Extended HeatBalance::*value;
     QRect place;
@@ -50,23 +44,18 @@ struct InputField {
     // right of it, each a named text of the form.
     const char* quantity;
     const char* captionName;
-    controls::StaticText* TForm1::*caption;
     QRect captionPlace;
     const char* unitText;
     const char* unitName;
-    controls::StaticText* TForm1::*unit;
     QRect unitPlace;
     const char* accessibleName;  // the box's: quantity and unit
 };
 
-// The input Input::<stem>sis: box <stem>sis, spinner <stem>M and their handlers.
-#define LUMERO_INPUT(stem)                                                                                   \
-    .id = Input::stem##sis, .boxName = #stem "sis", .box = &TForm1::stem##sis, .spinnerName = #stem "M",     \
-    .spinner = &TForm1::stem##M, .change = &TForm1::stem##sisChange, .keyPress = &TForm1::stem##sisKeyPress, \
-    .mouseMove = &TForm1::stem##sisMouseMove, .changing = &TForm1::stem##MChanging, .mouseUp = &TForm1::stem##MMouseUp
-// A named text of the form: its name and its member.
-#define LUMERO_CAPTION(text) .captionName = #text, .caption = &TForm1::text
-#define LUMERO_UNIT(text) .unitName = #text, .unit = &TForm1::text
+// The input Input::<stem>sis: box <stem>sis and spinner <stem>M.
+#define LUMERO_INPUT(stem) .id = Input::stem##sis, .boxName = #stem "sis", .spinnerName = #stem "M"
+// A named text of the row: its name in the layout.
+#define LUMERO_CAPTION(text) .captionName = #text
+#define LUMERO_UNIT(text) .unitName = #text
 
 // In the order of Input, which is also the keyboard order and the order the
 // window restores them in.
@@ -107,11 +96,14 @@ inline constexpr std::array<InputField, kInputCount> kInputFields = {{
 #undef LUMERO_CAPTION
 #undef LUMERO_UNIT
 
+// The states a result rests on, and so the steam mark beside it: the supply
+// state's, the return state's, or the balance's (both states).
+enum class RestsOn { Supply, Return, Balance };
+
 struct ResultText {
     Result id;
     const char* name;
-    controls::StaticText* TForm1::*text;
-    controls::WarningMark* TForm1::*steamMark;  // shown while the result rests on steam
+    RestsOn restsOn;  // its steam mark is shown while a state it rests on is steam
     QRect place;
     const char* placeholder;  // the caption in the layout, until the first calculation
     int colour;               // the row's ground, 0x00BBGGRR
@@ -119,29 +111,28 @@ struct ResultText {
     // What a screen reader says before the text, for a result that shows a bare
     // number; null where the text names itself ("Hs = ...").
     const char* spokenName;
-    // The verdict mark beside the result, shown while meter data are given;
-    // null for the results the verdict does not rest on.
-    controls::VerdictMark* TForm1::*verdictMark = nullptr;
+    // Whether the verdict mark stands beside the result, shown while meter data
+    // are given.
+    bool verdict = false;
 };
 
-// The result Result::<name>, shown by the text <name>, with the steam mark beside it.
-#define LUMERO_RESULT(text_, mark) \
-    .id = Result::text_, .name = #text_, .text = &TForm1::text_, .steamMark = &TForm1::mark
+// The result Result::<name>, shown by the text <name>, resting on these states.
+#define LUMERO_RESULT(text_, states) .id = Result::text_, .name = #text_, .restsOn = RestsOn::states
 
 // In the order of Result.
 inline constexpr std::array<ResultText, kResultCount> kResultTexts = {{
-    {LUMERO_RESULT(HsTXT, SteamS), .place = {272, 24, 53, 20}, .placeholder = "HsTXT",
+    {LUMERO_RESULT(HsTXT, Supply), .place = {272, 24, 53, 20}, .placeholder = "HsTXT",
      .colour = layout::kSupplyTemperatureRow, .pixels = 13, .spokenName = nullptr},
-    {LUMERO_RESULT(VsTXT, SteamS), .place = {272, 48, 52, 20}, .placeholder = "VsTXT",
+    {LUMERO_RESULT(VsTXT, Supply), .place = {272, 48, 52, 20}, .placeholder = "VsTXT",
      .colour = layout::kSupplyPressureRow, .pixels = 13, .spokenName = nullptr},
-    {LUMERO_RESULT(HrTXT, SteamR), .place = {272, 144, 50, 20}, .placeholder = "HrTXT",
+    {LUMERO_RESULT(HrTXT, Return), .place = {272, 144, 50, 20}, .placeholder = "HrTXT",
      .colour = layout::kReturnTemperatureRow, .pixels = 13, .spokenName = nullptr},
-    {LUMERO_RESULT(VrTXT, SteamR), .place = {272, 168, 49, 20}, .placeholder = "VrTXT",
+    {LUMERO_RESULT(VrTXT, Return), .place = {272, 168, 49, 20}, .placeholder = "VrTXT",
      .colour = layout::kReturnPressureRow, .pixels = 13, .spokenName = nullptr},
-    {LUMERO_RESULT(QeTXT, SteamQe), .place = {192, 77, 135, 33}, .placeholder = "StaticText3",
+    {LUMERO_RESULT(QeTXT, Balance), .place = {192, 77, 135, 33}, .placeholder = "StaticText3",
      .colour = layout::kFlowRow, .pixels = 24, .spokenName = nullptr},
-    {LUMERO_RESULT(ErrTXT, SteamQe), .place = {249, 106, 135, 33}, .placeholder = "StaticText3",
-     .colour = layout::kPowerRow, .pixels = 24, .spokenName = "Hälve", .verdictMark = &TForm1::VerdictErr},
+    {LUMERO_RESULT(ErrTXT, Balance), .place = {249, 106, 135, 33}, .placeholder = "StaticText3",
+     .colour = layout::kPowerRow, .pixels = 24, .spokenName = "Hälve", .verdict = true},
 }};
 
 #undef LUMERO_RESULT

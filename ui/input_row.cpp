@@ -18,78 +18,76 @@ Extended readBox(const controls::EditBox* box) {
     return reading([box] { return StrToFloat(box->text().toStdString()); });
 }
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString numberText(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
+
+InputRow::~InputRow() {
+    if (spinner_ != nullptr) forgetSpokenWords(spinner_);
+}
 
 // ---------------------------------------------------------------------------
 // Making the row
 
-void InputRow::makeBox() {
-    auto* box = layout::make<controls::EditBox>(&form_, f_.boxName);
-    box->setGeometry(f_.place);
-    box->setFont(layout::font(layout::Face::SansSerif, 11, false));
-    box->SetColor(layout::layoutColour(f_.colour));
-    box->SetFontColor(layout::layoutColour(layout::kYellowish));
-    box->setText(QString::fromUtf8(f_.text));
-    form_.*f_.box = box;
+controls::EditBox* InputRow::makeBox(QWidget* form) {
+    box_ = layout::make<controls::EditBox>(form, f_.boxName);
+    box_->setGeometry(f_.place);
+    box_->setFont(layout::font(layout::Face::SansSerif, 11, false));
+    box_->SetColor(layout::layoutColour(f_.colour));
+    box_->SetFontColor(layout::layoutColour(layout::kYellowish));
+    box_->setText(QString::fromUtf8(f_.text));
+    return box_;
 }
 
 QString InputRow::captionText(const InputField& field) {
     return QString::fromUtf8(field.quantity) + QStringLiteral(" =");
 }
 
-void InputRow::makeCaption() {
-    form_.*f_.caption =
-        layout::makeText(&form_, f_.captionName, f_.captionPlace, captionText(f_), f_.colour, layout::kYellow, 13);
+controls::StaticText* InputRow::makeCaption(QWidget* form) {
+    caption_ = layout::makeText(form, f_.captionName, f_.captionPlace, captionText(f_), f_.colour, layout::kYellow, 13);
+    return caption_;
 }
 
-void InputRow::makeUnit() {
-    form_.*f_.unit = layout::makeText(&form_, f_.unitName, f_.unitPlace, QString::fromUtf8(f_.unitText), f_.colour,
-                                      layout::kYellowish, 13);
+controls::StaticText* InputRow::makeUnit(QWidget* form) {
+    unit_ = layout::makeText(form, f_.unitName, f_.unitPlace, QString::fromUtf8(f_.unitText), f_.colour,
+                             layout::kYellowish, 13);
+    return unit_;
 }
 
-void InputRow::makeSpinner() {
-    auto* spinner = layout::make<controls::UpDown>(&form_, f_.spinnerName);
-    spinner->setGeometry(f_.spinnerAt.x(), f_.spinnerAt.y(), 16, 17);
-    form_.*f_.spinner = spinner;
+controls::UpDown* InputRow::makeSpinner(QWidget* form) {
+    spinner_ = layout::make<controls::UpDown>(form, f_.spinnerName);
+    spinner_->setGeometry(f_.spinnerAt.x(), f_.spinnerAt.y(), 16, 17);
+    setAccessibleRole(spinner_, AccessibleRole::Spinner, this);
+    return spinner_;
 }
 
 void InputRow::wire() {
-    TForm1* form = &form_;
-    controls::EditBox* box = form->*f_.box;
-    box->OnChange = [form, h = f_.change](QObject* s) { (form->*h)(s); };
-    box->OnKeyDown = [form](QObject* s, int& key, Qt::KeyboardModifiers shift) { form->InputKeyDown(s, key, shift); };
-    box->OnKeyPress = [form, h = f_.keyPress](QObject* s, QChar& k) { (form->*h)(s, k); };
-    box->OnMouseMove = [form, h = f_.mouseMove](QObject* s, Qt::KeyboardModifiers sh, int x, int y) {
-        (form->*h)(s, sh, x, y);
-    };
-    controls::UpDown* spinner = form->*f_.spinner;
-    spinner->OnChanging = [form, h = f_.changing](QObject* s, bool& allow) { (form->*h)(s, allow); };
-    // The press on any of the six has one handler.
-    spinner->OnMouseDown = [form](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers sh, int x, int y) {
-        form->T1MMouseDown(s, b, sh, x, y);
-    };
-    spinner->OnMouseUp = [form, h = f_.mouseUp](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers sh, int x, int y) {
-        (form->*h)(s, b, sh, x, y);
-    };
+    box_->OnChange = [this](QObject*) { change(); };
+    box_->OnKeyDown = [this](QObject*, int& key, Qt::KeyboardModifiers shift) { keyDown(key, shift); };
+    box_->OnKeyPress = [](QObject*, QChar& key) { filterKey(key); };
+    box_->OnMouseMove = [this](QObject*, Qt::KeyboardModifiers, int, int) { hover(); };
+    spinner_->OnChanging = [this](QObject*, bool&) { spinnerChanging(); };
+    spinner_->OnMouseDown = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerPressed(); };
+    spinner_->OnMouseUp = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { spinnerReleased(); };
 }
 
 void InputRow::label() {
-    controls::EditBox* box = form_.*f_.box;
-    box->setAccessibleName(QString::fromUtf8(f_.accessibleName));
-    (form_.*f_.caption)->setBuddy(box);
+    box_->setAccessibleName(QString::fromUtf8(f_.accessibleName));
+    caption_->setBuddy(box_);
 }
+
+QString InputRow::spokenName() const { return QString::fromUtf8(f_.quantity) + QStringLiteral(" üles/alla"); }
+
+QString InputRow::copyLine() const { return caption_->text() + u' ' + box_->text() + u' ' + unit_->text(); }
 
 // ---------------------------------------------------------------------------
 // What happens in the row
 
 void InputRow::change() {
-    controls::EditBox* box = form_.*f_.box;
-    if (box->text().isEmpty()) return;
-    if (readBox(box) < f_.lower) box->setText(QString::fromUtf8(f_.lowerText));
-    if (readBox(box) > f_.upper) box->setText(QString::fromUtf8(f_.upperText));
-    form_.Arvutus();
+    if (box_->text().isEmpty()) return;
+    if (readBox(box_) < f_.lower) box_->setText(QString::fromUtf8(f_.lowerText));
+    if (readBox(box_) > f_.upper) box_->setText(QString::fromUtf8(f_.upperText));
+    port_.calculate();
 }
 
 void InputRow::filterKey(QChar& key) {
@@ -99,36 +97,40 @@ void InputRow::filterKey(QChar& key) {
 }
 
 void InputRow::hover() {
-    (form_.*f_.spinner)->show();
-    (form_.*f_.box)->SetColor(Qt::black);
+    spinner_->show();
+    box_->SetColor(Qt::black);
 }
 
 void InputRow::rest() {
-    (form_.*f_.spinner)->hide();
-    (form_.*f_.box)->SetColor(layout::layoutColour(f_.colour));
+    spinner_->hide();
+    box_->SetColor(layout::layoutColour(f_.colour));
 }
 
 // One step request: steps the value last read from the box by `step` in the
 // given direction (none for 0), rewrites the box in its pattern with the value
 // the nested recalculation read back, and recalculates.
 void InputRow::stepRequest(int direction, Extended step) {
-    const HeatBalance& calc = form_.state();
-    controls::EditBox* box = form_.*f_.box;
-    if (direction != 0) box->setText(text(FloatToStr(stepped(calc.*f_.value, direction, step))));
-    box->setText(text(FormatFloat(f_.pattern, calc.*f_.value)));
-    form_.Arvutus();
+    if (direction != 0) box_->setText(numberText(FloatToStr(stepped(port_.calculated(f_.id), direction, step))));
+    box_->setText(numberText(FormatFloat(f_.pattern, port_.calculated(f_.id))));
+    port_.calculate();
 }
 
 void InputRow::spinnerChanging() {
     // The hold counter is read once: the step holds for the whole request.
-    const Extended step = stepSize(f_.stepping, form_.Timer1->Tag);
-    const int position = (form_.*f_.spinner)->Position();
+    const Extended step = stepSize(f_.stepping, port_.holdCounter().Tag);
+    const int position = spinner_->Position();
     stepRequest(position < 0 ? -1 : position > 0 ? +1 : 0, step);
 }
 
+void InputRow::spinnerPressed() {
+    controls::Timer& counter = port_.holdCounter();
+    counter.Tag = 0;
+    counter.SetEnabled(true);
+}
+
 void InputRow::spinnerReleased() {
-    form_.Timer1->SetEnabled(false);
-    (form_.*f_.spinner)->SetPosition(0);
+    port_.holdCounter().SetEnabled(false);
+    spinner_->SetPosition(0);
 }
 
 // The two requests of a short click on the arrow, each its own event as at the

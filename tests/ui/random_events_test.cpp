@@ -31,6 +31,7 @@
 #include "ui/controls/warning_mark.h"
 #include "ui/form1.h"
 #include "ui/input_fields.h"
+#include "ui/result_row.h"
 #include "ui/verdict_text.h"
 
 using lumero::Extended;
@@ -59,8 +60,8 @@ public:
         form_->setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
         form_->show();
         for (const lumero::InputField& f : lumero::kInputFields) {
-            boxes_.push_back(form_.get()->*f.box);
-            spinners_.push_back(form_.get()->*f.spinner);
+            boxes_.push_back(form_->input(f.id).box());
+            spinners_.push_back(form_->input(f.id).spinner());
         }
     }
 
@@ -141,7 +142,7 @@ public:
             ASSERT_LE(v, ranges[i].upper) << name(i) << " '" << text << "'";
         }
         std::vector<const lumero::controls::StaticText*> shown;
-        for (const lumero::ResultText& t : lumero::kResultTexts) shown.push_back(form_.get()->*t.text);
+        for (const lumero::ResultText& t : lumero::kResultTexts) shown.push_back(form_->result(t.id).text());
         for (size_t r = 0; r < lumero::kResultCount; ++r) {
             const std::string caption = shown[r]->text().toStdString();
             ASSERT_EQ(caption.find("NAN"), std::string::npos) << caption;

@@ -1,0 +1,90 @@
+#include "ui/result_row.h"
+
+#include "calc/number_text.h"
+#include "ui/announce.h"
+#include "ui/controls/static_text.h"
+#include "ui/controls/warning_mark.h"
+#include "ui/layout.h"
+
+namespace lumero {
+
+namespace {
+
+// The room between the deviation's caption and the verdict mark.
+constexpr int kVerdictGap = 4;
+
+}  // namespace
+
+ResultRow::~ResultRow() {
+    if (text_ != nullptr) forgetSpokenWords(text_);
+}
+
+controls::StaticText* ResultRow::make(QWidget* form) {
+    text_ = layout::makeText(form, f_.name, f_.place, QString::fromUtf8(f_.placeholder), f_.colour, layout::kYellowish,
+                             f_.pixels);
+    setAccessibleRole(text_, AccessibleRole::Result, this);
+    return text_;
+}
+
+void ResultRow::attachMarks(controls::WarningMark* steam, controls::VerdictMark* verdict) {
+    steam_ = steam;
+    verdict_ = verdict;
+}
+
+void ResultRow::setCaption(std::string_view caption) {
+    text_->SetCaption(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+// The boiling temperature is cut, not rounded, to two decimals, so the figure
+// is never at or above the temperature called above it and lies within 0,01 °C
+// of the line. The pressure is written as its box shows it ("4,0" after a
+// step), as the copied check writes it.
+QString ResultRow::steamWarning(const char* quantity, const Phase& phase, const QString& pressure) {
+    return QStringLiteral("Aur: ") + QString::fromUtf8(quantity) + QStringLiteral(" on üle keemistemperatuuri ") +
+           QString::fromStdString(FormatFloatDown("0.00", phase.boiling)) + QStringLiteral(" °C rõhul ") +
+           pressure.trimmed() + QStringLiteral(" bar");
+}
+
+// Rows that rest on the same states share a mark: the first to be told sets
+// its hint, and each announces its own description.
+void ResultRow::setSteamWarning(const QString& warning) {
+    if (steam_->Hint() != warning) steam_->SetHint(warning);
+    if (warning == steamHeard_) return;
+    steamHeard_ = warning;
+    announceDescriptionChange(text_);
+    toldBySteam_ = true;
+}
+
+void ResultRow::setVerdict(controls::VerdictMark::Sign sign, const QString& words) {
+    const bool told = toldBySteam_;
+    toldBySteam_ = false;
+    if (verdict_ == nullptr) return;
+    // The caption sizes itself to its text: the mark follows its right edge,
+    // level with its middle.
+    const QRect caption = text_->geometry();
+    verdict_->move(caption.right() + 1 + kVerdictGap, caption.top() + (caption.height() - verdict_->height()) / 2);
+    const bool changed = words != verdict_->Hint();
+    verdict_->SetVerdict(sign, words);
+    if (changed && !told) announceDescriptionChange(text_);
+}
+
+QString ResultRow::verdictLine() const { return verdict_ != nullptr ? verdict_->Hint() : QString(); }
+
+QStringList ResultRow::steamLines() const {
+    const QString& hint = steam_->Hint();
+    return hint.isEmpty() ? QStringList() : hint.split(u'\n');
+}
+
+QString ResultRow::spokenName() const {
+    if (f_.spokenName == nullptr) return text_->text();
+    return QString::fromUtf8(f_.spokenName) + QStringLiteral(" = ") + text_->text();
+}
+
+QString ResultRow::spokenDescription() const {
+    QStringList lines;
+    if (const QString verdict = verdictLine(); !verdict.isEmpty()) lines << verdict;
+    if (const QString& steam = steam_->Hint(); !steam.isEmpty()) lines << steam;
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace lumero
