@@ -13,8 +13,9 @@
 #include <memory>
 #include <vector>
 
+#include "tests/common/report_recorder.h"
+#include "tests/common/shown_form.h"
 #include "tests/common/url_recorder.h"
-#include "tests/ui/report_recorder.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/image.h"
@@ -60,17 +61,14 @@ QString textContents(QAccessibleInterface* iface) {
     return text == nullptr ? QStringLiteral("<no text>") : text->text(0, text->characterCount());
 }
 
-struct AccessibilityTest : ::testing::Test {
-    ReportRecorder reports;
+struct AccessibilityTest : ShownForm<> {
     std::vector<Heard> events;
     QAccessible::UpdateHandler previous = nullptr;
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
 
     void SetUp() override {
         heard = &events;
         previous = QAccessible::installUpdateHandler(record);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ShownForm::SetUp();
     }
 
     void TearDown() override {

@@ -27,6 +27,7 @@
 #include <ostream>
 #include <vector>
 
+#include "tests/common/contrast.h"
 #include "tests/common/on_screen.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/image.h"
@@ -174,17 +175,6 @@ TEST_F(WindowOnScreen, ShowsTheBandsInsideTheEllipseAndTheScreenBelowOutsideIt) 
                   {549, 209, false},
                   {30, 20, false}},
                  below);
-}
-
-// The relative luminance of a colour, as contrast ratios are taken.
-double luminance(const QColor& c) {
-    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The steam marks on the screen: in the start-up state their places show the

@@ -14,7 +14,7 @@
 
 #include <memory>
 
-#include "tests/ui/report_recorder.h"
+#include "tests/common/report_recorder.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/static_text.h"

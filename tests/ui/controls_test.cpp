@@ -12,7 +12,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "tests/ui/report_recorder.h"
+#include "tests/common/report_recorder.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/error_report.h"
 #include "ui/controls/static_text.h"

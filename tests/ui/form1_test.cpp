@@ -19,8 +19,10 @@
 #include <string>
 
 #include "calc/number_text.h"
+#include "tests/common/contrast.h"
+#include "tests/common/report_recorder.h"
+#include "tests/common/shown_form.h"
 #include "tests/common/url_recorder.h"
-#include "tests/ui/report_recorder.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/error_report.h"
@@ -36,15 +38,7 @@ using lumero::controls::StaticText;
 
 namespace {
 
-struct FormTest : ::testing::Test {
-    ReportRecorder reports;
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
-
-    void SetUp() override {
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-
+struct FormTest : ShownForm<> {
     std::array<QString, 6> captions() const {
         return {form->HsTXT->text(), form->VsTXT->text(), form->HrTXT->text(),
                 form->VrTXT->text(), form->QeTXT->text(), form->ErrTXT->text()};
@@ -132,24 +126,7 @@ TEST_F(FormTest, HeatPowerBoxHasTheFocusAndTabGoesThroughBoxesAndButtons) {
     EXPECT_EQ(visited, expected);
 }
 
-namespace {
-
-// Relative luminance and contrast ratio as the web content accessibility
-// guidelines define them.
-double luminance(const QColor& c) {
-    const auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST_F(FormTest, ExitCaptionReadsOnItsFaceAndTheFocusShowsOnBothButtons) {
     const QPalette& exit = form->Exit->palette();

@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "tests/common/shown_form.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/error_report.h"
 #include "ui/controls/static_text.h"
@@ -52,20 +53,13 @@ public:
     std::vector<std::string> trace;
 };
 
-class InputFields : public ::testing::Test {
+class InputFields : public ShownForm<TracedForm> {
 protected:
     void SetUp() override {
-        lumero::controls::ErrorReport::setSink(
-            [this](const QString&, const QString& text) { errors.push_back(text.toStdString()); });
-        form = std::make_unique<TracedForm>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ShownForm::SetUp();
         form->trace.clear();
     }
-    void TearDown() override {
-        form.reset();
-        lumero::controls::ErrorReport::setSink({});
-    }
+    void TearDown() override { form.reset(); }
 
     std::vector<std::string> captions() const {
         std::vector<std::string> out;
@@ -105,8 +99,7 @@ protected:
         QTest::keyClicks(box, keys);
     }
 
-    std::unique_ptr<TracedForm> form;
-    std::vector<std::string> errors;
+    std::vector<std::string>& errors = reports.messages;
 };
 
 TEST_F(InputFields, ShortClickStepsOnceAtTheRelease) {

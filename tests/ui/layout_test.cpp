@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/ui/report_recorder.h"
+#include "tests/common/report_recorder.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/static_text.h"

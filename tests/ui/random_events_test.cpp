@@ -21,6 +21,7 @@
 #include "calc/number_text.h"
 #include "calc/permitted_error.h"
 #include "reference/table_view.h"
+#include "tests/common/report_recorder.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/error_report.h"
@@ -263,9 +264,8 @@ TEST(RandomEvents, TheWindowStaysSoundUnderAnyEventStream) {
     std::printf("random events: seed %llu (LUMERO_FUZZ_SEED)\n", static_cast<unsigned long long>(seed));
     std::fflush(stdout);
     const long events = envOr("LUMERO_FUZZ_EVENTS", 800000);
-    std::vector<std::string> reported;
-    lumero::controls::ErrorReport::setSink(
-        [&](const QString&, const QString& text) { reported.push_back(text.toStdString()); });
+    ReportRecorder reports;
+    const std::vector<std::string>& reported = reports.messages;
     RandomEvents run(seed);
     for (long n = 0; n < events; ++n) {
         run.next();
@@ -274,7 +274,6 @@ TEST(RandomEvents, TheWindowStaysSoundUnderAnyEventStream) {
         run.check();
         if (HasFatalFailure()) break;
     }
-    lumero::controls::ErrorReport::setSink({});
     RecordProperty("events", static_cast<int>(events));
     std::printf(
         "random events: %ld without a fault (seed %llu); %ld with all six boxes readable, %zu errors reported\n",

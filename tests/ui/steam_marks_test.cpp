@@ -14,7 +14,8 @@
 #include "calc/heat_balance.h"
 #include "calc/number_text.h"
 #include "reference/table_view.h"
-#include "tests/ui/report_recorder.h"
+#include "tests/common/report_recorder.h"
+#include "tests/common/shown_form.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/static_text.h"
@@ -29,14 +30,7 @@ using lumero::controls::WarningMark;
 
 namespace {
 
-struct SteamMarks : ::testing::Test {
-    ReportRecorder reports;
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
-
-    void SetUp() override {
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
+struct SteamMarks : ShownForm<> {
     void TearDown() override { EXPECT_TRUE(reports.texts.isEmpty()) << reports.texts.join('\n').toStdString(); }
 
     // The hints of the supply, return and balance marks; empty where hidden.

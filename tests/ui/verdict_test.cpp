@@ -24,7 +24,8 @@
 #include <optional>
 
 #include "calc/permitted_error.h"
-#include "tests/ui/report_recorder.h"
+#include "tests/common/contrast.h"
+#include "tests/common/report_recorder.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/static_text.h"
 #include "ui/controls/verdict_mark.h"
@@ -39,18 +40,6 @@ using lumero::controls::VerdictMark;
 using Sign = lumero::controls::VerdictMark::Sign;
 
 namespace {
-
-// Relative luminance and contrast ratio as the web content accessibility
-// guidelines define them.
-double luminance(const QColor& c) {
-    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 bool near(const QColor& a, const QColor& b) {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 24;
