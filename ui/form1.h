@@ -182,6 +182,7 @@ public:
     InputRow& input(Input id) { return *inputs_[static_cast<std::size_t>(id)]; }
     const InputRow& input(Input id) const { return *inputs_[static_cast<std::size_t>(id)]; }
     ResultRow& result(Result id) { return *results_[static_cast<std::size_t>(id)]; }
+    const ResultRow& result(Result id) const { return *results_[static_cast<std::size_t>(id)]; }
 
     // The calculation (reads the six boxes, writes the six result texts), then
     // the marks and the verdict on what it wrote.

@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "tests/common/form_rows.h"
 #include "tests/common/report_recorder.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
@@ -125,9 +126,10 @@ TEST_F(CheckCopy, EndsWithAWarningLineForEachStateThatIsSteam) {
         check.replace("Pr = 2 bar", "Pr = " + form->P2sis->text() + " bar");
         check.replace(
             "Hs = 81,4649 kWh/t\nVs = 1,02268 m³/t\nHr = 58,1714 kWh/t\nVr = 1,01203 m³/t\nQe = 23,017 kW\n-4,42 %",
-            QStringList{form->HsTXT->text(), form->VsTXT->text(), form->HrTXT->text(), form->VrTXT->text(),
-                        form->QeTXT->text(), form->ErrTXT->text()}
-                .join(u'\n'));
+            [&] {
+                const auto captions = resultCaptions(*form);
+                return QStringList(captions.begin(), captions.end()).join(u'\n');
+            }());
         return check;
     };
 

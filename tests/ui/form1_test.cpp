@@ -20,6 +20,7 @@
 
 #include "calc/number_text.h"
 #include "tests/common/contrast.h"
+#include "tests/common/form_rows.h"
 #include "tests/common/report_recorder.h"
 #include "tests/common/shown_form.h"
 #include "tests/common/url_recorder.h"
@@ -39,10 +40,7 @@ using lumero::controls::StaticText;
 namespace {
 
 struct FormTest : ShownForm<> {
-    std::array<QString, 6> captions() const {
-        return {form->HsTXT->text(), form->VsTXT->text(), form->HrTXT->text(),
-                form->VrTXT->text(), form->QeTXT->text(), form->ErrTXT->text()};
-    }
+    std::array<QString, 6> captions() const { return resultCaptions(*form); }
 };
 
 const std::array<QString, 6> kStartUp = {"Hs = 81,4649 kWh/t", "Vs = 1,02268 m³/t", "Hr = 58,1714 kWh/t",
@@ -226,10 +224,7 @@ TEST_F(FormTest, UnreadableBoxIsReportedAndLaterResultsKeepTheirCaptions) {
         auto fresh = std::make_unique<TForm1>();
         EditBox* bad = (*fresh).*c.bad;
         SCOPED_TRACE(bad->accessibleName().toStdString());
-        const auto before = [&] {
-            return std::array<QString, 6>{fresh->HsTXT->text(), fresh->VsTXT->text(), fresh->HrTXT->text(),
-                                          fresh->VrTXT->text(), fresh->QeTXT->text(), fresh->ErrTXT->text()};
-        };
+        const auto before = [&] { return resultCaptions(*fresh); };
         ASSERT_EQ(before(), kStartUp);
 
         bad->setText("1,2,3");

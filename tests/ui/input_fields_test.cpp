@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "tests/common/form_rows.h"
 #include "tests/common/shown_form.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/error_report.h"
@@ -49,7 +50,7 @@ public:
         if (text == Result::HsTXT) trace.push_back("calc");
         TForm1::setResultText(text, caption);
     }
-    std::vector<EditBox*> boxes() { return {T1sis, P1sis, T2sis, P2sis, Gsis, Qsis}; }
+    std::vector<EditBox*> boxes() { return inputBoxes(*this); }
     std::vector<std::string> trace;
 };
 
@@ -63,8 +64,7 @@ protected:
 
     std::vector<std::string> captions() const {
         std::vector<std::string> out;
-        for (auto* t : {form->HsTXT, form->VsTXT, form->HrTXT, form->VrTXT, form->QeTXT, form->ErrTXT})
-            out.push_back(t->text().toStdString());
+        for (const QString& caption : resultCaptions(*form)) out.push_back(caption.toStdString());
         return out;
     }
 
@@ -402,7 +402,7 @@ TEST_F(InputFields, HoverPaintsBoxesBlackUntilTheBareWindowIsReached) {
         {form->P2sis, QColor(80, 0, 176)}, {form->Gsis, QColor(160, 0, 88)},  {form->Qsis, QColor(136, 0, 120)},
     };
     for (const auto& [box, colour] : rest) EXPECT_EQ(box->Color(), colour) << box->objectName().toStdString();
-    for (UpDown* s : {form->T1M, form->P1M, form->T2M, form->P2M, form->GM, form->QM}) EXPECT_FALSE(s->isVisible());
+    for (UpDown* s : inputSpinners(*form)) EXPECT_FALSE(s->isVisible());
 }
 
 // While a button pressed on the bare window is held, the moves come to the

@@ -14,6 +14,7 @@
 #include "calc/heat_balance.h"
 #include "calc/number_text.h"
 #include "reference/table_view.h"
+#include "tests/common/form_rows.h"
 #include "tests/common/report_recorder.h"
 #include "tests/common/shown_form.h"
 #include "ui/controls/bit_button.h"
@@ -47,15 +48,14 @@ struct SteamMarks : ShownForm<> {
     // The six captions as the core alone writes them for the boxes' texts.
     void expectCaptionsOfAFreshCalculation() const {
         lumero::testing::TableView fresh;
-        EditBox* boxes[] = {form->T1sis, form->P1sis, form->T2sis, form->P2sis, form->Gsis, form->Qsis};
-        for (int i = 0; i < 6; ++i) fresh.inputs[i] = boxes[i]->text().toStdString();
+        const auto boxes = inputBoxes(*form);
+        for (std::size_t i = 0; i < boxes.size(); ++i) fresh.inputs[i] = boxes[i]->text().toStdString();
         fresh.flow = form->flowPoint();
         lumero::HeatBalance calc;
         calc.loadConstants();
         calc.Arvutus(fresh);
-        const lumero::controls::StaticText* shown[] = {form->HsTXT, form->VsTXT, form->HrTXT,
-                                                       form->VrTXT, form->QeTXT, form->ErrTXT};
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(shown[i]->text().toStdString(), fresh.captions[i]) << i;
+        const auto shown = resultCaptions(*form);
+        for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i].toStdString(), fresh.captions[i]) << i;
     }
 
     // One short click on the spinner's arrow, as the pointer makes it.

@@ -27,6 +27,7 @@
 #include <ostream>
 #include <vector>
 
+#include "tests/common/form_rows.h"
 #include "tests/common/on_screen.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/image.h"
@@ -234,8 +235,8 @@ INSTANTIATE_TEST_SUITE_P(Handle, Dragging,
 
 // The six result texts.
 std::vector<QString> results(const TForm1& form) {
-    return {form.HsTXT->text(), form.VsTXT->text(), form.HrTXT->text(),
-            form.VrTXT->text(), form.QeTXT->text(), form.ErrTXT->text()};
+    const auto captions = resultCaptions(form);
+    return {captions.begin(), captions.end()};
 }
 
 TEST_F(WindowOnWayland, AShortClickOnASpinnerArrowStepsItsBoxAndTheResultsFollow) {
