@@ -69,10 +69,8 @@ windows:
 # calculation core's tests, the Linux and Windows builds compared bit for bit,
 # then the window's tests on Qt's offscreen platform and the program and its
 # installer on the Windows platform plugin in a private Xvfb. A test that fails
-# under wine runs once more before it counts as failed: once in a CI run a
-# calculation test's wine process ended within 0.06 s, a third of a start,
-# which did not happen again in 500 further starts; a fault of the program fails
-# both runs. A failing run prints its output.
+# under wine runs once more before it counts as failed (why: docs/engineering.md,
+# "Tests under wine"); a fault of the program fails both runs.
 test-windows: windows
 	@bash scripts/install-deps run test windows
 	cmake --preset default >/dev/null

@@ -1,26 +1,8 @@
-# How the window's code and the programs and tests built on it are compiled.
-#
-# The calculation core (calc/) is not touched here: it keeps the build type's
-# flags (-O3 in a release build), which its exact arithmetic and its timings are
-# held to. Everything built on Qt spends much of its compile time parsing Qt's
-# headers, so:
-#
-# - The window library is compiled in a few larger batches (a unity build), as
-#   many as keep two cores busy; each batch parses Qt's headers once, and a
-#   change to one file recompiles its batch only.
-# - The tests and the start-up yardsticks, many small files that each parse the
-#   same headers, share one precompiled header of them (window_pch.h), made by a
-#   target of its own that has only Qt Widgets' flags, so that every target
-#   reuses it whatever it defines. (QTest stays out: Qt defines each test
-#   target's own folder in a macro that its headers use.) The window library and
-#   the program do without it: making it takes one core some ten seconds, three
-#   times a plain parse of the same headers, and their batches would wait for it,
-#   while loading it saves each batch less than a second. A newcomer's first
-#   build of the program is the faster for it.
-# - Finding the Qt objects (moc) needs only the sources: it runs while the
-#   libraries a target links are still being built.
-# - A release build compiles this code at -O2: it calls into Qt and waits on the
-#   user, and -O3's unrolling and inlining make it bigger, not faster.
+# How the window's code and the programs and tests built on it are compiled: the
+# window library in three unity batches, the tests and start-up yardsticks on one
+# shared precompiled header, moc without waiting for linked libraries, -O2 in a
+# release build. The calculation core (calc/) keeps the build type's flags.
+# Why each of these, with the figures: docs/engineering.md, "The first build".
 
 if(NOT TARGET Qt6::Widgets)
   return()

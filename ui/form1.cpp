@@ -154,8 +154,7 @@ void TForm1::makeComponents() {
 
     result(Result::VsTXT).make(this);
     result(Result::HrTXT).make(this);
-    input(Input::T1sis).makeCaption(this);
-    input(Input::T1sis).makeUnit(this);
+    input(Input::T1sis).makeLabels(this);
     input(Input::P1sis).makeUnit(this);
 
     FR = makeButton(this, "FR", {12, 96, 28, 18}, "S/R", 12, k3DDarkShadow, "Supplay/ Return");
