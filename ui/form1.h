@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "calc/heat_balance.h"
-#include "calc/permitted_error.h"
+#include "calc/verdict.h"
 
 class QAction;
 class QMenu;

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "calc/permitted_error.h"
+#include "calc/verdict.h"
 #include "ui/controls/verdict_mark.h"
 
 namespace lumero {
