@@ -52,14 +52,6 @@ constexpr Extended kCalculatorBase = 0.5L;
 
 using x87::ExtendedArithmetic;
 
-// A figure as the window writes it with two decimals, read back: the same
-// decimal text gives the same value, and a larger text a larger value.
-Extended shownTwoDecimals(Extended value) {
-    char buf[64];
-    char* end = formatFixedTo(buf, 2, std::fabs(value));
-    return StrToFloat(std::string_view(buf, static_cast<size_t>(end - buf)));
-}
-
 }  // namespace
 
 PermittedError permittedError(const MeterData& meter, Extended q, Extended dTheta) {
@@ -85,9 +77,15 @@ PermittedError permittedError(const MeterData& meter, Extended q, Extended dThet
     return r;
 }
 
+Extended shownMagnitude(Extended value) {
+    char buf[64];
+    char* end = formatFixedTo(buf, 2, std::fabs(value));
+    return StrToFloat(std::string_view(buf, static_cast<size_t>(end - buf)));
+}
+
 bool withinShown(Extended deviation, Extended e) {
     const ExtendedArithmetic arithmetic;
-    return shownTwoDecimals(deviation) <= shownTwoDecimals(e);
+    return shownMagnitude(deviation) <= shownMagnitude(e);
 }
 
 }  // namespace lumero

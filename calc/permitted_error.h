@@ -70,4 +70,8 @@ PermittedError permittedError(const MeterData& meter, Extended q, Extended dThet
 // figure beside it.
 bool withinShown(Extended deviation, Extended e);
 
+// A figure's magnitude as the window writes it with two decimals, read back:
+// the same decimal text gives the same value, and a larger text a larger value.
+Extended shownMagnitude(Extended value);
+
 }  // namespace lumero
