@@ -170,18 +170,13 @@ TEST(RatedConditions, EachAtItsBoundAndInTheirOrder) {
          checkWith([](CheckFigures& f) { f.T1 = 70.1L; }), NoVerdict::AboveTMax, 70.1L, Side::Supply},
         {"Tr < θmin", meterWith([](MeterData& m) { m.tMin = 50, m.tMax = 70; }),
          checkWith([](CheckFigures& f) { f.T2 = 49.9L; }), NoVerdict::BelowTMin, 49.9L, Side::Return},
-        {"Tr > θmax", meterWith([](MeterData& m) { m.tMax = 45; }), checkWith([](CheckFigures& f) {
+        {"Tr > θmax, Δθ < Δθmin", meterWith([](MeterData& m) { m.tMax = 45; }), checkWith([](CheckFigures& f) {
              f.T1 = 40;
              f.T2 = 46;
          }),
          NoVerdict::BelowDtMin, 0, Side::Supply},  // Δθ below Δθmin counts first
         {"Ts < θmin, Tr too", meterWith([](MeterData& m) { m.tMin = 75; }), kStart, NoVerdict::BelowTMin, 70,
          Side::Supply},  // the supply first
-        {"Tr > θmax only", meterWith([](MeterData& m) { m.tMin = 10, m.tMax = 60; }), checkWith([](CheckFigures& f) {
-             f.T1 = 55;
-             f.T2 = 61;
-         }),
-         NoVerdict::BelowDtMin, 0, Side::Supply},
         {"Tr < θmin only", meterWith([](MeterData& m) { m.tMin = 60; }), kStart, NoVerdict::BelowTMin, 50,
          Side::Return},
         // Several at once: the first in the order names the verdict.
