@@ -53,21 +53,22 @@ struct Verdict {
     Extended dTheta = 0;                 // Ts - Tr, as the verdict took it
     bool within = false;                 // the outcome is Within; only with an E
     Outcome outcome = Outcome::Outside;  // only with an E
-    // The limit L the deviation is judged against: E, or Ef + Ec where the
-    // temperatures are the meter's own (the base), twice the base in service;
-    // as written, two decimals.
+    // The limit L the deviation is judged against: the base (E, or Ef + Ec
+    // where the temperatures are the meter's own; unrounded), twice the base
+    // in service; L as written, two decimals.
     Extended base = 0;
     Extended limit = 0;
     // The check's expanded uncertainty U (%, k = 2) as written, two decimals;
     // none where the meter data give neither U(G) nor a U(Δθ) that counts.
     std::optional<Extended> uncertainty;
-    // The bounds on the deviation shown: within up to L - U, outside above
-    // L + U (both L where there is no U), as written, two decimals.
+    // The bounds on the deviation shown: within up to L - U (0 where U is not
+    // below L: nothing is within), outside above L + U; both L where there is
+    // no U; as written, two decimals.
     Extended withinUpTo = 0;
     Extended outsideAbove = 0;
-    // L / U of the written figures, where U is above 0; below 3 the reference
-    // is too coarse for the limit, and where U is not below L (ratio up to 1)
-    // no deviation can be shown within.
+    // L / U of the written figures cut down to tenths, where U is above 0;
+    // below 3 the reference is too coarse for the limit, and where U is not
+    // below L (a ratio up to 1) no deviation can be shown within.
     std::optional<Extended> ratio;
     bool coarseReference = false;
     bool withinUnprovable = false;
