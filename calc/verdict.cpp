@@ -20,6 +20,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "calc/number_text.h"
 #include "calc/x87/control_word.h"
