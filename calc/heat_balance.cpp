@@ -107,4 +107,14 @@ void HeatBalance::Arvutus(CalcView& view) {
     view.setBalancePhases(PhaseS, PhaseR);
 }
 
+std::optional<Extended> heatCoefficient(const HeatBalance& balance, FlowPoint flow) {
+    const x87::ExtendedArithmetic arithmetic;
+    const Extended dTheta = x87::ExtendedArithmetic::pin(balance.T1 - balance.T2);
+    if (dTheta == 0) return std::nullopt;
+    const Extended v = flow == FlowPoint::Supply ? balance.Vs : balance.Vr;
+    const Extended k = x87::ExtendedArithmetic::pin((balance.Hs - balance.Hr) / (v * dTheta));
+    if (!std::isfinite(k)) return std::nullopt;
+    return k;
+}
+
 }  // namespace lumero

@@ -3,6 +3,7 @@
 // supply and at return, and writes the six result captions.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -73,5 +74,13 @@ public:
     Phase PhaseS, PhaseR;
     Water water;
 };
+
+// The water's heat coefficient between the two states of the last complete
+// calculation: the heat a cubic metre measured at the flow point carries per
+// kelvin of Ts - Tr, k = (hs - hr) / (v · (Ts - Tr)) with v the specific
+// volume at the flow point, in kWh/(m³·K) (kWh/t over m³/t and K), so that
+// Qe = G · k · (Ts - Tr). It does not depend on G or Q. None where Ts = Tr
+// (and so before the first calculation).
+std::optional<Extended> heatCoefficient(const HeatBalance& balance, FlowPoint flow);
 
 }  // namespace lumero

@@ -21,6 +21,8 @@
 
 #include "calc/permitted_error.h"
 
+#include "calc/verdict.h"
+
 #include <array>
 #include <cmath>
 
@@ -50,14 +52,6 @@ constexpr Extended kCalculatorBase = 0.5L;
 
 using x87::ExtendedArithmetic;
 
-// A figure as the window writes it with two decimals, read back: the same
-// decimal text gives the same value, and a larger text a larger value.
-Extended shownTwoDecimals(Extended value) {
-    char buf[64];
-    char* end = formatFixedTo(buf, 2, std::fabs(value));
-    return StrToFloat(std::string_view(buf, static_cast<size_t>(end - buf)));
-}
-
 }  // namespace
 
 PermittedError permittedError(const MeterData& meter, Extended q, Extended dTheta) {
@@ -83,39 +77,15 @@ PermittedError permittedError(const MeterData& meter, Extended q, Extended dThet
     return r;
 }
 
+Extended shownMagnitude(Extended value) {
+    char buf[64];
+    char* end = formatFixedTo(buf, 2, std::fabs(value));
+    return StrToFloat(std::string_view(buf, static_cast<size_t>(end - buf)));
+}
+
 bool withinShown(Extended deviation, Extended e) {
     const ExtendedArithmetic arithmetic;
-    return shownTwoDecimals(deviation) <= shownTwoDecimals(e);
-}
-
-CheckFigures checkFigures(const HeatBalance& balance) {
-    return CheckFigures{.G = balance.G,
-                        .T1 = balance.T1,
-                        .T2 = balance.T2,
-                        .Qe = balance.Qe,
-                        .Err = balance.Err,
-                        .steam = balance.PhaseS.steam || balance.PhaseR.steam};
-}
-
-Extended temperatureDifference(Extended t1, Extended t2) {
-    const ExtendedArithmetic arithmetic;
-    return StrToFloat(FloatToStr(ExtendedArithmetic::pin(t1 - t2)));
-}
-
-Verdict judge(const MeterData& meter, const CheckFigures& check) {
-    Verdict v;
-    v.dTheta = temperatureDifference(check.T1, check.T2);
-    if (check.steam) {
-        v.error.none = NoVerdict::Steam;
-    } else if (check.G == 0) {
-        v.error.none = NoVerdict::NoFlow;
-    } else if (check.Qe == 0) {
-        v.error.none = NoVerdict::NoPower;
-    } else {
-        v.error = permittedError(meter, check.G, v.dTheta);
-        v.within = !v.error.none && withinShown(check.Err, v.error.E);
-    }
-    return v;
+    return shownMagnitude(deviation) <= shownMagnitude(e);
 }
 
 }  // namespace lumero

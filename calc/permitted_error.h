@@ -8,7 +8,6 @@
 #include <string>
 
 #include "calc/extended.h"
-#include "calc/heat_balance.h"
 
 namespace lumero {
 
@@ -30,6 +29,10 @@ enum class TemperatureSource { Reference, MeterDisplay };
 // the user; lives as long as the window. Each optional figure that is not
 // given is not checked.
 struct MeterData {
+    // The nameplate's three figures; the optional ones not given.
+    constexpr MeterData(AccuracyClass cls = AccuracyClass::Two, Extended permanentFlow = 0, Extended lowestDt = 0)
+        : accuracyClass(cls), qp(permanentFlow), dtMin(lowestDt) {}
+
     AccuracyClass accuracyClass = AccuracyClass::Two;
     Extended qp = 0;     // permanent flow rate, m³/h, above 0
     Extended dtMin = 0;  // lowest temperature difference Δθmin, K, above 0
@@ -45,13 +48,9 @@ struct MeterData {
     bool operator==(const MeterData&) const = default;
 };
 
-// Why a check has no verdict.
-enum class NoVerdict {
-    Steam,       // a state is steam: the results do not hold
-    NoFlow,      // the flow is 0: no power flows, the deviation is an earlier one
-    NoPower,     // Qe is 0: there is no deviation, the one shown is an earlier one
-    BelowDtMin,  // Δθ below Δθmin: the meter is outside its rated conditions
-};
+// Why a check has no verdict (calc/verdict.h): the rule's own answers are
+// NoFlow and BelowDtMin.
+enum class NoVerdict;
 
 // The maximum permissible error of the complete meter and its three parts, in
 // percent of the true value; or, where the rule gives none, why.
@@ -75,37 +74,8 @@ PermittedError permittedError(const MeterData& meter, Extended q, Extended dThet
 // figure beside it.
 bool withinShown(Extended deviation, Extended e);
 
-// The figures of one complete calculation that a verdict rests on.
-struct CheckFigures {
-    Extended G = 0;    // volume flow, m³/h
-    Extended T1 = 0;   // supply temperature, °C
-    Extended T2 = 0;   // return temperature, °C
-    Extended Qe = 0;   // power the flow carries, kW
-    Extended Err = 0;  // deviation shown, %
-    bool steam = false;
-    bool operator==(const CheckFigures&) const = default;
-};
-
-// The figures of the calculation's last complete run.
-CheckFigures checkFigures(const HeatBalance& balance);
-
-// The verdict on a check.
-struct Verdict {
-    PermittedError error;  // E and its parts, or why there is none
-    Extended dTheta = 0;   // Ts - Tr, as the verdict took it
-    bool within = false;   // the deviation shown is within E shown; only with an E
-    bool operator==(const Verdict&) const = default;
-};
-
-// The verdict: no verdict while a state is steam, where G is 0, where Qe is 0
-// (in this order: each makes the deviation shown no deviation of this check),
-// and where the rule gives no E; otherwise within or outside. Δθ is Ts - Tr
-// as read from the boxes, taken to 15 significant digits (as it is written),
-// so that 53,1 - 50,1 is 3 and not the binary remainder of the two readings.
-Verdict judge(const MeterData& meter, const CheckFigures& check);
-
-// The temperature difference that judge() takes: Ts - Tr to 15 significant
-// digits.
-Extended temperatureDifference(Extended t1, Extended t2);
+// A figure's magnitude as the window writes it with two decimals, read back:
+// the same decimal text gives the same value, and a larger text a larger value.
+Extended shownMagnitude(Extended value);
 
 }  // namespace lumero

@@ -20,6 +20,7 @@
 
 #include "calc/heat_balance.h"
 #include "calc/permitted_error.h"
+#include "calc/verdict.h"
 #include "ui/input_row.h"
 
 class QAction;

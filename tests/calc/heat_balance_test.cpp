@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "calc/errors.h"
@@ -307,6 +308,67 @@ TEST_F(HeatBalanceTest, APressureOffTheBoilingLineIsLiquid) {
         EXPECT_FALSE(calc.PhaseS.steam) << pressure;
         EXPECT_TRUE(std::isnan(calc.PhaseS.boiling)) << pressure;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The heat coefficient k = (hs - hr) / (v · (Ts - Tr)) against values worked
+// by hand from the formulation's reference values (h in kJ/kg over 3,6, v in
+// m³/t) at both flow points, and Qe = G · k · Δθ to the digits Qe shows.
+TEST_F(HeatBalanceTest, HeatCoefficientWorkedByHand) {
+    const struct {
+        std::array<const char*, 6> inputs;
+        FlowPoint flow;
+        const char* k;  // five decimals
+    } table[] = {
+        // (293,2735765 - 209,4171770) / 3,6 / (1,0120303184 · 20) = 1,1508274
+        {{"70", "4", "50", "2", "1", "22"}, FlowPoint::Return, "1,15083"},
+        // ... / (1,0226764547 · 20) = 1,1388472
+        {{"70", "4", "50", "2", "1", "22"}, FlowPoint::Supply, "1,13885"},
+        // (632,4739078 - 293,2735765) / 3,6 / (1,0226764547 · 80) = 1,1516633
+        {{"150", "10", "70", "4", "2,5", "70"}, FlowPoint::Return, "1,15166"},
+        // ... / (1,0904183142 · 80) = 1,0801166
+        {{"150", "10", "70", "4", "10", "700"}, FlowPoint::Supply, "1,08012"},
+        // (293,2735765 - 83,9535562) / 3,6 / (1,0016801325 · 50) = 1,1609385
+        {{"70", "4", "20", "1", "0,5", "30"}, FlowPoint::Return, "1,16094"},
+        // return hotter than supply: both differences change sign
+        {{"50", "2", "70", "4", "1", "22"}, FlowPoint::Return, "1,13885"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(testing::Message() << row.inputs[0] << "/" << row.inputs[2]
+                                        << (row.flow == FlowPoint::Supply ? " supply" : " return"));
+        set(row.inputs, row.flow);
+        calc.Arvutus(view);
+        const std::optional<Extended> k = lumero::heatCoefficient(calc, row.flow);
+        ASSERT_TRUE(k.has_value());
+        EXPECT_EQ(lumero::FormatFloat("0.00000", *k), row.k);
+        EXPECT_EQ("Qe = " + lumero::FormatFloat("0.000", calc.G * *k * (calc.T1 - calc.T2)) + " kW",
+                  view.caption(Result::QeTXT));
+    }
+}
+
+// k rests on the two states and the flow point only: not on G or Q. There is
+// none where Ts = Tr, at any pressures, nor before the first calculation.
+TEST_F(HeatBalanceTest, HeatCoefficientNeitherOnFlowNorPowerAndNoneWithoutDifference) {
+    calc.Arvutus(view);
+    const std::optional<Extended> start = lumero::heatCoefficient(calc, FlowPoint::Return);
+    ASSERT_TRUE(start.has_value());
+    for (auto gq : {std::array<const char*, 2>{"0", "22"}, std::array<const char*, 2>{"7,5", "0"},
+                    std::array<const char*, 2>{"100", "-1000000"}}) {
+        set({"70", "4", "50", "2", gq[0], gq[1]}, FlowPoint::Return);
+        calc.Arvutus(view);
+        EXPECT_EQ(lumero::heatCoefficient(calc, FlowPoint::Return), start) << gq[0] << " " << gq[1];
+    }
+    for (auto same :
+         {std::array<const char*, 4>{"60", "3", "60", "3"}, std::array<const char*, 4>{"60", "3", "60", "9"}}) {
+        set({same[0], same[1], same[2], same[3], "1", "22"}, FlowPoint::Supply);
+        calc.Arvutus(view);
+        EXPECT_EQ(lumero::heatCoefficient(calc, FlowPoint::Supply), std::nullopt);
+        EXPECT_EQ(lumero::heatCoefficient(calc, FlowPoint::Return), std::nullopt);
+    }
+    EXPECT_EQ(lumero::heatCoefficient(HeatBalance{}, FlowPoint::Return), std::nullopt);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/permitted_error.h"
+#include "calc/verdict.h"
 #include "reference/table_view.h"
 #include "tests/common/report_recorder.h"
 #include "ui/controls/bit_button.h"

@@ -24,6 +24,7 @@
 #include <optional>
 
 #include "calc/permitted_error.h"
+#include "calc/verdict.h"
 #include "tests/common/contrast.h"
 #include "tests/common/report_recorder.h"
 #include "ui/controls/edit_box.h"

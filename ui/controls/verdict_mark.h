@@ -15,7 +15,7 @@ class VerdictMark : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Sign { Within, Outside, Neutral };
+    enum class Sign { Within, Outside, Neutral, Inconclusive };
 
     explicit VerdictMark(QWidget* parent = nullptr);
 

@@ -1,0 +1,159 @@
+// The verdict's policy: the figures it rests on, the order of the reasons for
+// giving none, the limit and the check's own uncertainty.
+//
+// Within the rated operating conditions the meter's nameplate states (flow qi
+// … qs, Δθmin … Δθmax, temperatures θmin … θmax) the permitted error holds;
+// outside them it does not, and no verdict is given. A meter in service may be
+// judged against twice its permitted error where national rules allow that.
+// When the check reads the meter's own temperatures, their errors stand in
+// both the meter's power and Qe: only the flow sensor and the calculator are
+// checked, against Ef + Ec.
+//
+// The check's own measurement errs too: the flow reference by U(G) and
+// reference thermometers by U(Δθ) (expanded, k = 2), giving to first order a
+// relative uncertainty U = √(U(G)² + (100 · U(Δθ)/Δθ)²) of Qe in percent.
+// A deviation is then within only when it is within L - U, outside only when
+// it is beyond L + U (guard bands of conformity assessment), and otherwise the
+// check cannot tell.
+
+#include "calc/verdict.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "calc/number_text.h"
+#include "calc/x87/control_word.h"
+
+namespace lumero {
+
+namespace {
+
+using x87::ExtendedArithmetic;
+
+// A reference's uncertainty should be well below the limit: a third of it or
+// less.
+constexpr long long kLeastRatio = 3;
+
+// E, or Ef + Ec where the temperatures are the meter's own.
+Extended limitBase(const MeterData& meter, const PermittedError& error) {
+    if (meter.temperatures == TemperatureSource::MeterDisplay) return ExtendedArithmetic::pin(error.Ef + error.Ec);
+    return error.E;
+}
+
+// A two-decimal figure (at most 20 here) in hundredths.
+long long hundredths(Extended shown) { return std::llround(shown * 100); }
+
+// The first rated condition the check lies outside, if any; the figure
+// outside it goes into the verdict.
+std::optional<NoVerdict> outsideRatedConditions(const MeterData& meter, const CheckFigures& check, Verdict& v) {
+    if (meter.qi && check.G < *meter.qi) {
+        v.outsideFigure = check.G;
+        return NoVerdict::BelowQi;
+    }
+    if (meter.qs && check.G > *meter.qs) {
+        v.outsideFigure = check.G;
+        return NoVerdict::AboveQs;
+    }
+    if (meter.dtMax && v.dTheta > *meter.dtMax) return NoVerdict::AboveDtMax;
+    for (const auto& [side, t] : {std::pair{Side::Supply, check.T1}, std::pair{Side::Return, check.T2}}) {
+        v.outsideSide = side;
+        v.outsideFigure = t;
+        if (meter.tMin && t < *meter.tMin) return NoVerdict::BelowTMin;
+        if (meter.tMax && t > *meter.tMax) return NoVerdict::AboveTMax;
+    }
+    v.outsideSide = Side::Supply;
+    v.outsideFigure = 0;
+    return std::nullopt;
+}
+
+}  // namespace
+
+CheckFigures checkFigures(const HeatBalance& balance) {
+    return CheckFigures{.G = balance.G,
+                        .T1 = balance.T1,
+                        .T2 = balance.T2,
+                        .Qe = balance.Qe,
+                        .Err = balance.Err,
+                        .steam = balance.PhaseS.steam || balance.PhaseR.steam};
+}
+
+Extended temperatureDifference(Extended t1, Extended t2) {
+    const ExtendedArithmetic arithmetic;
+    return StrToFloat(FloatToStr(ExtendedArithmetic::pin(t1 - t2)));
+}
+
+Extended judgedLimit(const MeterData& meter, const PermittedError& error) {
+    const ExtendedArithmetic arithmetic;
+    const Extended base = limitBase(meter, error);
+    return meter.limit == Limit::TwiceE ? ExtendedArithmetic::pin(2 * base) : base;
+}
+
+std::optional<Extended> checkUncertainty(const MeterData& meter, Extended dTheta) {
+    const bool thermometers = meter.uDt && meter.temperatures == TemperatureSource::Reference;
+    if (!meter.uG && !thermometers) return std::nullopt;
+    const ExtendedArithmetic arithmetic;
+    const Extended flow = meter.uG.value_or(0);
+    const Extended difference = thermometers ? ExtendedArithmetic::pin(100 * (*meter.uDt / dTheta)) : 0;
+    const Extended u =
+        ExtendedArithmetic::pin(std::sqrt(ExtendedArithmetic::pin(flow * flow + difference * difference)));
+    // An uncertainty too large for the format (or of a Δθ of 0) is the largest.
+    return std::isfinite(u) ? u : std::numeric_limits<Extended>::max();
+}
+
+Outcome outcomeShown(Extended deviation, Extended l, Extended u) {
+    const ExtendedArithmetic arithmetic;
+    const Extended d = shownMagnitude(deviation), L = shownMagnitude(l), U = shownMagnitude(u);
+    // L and U have two decimals each; so have their sum and difference, which
+    // are written and read back to be the figures a text of them gives.
+    if (U < L && d <= shownMagnitude(ExtendedArithmetic::pin(L - U))) return Outcome::Within;
+    if (d > shownMagnitude(ExtendedArithmetic::pin(L + U))) return Outcome::Outside;
+    return Outcome::Inconclusive;
+}
+
+Verdict judge(const MeterData& meter, const CheckFigures& check) {
+    Verdict v;
+    v.dTheta = temperatureDifference(check.T1, check.T2);
+    if (check.steam) {
+        v.error.none = NoVerdict::Steam;
+    } else if (check.G == 0) {
+        v.error.none = NoVerdict::NoFlow;
+    } else if (check.Qe == 0) {
+        v.error.none = NoVerdict::NoPower;
+    } else {
+        v.error = permittedError(meter, check.G, v.dTheta);
+        if (!v.error.none) {
+            if (const auto outside = outsideRatedConditions(meter, check, v)) v.error = PermittedError{.none = outside};
+        }
+    }
+    if (v.error.none) return v;
+
+    const ExtendedArithmetic arithmetic;
+    v.base = limitBase(meter, v.error);
+    const Extended limit = judgedLimit(meter, v.error);
+    const std::optional<Extended> uncertainty = checkUncertainty(meter, v.dTheta);
+    const Extended u = uncertainty.value_or(0);
+    v.outcome = outcomeShown(check.Err, limit, u);
+    v.within = v.outcome == Outcome::Within;
+
+    v.limit = shownMagnitude(limit);
+    if (uncertainty) v.uncertainty = shownMagnitude(u);
+    const Extended U = v.uncertainty.value_or(0);
+    v.withinUnprovable = U >= v.limit;
+    v.withinUpTo = v.withinUnprovable ? 0 : shownMagnitude(ExtendedArithmetic::pin(v.limit - U));
+    v.outsideAbove = shownMagnitude(ExtendedArithmetic::pin(v.limit + U));
+    if (U > 0) {
+        // L / U cut down to tenths: written with one decimal it is below 3
+        // exactly where L is below 3 U.
+        if (v.withinUnprovable) {
+            v.ratio = ExtendedArithmetic::pin(std::floor(ExtendedArithmetic::pin(10 * v.limit / U)) / 10);
+        } else {
+            v.ratio = static_cast<Extended>(hundredths(v.limit) * 10 / hundredths(U)) / 10;
+        }
+        v.coarseReference = v.withinUnprovable || hundredths(v.limit) < kLeastRatio * hundredths(U);
+    }
+    return v;
+}
+
+}  // namespace lumero

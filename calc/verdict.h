@@ -1,0 +1,113 @@
+#pragma once
+// The verdict on a check: which figures of the calculation it rests on, in
+// what order the reasons for giving none count, which limit the deviation is
+// judged against and how the check's own uncertainty widens the judgement.
+// The meter's permitted error itself is calc/permitted_error.h.
+
+#include <optional>
+
+#include "calc/extended.h"
+#include "calc/heat_balance.h"
+#include "calc/permitted_error.h"
+
+namespace lumero {
+
+// Why a check has no verdict, in the order the reasons count.
+enum class NoVerdict {
+    Steam,       // a state is steam: the results do not hold
+    NoFlow,      // the flow is 0: no power flows, the deviation is an earlier one
+    NoPower,     // Qe is 0: there is no deviation, the one shown is an earlier one
+    BelowDtMin,  // Δθ below Δθmin: the meter is outside its rated conditions
+    // Outside the rated conditions the nameplate gives (each where given):
+    BelowQi,     // G below qi
+    AboveQs,     // G above qs
+    AboveDtMax,  // Δθ above Δθmax
+    BelowTMin,   // Ts or Tr below θmin (the supply counts first)
+    AboveTMax,   // Ts or Tr above θmax
+};
+
+// The figures of one complete calculation that a verdict rests on.
+struct CheckFigures {
+    Extended G = 0;    // volume flow, m³/h
+    Extended T1 = 0;   // supply temperature, °C
+    Extended T2 = 0;   // return temperature, °C
+    Extended Qe = 0;   // power the flow carries, kW
+    Extended Err = 0;  // deviation shown, %
+    bool steam = false;
+    bool operator==(const CheckFigures&) const = default;
+};
+
+// The figures of the calculation's last complete run.
+CheckFigures checkFigures(const HeatBalance& balance);
+
+// What the deviation shown is, against the limit and the check's uncertainty.
+enum class Outcome {
+    Within,        // within the limit even if the check errs by its uncertainty
+    Outside,       // beyond the limit even so
+    Inconclusive,  // between: the check cannot tell
+};
+
+// The verdict on a check.
+struct Verdict {
+    PermittedError error;                // E and its parts, or why there is none
+    Extended dTheta = 0;                 // Ts - Tr, as the verdict took it
+    bool within = false;                 // the outcome is Within; only with an E
+    Outcome outcome = Outcome::Outside;  // only with an E
+    // The limit L the deviation is judged against: the base (E, or Ef + Ec
+    // where the temperatures are the meter's own; unrounded), twice the base
+    // in service; L as written, two decimals.
+    Extended base = 0;
+    Extended limit = 0;
+    // The check's expanded uncertainty U (%, k = 2) as written, two decimals;
+    // none where the meter data give neither U(G) nor a U(Δθ) that counts.
+    std::optional<Extended> uncertainty;
+    // The bounds on the deviation shown: within up to L - U (0 where U is not
+    // below L: nothing is within), outside above L + U; both L where there is
+    // no U; as written, two decimals.
+    Extended withinUpTo = 0;
+    Extended outsideAbove = 0;
+    // L / U of the written figures cut down to tenths, where U is above 0;
+    // below 3 the reference is too coarse for the limit, and where U is not
+    // below L (a ratio up to 1) no deviation can be shown within.
+    std::optional<Extended> ratio;
+    bool coarseReference = false;
+    bool withinUnprovable = false;
+    // With a reason outside the rated conditions: the figure outside them (G,
+    // Ts or Tr as read; Δθ is dTheta) and, for a temperature, which one.
+    Extended outsideFigure = 0;
+    Side outsideSide = Side::Supply;
+    bool operator==(const Verdict&) const = default;
+};
+
+// The verdict: no verdict while a state is steam, where G is 0, where Qe is 0
+// (in this order: each makes the deviation shown no deviation of this check),
+// where the rule gives no E, and outside the rated conditions the meter data
+// give (in NoVerdict's order; their bounds count as inside); otherwise the
+// outcome of the deviation shown against the limit and the uncertainty. Δθ is
+// Ts - Tr as read from the boxes, taken to 15 significant digits (as it is
+// written), so that 53,1 - 50,1 is 3 and not the binary remainder of the two
+// readings.
+Verdict judge(const MeterData& meter, const CheckFigures& check);
+
+// The temperature difference that judge() takes: Ts - Tr to 15 significant
+// digits.
+Extended temperatureDifference(Extended t1, Extended t2);
+
+// The limit L before it is written: E, or Ef + Ec where the temperatures are
+// the meter's own, twice that for a meter in service.
+Extended judgedLimit(const MeterData& meter, const PermittedError& error);
+
+// The check's relative expanded uncertainty in %, before it is written:
+// √(U(G)² + (100 · U(Δθ) / Δθ)²), U(Δθ) only with reference thermometers;
+// none where neither counts. Finite for every input (the largest extended
+// value where the sum has none).
+std::optional<Extended> checkUncertainty(const MeterData& meter, Extended dTheta);
+
+// The deviation against the limit l and the uncertainty u as the window
+// writes them, each rounded once to two decimals: within where the deviation
+// shown is not above l - u, outside where it is above l + u, inconclusive
+// between; never within where u is not below l. With u = 0 this is
+// withinShown().
+Outcome outcomeShown(Extended deviation, Extended l, Extended u);
+
+}  // namespace lumero

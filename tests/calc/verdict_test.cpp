@@ -1,0 +1,412 @@
+// The verdict: Ts - Tr as it takes it, and its answer on whole calculations.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+
+#include "calc/heat_balance.h"
+#include "calc/number_text.h"
+#include "calc/permitted_error.h"
+#include "calc/verdict.h"
+#include "reference/table_view.h"
+
+using lumero::AccuracyClass;
+using lumero::CheckFigures;
+using lumero::Extended;
+using lumero::Limit;
+using lumero::MeterData;
+using lumero::NoVerdict;
+using lumero::Outcome;
+using lumero::Side;
+using lumero::TemperatureSource;
+
+namespace {
+
+// Ts - Tr as the verdict takes it: to 15 significant digits, so a difference
+// of two readings with different binary remainders is the decimal one.
+TEST(PermittedError, TemperatureDifferenceDropsTheReadingsRemainders) {
+    const Extended ts = lumero::StrToFloat("64,2"), tr = lumero::StrToFloat("61,2");
+    ASSERT_NE(ts - tr, 3) << "the readings should part in their last bits";
+    EXPECT_EQ(lumero::temperatureDifference(ts, tr), 3);
+    EXPECT_EQ(lumero::temperatureDifference(70, 50), 20);
+    EXPECT_EQ(lumero::temperatureDifference(50, 70), -20);
+    EXPECT_EQ(lumero::temperatureDifference(lumero::StrToFloat("70,123"), 50), lumero::StrToFloat("20,123"));
+}
+
+// The verdict on whole calculations, from the start-up state.
+class VerdictTest : public ::testing::Test {
+protected:
+    VerdictTest() { calc.loadConstants(); }
+    lumero::Verdict verdictFor(std::array<const char*, 6> inputs, const MeterData& meter = kStartMeter) {
+        for (size_t i = 0; i < inputs.size(); ++i) view.inputs[i] = inputs[i];
+        calc.Arvutus(view);
+        return lumero::judge(meter, lumero::checkFigures(calc));
+    }
+    static constexpr MeterData kStartMeter{AccuracyClass::Two, 1.5L, 3};
+    lumero::HeatBalance calc;
+    lumero::testing::TableView view;
+};
+
+TEST_F(VerdictTest, WithinAndOutsideOnTheShownDeviation) {
+    const struct {
+        std::array<const char*, 6> inputs;
+        const char* deviation;  // as the caption shows it
+        const char* e;          // E, two decimals
+        bool within;
+    } table[] = {
+        {{"70", "4", "50", "2", "1", "22"}, "-4,42 %", "3,63", false},     // the start-up state
+        {{"70", "4", "50", "2", "1", "23,5"}, "2,10 %", "3,63", true},     // within
+        {{"70", "4", "50", "2", "1", "23,852"}, "3,63 %", "3,63", true},   // the shown deviation is E: within
+        {{"70", "4", "50", "2", "1", "23,854"}, "3,64 %", "3,63", false},  // one step beyond
+        {{"70", "4", "50", "2", "1", "22,181"}, "-3,63 %", "3,63", true},  // the same below
+        {{"70", "4", "50", "2", "1", "22,179"}, "-3,64 %", "3,63", false},
+        // Δθ = Δθmin, although 64,2 - 61,2 in binary lies a hair below 3:
+        // E = 2,03 + 3,5 + 1,5
+        {{"64,2", "4", "61,2", "2", "1", "3,3"}, "-4,97 %", "7,03", true},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.inputs[5]);
+        const lumero::Verdict v = verdictFor(row.inputs);
+        ASSERT_EQ(view.caption(lumero::Result::ErrTXT), row.deviation);
+        ASSERT_FALSE(v.error.none.has_value());
+        EXPECT_EQ(lumero::FormatFloat("0.00", v.error.E), row.e);
+        EXPECT_EQ(v.within, row.within);
+    }
+}
+
+TEST_F(VerdictTest, NoVerdictAndWhy) {
+    const struct {
+        std::array<const char*, 6> inputs;
+        NoVerdict why;
+    } table[] = {
+        {{"150", "4", "50", "2", "1", "22"}, NoVerdict::Steam},   // the supply boils at 143,6 °C
+        {{"70", "4", "50", "0,1", "0", "22"}, NoVerdict::Steam},  // the return boils at 45,8 °C: before the flow
+        {{"70", "4", "50", "2", "0", "22"}, NoVerdict::NoFlow},
+        {{"60", "3", "60", "3", "1", "22"}, NoVerdict::NoPower},  // the same state twice
+        {{"52", "4", "50", "2", "1", "22"}, NoVerdict::BelowDtMin},
+        {{"50", "2", "70", "4", "1", "22"}, NoVerdict::BelowDtMin},  // return hotter than supply
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(testing::Message() << row.inputs[0] << " " << row.inputs[2] << " " << row.inputs[4]);
+        const lumero::Verdict v = verdictFor(row.inputs);
+        EXPECT_EQ(v.error.none, row.why);
+        EXPECT_FALSE(v.within);
+    }
+}
+
+// The figures are those of the last complete calculation: a Qe of 0 leaves the
+// earlier deviation shown, and no verdict is given on it.
+TEST_F(VerdictTest, AnEarlierDeviationGetsNoVerdict) {
+    ASSERT_FALSE(verdictFor({"70", "4", "50", "2", "1", "23,5"}).error.none.has_value());
+    const lumero::Verdict v = verdictFor({"70", "4", "50", "2", "0", "23,5"});
+    EXPECT_EQ(view.caption(lumero::Result::ErrTXT), "2,10 %");
+    EXPECT_EQ(v.error.none, NoVerdict::NoFlow);
+}
+
+// The meter's data decide: the same check is outside for class 1, within for a
+// class 3 meter with a small qp.
+TEST_F(VerdictTest, TheMetersDataDecide) {
+    const std::array<const char*, 6> check{"70", "4", "50", "2", "1", "22"};  // -4,42 %
+    EXPECT_FALSE(verdictFor(check, MeterData{AccuracyClass::One, 1.5L, 3}).within);
+    // 3 + 0,05 · 15 + 0,95 + 0,65 = 5,35
+    const lumero::Verdict v = verdictFor(check, MeterData{AccuracyClass::Three, 15, 3});
+    EXPECT_EQ(lumero::FormatFloat("0.00", v.error.E), "5,35");
+    EXPECT_TRUE(v.within);
+    // Δθmin 25 K: the 20 K of the check lies below it.
+    EXPECT_EQ(verdictFor(check, MeterData{AccuracyClass::Three, 15, 25}).error.none, NoVerdict::BelowDtMin);
+}
+
+// The start-up check (70/50 °C, G 1 m³/h, -4,42 %) and a class 2 meter of qp
+// 1,5 m³/h and Δθmin 3 K: E = 2,03 + 0,95 + 0,65 = 3,63 %.
+const CheckFigures kStart{.G = 1, .T1 = 70, .T2 = 50, .Qe = 23.0165479015L, .Err = -4.4165958590L, .steam = false};
+const MeterData kMeter{AccuracyClass::Two, 1.5L, 3};
+
+MeterData meterWith(const std::function<void(MeterData&)>& change) {
+    MeterData m = kMeter;
+    change(m);
+    return m;
+}
+
+CheckFigures checkWith(const std::function<void(CheckFigures&)>& change) {
+    CheckFigures f = kStart;
+    change(f);
+    return f;
+}
+
+std::string shown(Extended value) { return lumero::FormatFloat("0.00", value); }
+
+// Each rated condition at its bound (inside) and just beyond it, the figure
+// the verdict names, and the order: the reasons there were before count first,
+// then qi, qs, Δθmax, Ts, Tr.
+TEST(RatedConditions, EachAtItsBoundAndInTheirOrder) {
+    const Extended x6420 = lumero::StrToFloat("64,2"), x4420 = lumero::StrToFloat("44,2");
+    const struct {
+        const char* what;
+        MeterData meter;
+        CheckFigures check;
+        std::optional<NoVerdict> none;
+        Extended figure;  // G, Ts or Tr outside the conditions
+        Side side;
+    } table[] = {
+        {"G = qi", meterWith([](MeterData& m) { m.qi = 1; }), kStart, std::nullopt, 0, Side::Supply},
+        {"G < qi", meterWith([](MeterData& m) { m.qi = 1; }), checkWith([](CheckFigures& f) { f.G = 0.999L; }),
+         NoVerdict::BelowQi, 0.999L, Side::Supply},
+        {"G = qs", meterWith([](MeterData& m) { m.qs = 1; }), kStart, std::nullopt, 0, Side::Supply},
+        {"G > qs", meterWith([](MeterData& m) { m.qs = 1; }), checkWith([](CheckFigures& f) { f.G = 1.001L; }),
+         NoVerdict::AboveQs, 1.001L, Side::Supply},
+        {"Δθ = Δθmax", meterWith([](MeterData& m) { m.dtMax = 20; }), kStart, std::nullopt, 0, Side::Supply},
+        // 64,2 - 44,2 in binary is not 20, yet it is written 20: inside.
+        {"Δθ = Δθmax, read", meterWith([](MeterData& m) { m.dtMax = 20; }),
+         checkWith([&](CheckFigures& f) { f.T1 = x6420, f.T2 = x4420; }), std::nullopt, 0, Side::Supply},
+        {"Δθ > Δθmax", meterWith([](MeterData& m) { m.dtMax = 20; }), checkWith([](CheckFigures& f) { f.T1 = 70.1L; }),
+         NoVerdict::AboveDtMax, 0, Side::Supply},
+        {"Ts = θmax, Tr = θmin", meterWith([](MeterData& m) { m.tMin = 50, m.tMax = 70; }), kStart, std::nullopt, 0,
+         Side::Supply},
+        {"Ts > θmax", meterWith([](MeterData& m) { m.tMin = 50, m.tMax = 70; }),
+         checkWith([](CheckFigures& f) { f.T1 = 70.1L; }), NoVerdict::AboveTMax, 70.1L, Side::Supply},
+        {"Tr < θmin", meterWith([](MeterData& m) { m.tMin = 50, m.tMax = 70; }),
+         checkWith([](CheckFigures& f) { f.T2 = 49.9L; }), NoVerdict::BelowTMin, 49.9L, Side::Return},
+        {"Tr > θmax, Δθ < Δθmin", meterWith([](MeterData& m) { m.tMax = 45; }), checkWith([](CheckFigures& f) {
+             f.T1 = 40;
+             f.T2 = 46;
+         }),
+         NoVerdict::BelowDtMin, 0, Side::Supply},  // Δθ below Δθmin counts first
+        {"Ts < θmin, Tr too", meterWith([](MeterData& m) { m.tMin = 75; }), kStart, NoVerdict::BelowTMin, 70,
+         Side::Supply},  // the supply first
+        {"Tr < θmin only", meterWith([](MeterData& m) { m.tMin = 60; }), kStart, NoVerdict::BelowTMin, 50,
+         Side::Return},
+        // Several at once: the first in the order names the verdict.
+        {"G < qi, Δθ < Δθmin", meterWith([](MeterData& m) { m.qi = 2; }), checkWith([](CheckFigures& f) { f.T1 = 51; }),
+         NoVerdict::BelowDtMin, 0, Side::Supply},
+        {"G < qi, Δθ > Δθmax", meterWith([](MeterData& m) { m.qi = 2, m.dtMax = 10; }), kStart, NoVerdict::BelowQi, 1,
+         Side::Supply},
+        {"G > qs, Ts > θmax", meterWith([](MeterData& m) { m.qs = 0.5L, m.tMax = 60; }), kStart, NoVerdict::AboveQs, 1,
+         Side::Supply},
+        {"Δθ > Δθmax, Ts > θmax", meterWith([](MeterData& m) { m.dtMax = 10, m.tMax = 60; }), kStart,
+         NoVerdict::AboveDtMax, 0, Side::Supply},
+        {"steam, G > qs", meterWith([](MeterData& m) { m.qs = 0.5L; }),
+         checkWith([](CheckFigures& f) { f.steam = true; }), NoVerdict::Steam, 0, Side::Supply},
+        {"Qe = 0, G > qs", meterWith([](MeterData& m) { m.qs = 0.5L; }), checkWith([](CheckFigures& f) { f.Qe = 0; }),
+         NoVerdict::NoPower, 0, Side::Supply},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.what);
+        const lumero::Verdict v = lumero::judge(row.meter, row.check);
+        EXPECT_EQ(v.error.none, row.none);
+        if (row.none) {
+            EXPECT_EQ(v.error, lumero::PermittedError{.none = row.none}) << "no E without a verdict";
+            EXPECT_FALSE(v.within);
+            EXPECT_EQ(v.outsideFigure, row.figure);
+            EXPECT_EQ(v.outsideSide, row.side);
+        } else {
+            EXPECT_EQ(shown(v.error.E), "3,63");
+        }
+    }
+}
+
+// The limit before it is written: E, Ef + Ec with the meter's own
+// temperatures, each doubled in service.
+TEST(VerdictLimit, EachSourceAndInService) {
+    const lumero::PermittedError e{.Ef = 2.03L, .Et = 0.95L, .Ec = 0.65L, .E = 3.63L, .none = std::nullopt};
+    const struct {
+        Limit limit;
+        TemperatureSource source;
+        Extended expected;
+    } table[] = {
+        {Limit::E, TemperatureSource::Reference, 3.63L},
+        {Limit::TwiceE, TemperatureSource::Reference, 7.26L},
+        {Limit::E, TemperatureSource::MeterDisplay, 2.68L},
+        {Limit::TwiceE, TemperatureSource::MeterDisplay, 5.36L},
+    };
+    for (const auto& row : table) {
+        const MeterData m = meterWith([&](MeterData& d) { d.limit = row.limit, d.temperatures = row.source; });
+        EXPECT_NEAR(lumero::judgedLimit(m, e), row.expected, 1e-17L)
+            << static_cast<int>(row.limit) << " " << static_cast<int>(row.source);
+    }
+}
+
+// U = √(U(G)² + (100 · U(Δθ)/Δθ)²): from each source alone and together;
+// U(Δθ) only with reference thermometers; finite for every input.
+TEST(CheckUncertainty, FromEachSourceAloneAndTogether) {
+    const Extended huge = std::numeric_limits<Extended>::max();
+    const struct {
+        const char* what;
+        std::optional<Extended> uG, uDt;
+        TemperatureSource source;
+        Extended dTheta;
+        std::optional<Extended> u;
+    } table[] = {
+        {"neither", {}, {}, TemperatureSource::Reference, 20, std::nullopt},
+        {"U(G)", 2, {}, TemperatureSource::Reference, 20, 2},
+        {"U(Δθ)", {}, 0.3L, TemperatureSource::Reference, 20, 1.5L},  // 100 · 0,3 / 20
+        {"U(Δθ) at 5 K", {}, 0.3L, TemperatureSource::Reference, 5, 6},
+        {"both", 2, 0.3L, TemperatureSource::Reference, 20, 2.5L},  // √(4 + 2,25)
+        {"both, 3-4-5", 3, 0.8L, TemperatureSource::Reference, 20, 5},
+        {"U(Δθ), the meter's display", {}, 0.3L, TemperatureSource::MeterDisplay, 20, std::nullopt},
+        {"both, the meter's display", 2, 0.3L, TemperatureSource::MeterDisplay, 20, 2},
+        {"U(G) of 0", 0, {}, TemperatureSource::Reference, 20, 0},
+        {"Δθ of 0", {}, 0.3L, TemperatureSource::Reference, 0, huge},
+        {"U(Δθ) 0 at Δθ 0", {}, 0, TemperatureSource::Reference, 0, huge},
+        {"beyond the range", 1e4000L, {}, TemperatureSource::Reference, 20, huge},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.what);
+        const MeterData m =
+            meterWith([&](MeterData& d) { d.uG = row.uG, d.uDt = row.uDt, d.temperatures = row.source; });
+        const std::optional<Extended> u = lumero::checkUncertainty(m, row.dTheta);
+        ASSERT_EQ(u.has_value(), row.u.has_value());
+        if (u) {
+            EXPECT_TRUE(std::isfinite(*u));
+            if (*row.u == huge)
+                EXPECT_EQ(*u, huge);
+            else
+                EXPECT_NEAR(*u, *row.u, 1e-17L);
+        }
+    }
+}
+
+// The guard bands on the written figures: within up to L - U, outside above
+// L + U, L and U each rounded once to two decimals.
+TEST(OutcomeShown, ThreeOutcomesAtTheirBoundaries) {
+    const struct {
+        Extended deviation, l, u;
+        Outcome outcome;
+    } table[] = {
+        // L 3,63, U 1,21: within up to 2,42, outside from 4,85
+        {2.42L, 3.63L, 1.21L, Outcome::Within},
+        {-2.42L, 3.63L, 1.21L, Outcome::Within},
+        {2.4249L, 3.63L, 1.21L, Outcome::Within},        // shown 2,42
+        {2.4251L, 3.63L, 1.21L, Outcome::Inconclusive},  // shown 2,43
+        {-3.63L, 3.63L, 1.21L, Outcome::Inconclusive},
+        {4.84L, 3.63L, 1.21L, Outcome::Inconclusive},
+        {-4.8449L, 3.63L, 1.21L, Outcome::Inconclusive},  // shown -4,84
+        {4.8451L, 3.63L, 1.21L, Outcome::Outside},        // shown 4,85
+        {-1e20L, 3.63L, 1.21L, Outcome::Outside},
+        // Each rounded once: L 3,634 is 3,63 and U 1,214 is 1,21, so L + U is
+        // 4,84 (not 4,848 rounded to 4,85) and L - U 2,42.
+        {4.85L, 3.634L, 1.214L, Outcome::Outside},
+        {2.42L, 3.634L, 1.214L, Outcome::Within},
+        {2.43L, 3.636L, 1.214L, Outcome::Within},  // 3,64 - 1,21 = 2,43, though 3,636 - 1,214 is 2,42
+        // U not below L: nothing is within, not even 0.
+        {0, 3.63L, 3.63L, Outcome::Inconclusive},
+        {7.26L, 3.63L, 3.63L, Outcome::Inconclusive},
+        {7.27L, 3.63L, 3.63L, Outcome::Outside},
+        {0, 3.63L, 3.6349L, Outcome::Inconclusive},  // U written 3,63
+        {0, 3.63L, std::numeric_limits<Extended>::max(), Outcome::Inconclusive},
+    };
+    for (const auto& row : table)
+        EXPECT_EQ(lumero::outcomeShown(row.deviation, row.l, row.u), row.outcome)
+            << row.deviation << " against L " << row.l << ", U " << row.u;
+}
+
+// With U = 0 the rule is the comparison with the limit alone, as withinShown.
+TEST(OutcomeShown, WithoutUncertaintyIsWithinShown) {
+    for (int hundredths = -800; hundredths <= 800; ++hundredths) {
+        for (const Extended offset : {-0.004L, 0.0L, 0.0049L, 0.005L}) {
+            const Extended d = hundredths / 100.0L + offset;
+            for (const Extended l : {3.63L, 3.625L, 3.6349L, 7.26L}) {
+                const Outcome o = lumero::outcomeShown(d, l, 0);
+                ASSERT_EQ(o == Outcome::Within, lumero::withinShown(d, l)) << d << " " << l;
+                ASSERT_NE(o, Outcome::Inconclusive) << d << " " << l;
+            }
+        }
+    }
+}
+
+// The verdict with the in-service limit and the check's uncertainty on the
+// start-up check: E 3,63 %, Ef + Ec 2,68 %, Δθ 20 K.
+TEST(VerdictWithLimitAndUncertainty, FiguresAndOutcome) {
+    const struct {
+        const char* what;
+        MeterData meter;
+        Extended deviation;
+        Outcome outcome;
+        const char* limit;
+        const char* u;  // "" where there is none
+        const char* withinUpTo;
+        const char* outsideAbove;
+        const char* ratio;  // "" where there is none
+        bool coarse, unprovable;
+    } table[] = {
+        {"E", kMeter, -4.4165958590L, Outcome::Outside, "3,63", "", "3,63", "3,63", "", false, false},
+        {"E, within", kMeter, 3.63L, Outcome::Within, "3,63", "", "3,63", "3,63", "", false, false},
+        // 2 E: 7,26 %
+        {"2 E", meterWith([](MeterData& m) { m.limit = Limit::TwiceE; }), -4.4165958590L, Outcome::Within, "7,26", "",
+         "7,26", "7,26", "", false, false},
+        {"2 E, at L", meterWith([](MeterData& m) { m.limit = Limit::TwiceE; }), -7.2649L, Outcome::Within, "7,26", "",
+         "7,26", "7,26", "", false, false},
+        {"2 E, beyond", meterWith([](MeterData& m) { m.limit = Limit::TwiceE; }), 7.2651L, Outcome::Outside, "7,26", "",
+         "7,26", "7,26", "", false, false},
+        // the meter's own temperatures: 2,03 + 0,65; U(Δθ) does not count
+        {"Ef + Ec", meterWith([](MeterData& m) { m.temperatures = TemperatureSource::MeterDisplay; }), 2.68L,
+         Outcome::Within, "2,68", "", "2,68", "2,68", "", false, false},
+        {"Ef + Ec, beyond", meterWith([](MeterData& m) { m.temperatures = TemperatureSource::MeterDisplay; }), -2.6851L,
+         Outcome::Outside, "2,68", "", "2,68", "2,68", "", false, false},
+        {"Ef + Ec, U(Δθ) ignored",
+         meterWith([](MeterData& m) { m.temperatures = TemperatureSource::MeterDisplay, m.uG = 0.5L, m.uDt = 0.3L; }),
+         -4.4165958590L, Outcome::Outside, "2,68", "0,50", "2,18", "3,18", "5,3", false, false},
+        {"2 (Ef + Ec), U(G)", meterWith([](MeterData& m) {
+             m.temperatures = TemperatureSource::MeterDisplay, m.limit = Limit::TwiceE, m.uG = 0.5L;
+         }),
+         -4.4165958590L, Outcome::Within, "5,36", "0,50", "4,86", "5,86", "10,7", false, false},
+        // reference thermometers: U 2,5 %
+        {"U(G) and U(Δθ)", meterWith([](MeterData& m) { m.uG = 2, m.uDt = 0.3L; }), -4.4165958590L,
+         Outcome::Inconclusive, "3,63", "2,50", "1,13", "6,13", "1,4", true, false},
+        {"U(Δθ) alone", meterWith([](MeterData& m) { m.uDt = 0.3L; }), -4.4165958590L, Outcome::Inconclusive, "3,63",
+         "1,50", "2,13", "5,13", "2,4", true, false},
+        {"U(G) alone, within", meterWith([](MeterData& m) { m.uG = 1; }), 2.63L, Outcome::Within, "3,63", "1,00",
+         "2,63", "4,63", "3,6", false, false},
+        {"U(G) alone, outside", meterWith([](MeterData& m) { m.uG = 1; }), -4.6351L, Outcome::Outside, "3,63", "1,00",
+         "2,63", "4,63", "3,6", false, false},
+        {"2 E, U(G)", meterWith([](MeterData& m) { m.limit = Limit::TwiceE, m.uG = 3; }), -4.4165958590L,
+         Outcome::Inconclusive, "7,26", "3,00", "4,26", "10,26", "2,4", true, false},
+        // L / U at 3: 3,63 against 1,21 is 3,0, against 1,22 2,9
+        {"L / U = 3", meterWith([](MeterData& m) { m.uG = 1.21L; }), 0, Outcome::Within, "3,63", "1,21", "2,42", "4,84",
+         "3,0", false, false},
+        {"L / U below 3", meterWith([](MeterData& m) { m.uG = 1.22L; }), 0, Outcome::Within, "3,63", "1,22", "2,41",
+         "4,85", "2,9", true, false},
+        // U not below L
+        {"U = L", meterWith([](MeterData& m) { m.uG = 3.63L; }), 0, Outcome::Inconclusive, "3,63", "3,63", "0,00",
+         "7,26", "1,0", true, true},
+        {"U > L, outside", meterWith([](MeterData& m) { m.uG = 5; }), 8.64L, Outcome::Outside, "3,63", "5,00", "0,00",
+         "8,63", "0,7", true, true},
+        {"U beyond the range", meterWith([](MeterData& m) { m.uG = 1e4000L; }), -1e20L, Outcome::Inconclusive, "3,63",
+         "1,18973149535723E4932", "0,00", "1,18973149535723E4932", "0,0", true, true},
+        // a U(G) of 0 is a U of 0: the limit alone
+        {"U(G) of 0", meterWith([](MeterData& m) { m.uG = 0; }), -3.6351L, Outcome::Outside, "3,63", "0,00", "3,63",
+         "3,63", "", false, false},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.what);
+        const lumero::Verdict v = lumero::judge(row.meter, checkWith([&](CheckFigures& f) { f.Err = row.deviation; }));
+        ASSERT_FALSE(v.error.none.has_value());
+        EXPECT_EQ(v.outcome, row.outcome);
+        EXPECT_EQ(v.within, row.outcome == Outcome::Within);
+        EXPECT_EQ(shown(v.limit), row.limit);
+        EXPECT_EQ(v.uncertainty ? shown(*v.uncertainty) : "", row.u);
+        EXPECT_EQ(shown(v.withinUpTo), row.withinUpTo);
+        EXPECT_EQ(shown(v.outsideAbove), row.outsideAbove);
+        EXPECT_EQ(v.ratio ? lumero::FormatFloat("0.0", *v.ratio) : "", row.ratio);
+        EXPECT_EQ(v.coarseReference, row.coarse);
+        EXPECT_EQ(v.withinUnprovable, row.unprovable);
+    }
+}
+
+// 2 E is rounded once: E 3,6349 is written 3,63, yet 2 E = 7,2698 is 7,27,
+// and a deviation of 7,27 % is within it.
+TEST(VerdictWithLimitAndUncertainty, TwiceERoundedOnce) {
+    // Ef = 2 + 0,02 · 1,745 = 2,0349
+    const MeterData m = meterWith([](MeterData& d) { d.qp = 1.745L, d.limit = Limit::TwiceE; });
+    const lumero::Verdict v = lumero::judge(m, checkWith([](CheckFigures& f) { f.Err = 7.27L; }));
+    EXPECT_EQ(shown(v.error.E), "3,63");
+    EXPECT_EQ(shown(v.base), "3,63");
+    EXPECT_EQ(shown(v.limit), "7,27");
+    EXPECT_TRUE(v.within);
+    EXPECT_EQ(lumero::judge(m, checkWith([](CheckFigures& f) { f.Err = -7.2751L; })).outcome, Outcome::Outside);
+}
+
+}  // namespace
