@@ -34,11 +34,12 @@ public:
     }
 };
 
-// A combo box of the dialog named by its accessible name, its value the entry
-// chosen. (Qt's own interface names a combo box by its value on Linux, so the
-// class box would be heard as "2".) Its list is its child; pressing it opens
-// the list.
-class MeterDialogComboAccessible : public QAccessibleWidget {
+// A combo box of the dialog named by its accessible name, its value (and its
+// text, which is what a screen reader on Linux reads as a combo box's value)
+// the entry chosen. Qt's own interface names a combo box by its entry on
+// Linux, so the class box would be heard as "2". Its list is its child;
+// pressing it opens the list.
+class MeterDialogComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit MeterDialogComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
@@ -57,6 +58,31 @@ public:
     void doAction(const QString& action) override {
         if (action == showMenuAction() || action == pressAction()) box()->showPopup();
     }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The entry chosen, read only: no caret and no selection.
+    QString text(int startOffset, int endOffset) const override {
+        return box()->currentText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(box()->currentText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
 
 private:
     QComboBox* box() const { return static_cast<QComboBox*>(widget()); }

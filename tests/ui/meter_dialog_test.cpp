@@ -466,7 +466,8 @@ TEST_F(DialogTest, APastedPointBecomesTheDecimalComma) {
 }
 
 // A screen reader hears each choice by its name, with the entry chosen as its
-// value (Qt's own combo box would be named by the entry: the class by "2").
+// value and text (Qt's own combo box would be named by the entry on Linux: the
+// class by "2").
 TEST_F(DialogTest, ChoicesAreHeardByTheirNamesWithTheEntryAsValue) {
     MeterDialog dialog(std::nullopt);
     open(dialog);
@@ -490,6 +491,10 @@ TEST_F(DialogTest, ChoicesAreHeardByTheirNamesWithTheEntryAsValue) {
         row.box->setCurrentIndex(row.pick);
         EXPECT_EQ(heard->text(QAccessible::Value), QString::fromUtf8(row.value));
         EXPECT_EQ(heard->text(QAccessible::Name), QString::fromUtf8(row.name));
+        // Its text, which a screen reader on Linux reads as its value.
+        QAccessibleTextInterface* text = heard->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(0, text->characterCount()), QString::fromUtf8(row.value));
         ASSERT_EQ(heard->childCount(), 1) << "its list";
         EXPECT_EQ(heard->child(0)->object(), static_cast<QObject*>(row.box->view()));
     }
