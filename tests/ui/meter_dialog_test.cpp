@@ -232,9 +232,11 @@ TEST_F(DialogTest, FieldsAreLabelledAndNamed) {
         EXPECT_FALSE(mnemonics.contains(mnemonic.toLower())) << row.label;
         mnemonics += mnemonic.toLower();
     }
-    for (const QAbstractButton* button : dialog.Buttons->buttons())
-        if (const qsizetype amp = button->text().indexOf(QLatin1Char('&')); amp >= 0)
+    for (const QAbstractButton* button : dialog.Buttons->buttons()) {
+        if (const qsizetype amp = button->text().indexOf(QLatin1Char('&')); amp >= 0) {
             EXPECT_FALSE(mnemonics.contains(button->text().at(amp + 1).toLower())) << button->text().toStdString();
+        }
+    }
     EXPECT_EQ(dialog.Eemalda->text(), "Eemalda");
     EXPECT_NE(dialog.Buttons->button(QDialogButtonBox::Ok), nullptr);
     EXPECT_NE(dialog.Buttons->button(QDialogButtonBox::Cancel), nullptr);
