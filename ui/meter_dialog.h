@@ -1,9 +1,14 @@
 #pragma once
 // "Arvesti andmed": the small modal dialog in which the user gives the meter's
-// nameplate data (accuracy class, qp, Δθmin) for the verdict, or forgets them.
-// The numbers are typed with the decimal comma as in the window ("." enters a
-// comma). OK with a qp or Δθmin that does not read as a number above 0 keeps
-// the dialog open and says what is wrong in it; Esc cancels, Enter accepts.
+// nameplate data for the verdict (accuracy class, qp, Δθmin, and optionally
+// its rated conditions qi, qs, Δθmax, θmin, θmax and the limit it is judged
+// against), how the check itself was measured (where the temperatures come
+// from, the references' expanded uncertainties), or forgets them all.
+// The numbers are typed with the decimal comma as in the window (a "." typed
+// or pasted becomes a comma). An optional field left empty is not checked. OK
+// with a field that does not read, or figures that contradict each other,
+// keeps the dialog open and says what is wrong in it; Esc cancels, Enter
+// accepts.
 
 #include <QDialog>
 
@@ -13,6 +18,7 @@
 
 class QComboBox;
 class QDialogButtonBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -27,30 +33,43 @@ public:
     // and Rejected).
     static constexpr int Removed = 2;
 
-    // Shows the data given so far, or the class 2, no qp and Δθmin 3 K.
+    // Shows the data given so far, or the class 2, no qp, Δθmin 3 K and
+    // nothing else.
     explicit MeterDialog(const std::optional<MeterData>& given, QWidget* parent = nullptr);
 
     // The data read at OK.
-    const MeterData& meterData() const { return read_; }
+    const MeterData& meterData() const { return Read; }
 
+    // The meter's nameplate.
     QComboBox* Klass = nullptr;  // "1", "2", "3"
     QLineEdit* Qp = nullptr;     // qp, m³/h
     QLineEdit* DtMin = nullptr;  // Δθmin, K
-    QLabel* Message = nullptr;   // what is wrong, hidden while nothing is
+    // Its rated operating conditions, each optional.
+    QLineEdit* Qi = nullptr;     // qi, m³/h, below qp
+    QLineEdit* Qs = nullptr;     // qs, m³/h, not below qp
+    QLineEdit* DtMax = nullptr;  // Δθmax, K, above Δθmin
+    QLineEdit* TMin = nullptr;   // θmin, °C
+    QLineEdit* TMax = nullptr;   // θmax, °C, above θmin
+    QComboBox* Piir = nullptr;   // "E" (a new meter), "2 E" (a meter in service)
+    // The check's own measurement.
+    QGroupBox* Kontroll = nullptr;
+    QComboBox* Temperatuurid = nullptr;  // "etalontermomeetrid", "arvesti näit"
+    QLineEdit* UG = nullptr;             // U(G), %, k = 2, optional
+    QLineEdit* UDt = nullptr;            // U(Δθ), K, k = 2, optional; only with reference thermometers
+
+    QLabel* Message = nullptr;  // what is wrong, hidden while nothing is
     QDialogButtonBox* Buttons = nullptr;
     QPushButton* Eemalda = nullptr;
 
     void accept() override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    // Reads a field as a number above 0; says what is wrong where it does not.
-    bool readAbove0(QLineEdit* field, const QString& wrong, Extended& value);
+    // Reads the dialog into data; says what is wrong and returns false where
+    // something is.
+    bool readFields(MeterData& data);
     void showMessage(QLineEdit* field, const QString& message);
 
-    MeterData read_;
+    MeterData Read;
 };
 
 }  // namespace lumero

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTest>
@@ -9,15 +10,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
+#include "tests/common/contrast.h"
 #include "tests/common/report_recorder.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/error_report.h"
 #include "ui/controls/static_text.h"
 #include "ui/controls/timer.h"
 #include "ui/controls/up_down.h"
+#include "ui/controls/verdict_mark.h"
+#include "ui/controls/warning_mark.h"
 
 using namespace lumero::controls;
 
@@ -390,4 +396,105 @@ TEST_F(SpinnerFixture, HoldPausesWhileThePointerIsOffThePressedArrow) {
     EXPECT_TRUE(log.last().startsWith("up left")) << "the release ends the hold wherever it is";
     EXPECT_EQ(log.count("changing 0"), 1);
     EXPECT_GE(log.filter("changing").size(), 3);  // press, the repeat before leaving, one after coming back
+}
+
+// ---------------------------------------------------------------------------
+// Hint marks: the steam warning and the verdict's badge
+
+// Both marks show their hint alike: hidden until they have one, the hint their
+// tip and their name, hidden again without it; never a Tab stop.
+TEST(HintMark, TheSteamWarningAndTheVerdictShowTheirHintAlike) {
+    QWidget window;
+    auto* warning = new WarningMark(&window);
+    auto* verdict = new VerdictMark(&window);
+    const struct {
+        HintMark* mark;
+        std::function<void(const QString&)> setHint;
+    } table[] = {
+        {warning, [&](const QString& hint) { warning->SetHint(hint); }},
+        {verdict, [&](const QString& hint) { verdict->SetVerdict(VerdictMark::Sign::Inconclusive, hint); }},
+    };
+    window.show();
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.mark->metaObject()->className());
+        EXPECT_FALSE(row.mark->isVisible()) << "hidden until it has a hint";
+        EXPECT_EQ(row.mark->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(row.mark->size(), QSize(18, 18));
+        row.setHint("Aur: Ts on üle keemistemperatuuri");
+        EXPECT_TRUE(row.mark->isVisible());
+        EXPECT_EQ(row.mark->Hint(), "Aur: Ts on üle keemistemperatuuri");
+        EXPECT_EQ(row.mark->toolTip(), "Aur: Ts on üle keemistemperatuuri");
+        EXPECT_EQ(row.mark->accessibleName(), "Aur: Ts on üle keemistemperatuuri");
+        row.setHint("");
+        EXPECT_FALSE(row.mark->isVisible());
+        EXPECT_EQ(row.mark->Hint(), "");
+        EXPECT_EQ(row.mark->toolTip(), "");
+    }
+}
+
+namespace {
+
+bool nearColour(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 24;
+}
+
+QImage drawn(VerdictMark::Sign sign) {
+    VerdictMark mark;
+    mark.SetVerdict(sign, "x");
+    return mark.grab().toImage();
+}
+
+constexpr VerdictMark::Sign kAllSigns[] = {VerdictMark::Sign::Within, VerdictMark::Sign::Outside,
+                                           VerdictMark::Sign::Neutral, VerdictMark::Sign::Inconclusive};
+
+}  // namespace
+
+// The white sign reads on each fill at 4.5 : 1 or better, and no two fills are
+// alike.
+TEST(VerdictMark, EachSignReadsOnItsFillAndNoTwoFillsAreAlike) {
+    const QColor ink = QColor::fromRgb(VerdictMark::kInk);
+    for (const VerdictMark::Sign sign : kAllSigns) {
+        const QColor fill = QColor::fromRgb(VerdictMark::fill(sign));
+        EXPECT_GE(contrast(ink, fill), 4.5) << static_cast<int>(sign);
+        for (const VerdictMark::Sign other : kAllSigns) {
+            if (other == sign) continue;
+            const QColor o = QColor::fromRgb(VerdictMark::fill(other));
+            EXPECT_GE(
+                std::abs(fill.red() - o.red()) + std::abs(fill.green() - o.green()) + std::abs(fill.blue() - o.blue()),
+                100)
+                << static_cast<int>(sign) << " and " << static_cast<int>(other);
+        }
+    }
+}
+
+// The inconclusive sign is a question mark on its fill in the white rim: ink
+// on the hook's top and right, on the stem and on the dot, the fill inside the
+// hook and beside the stem. Its ink stands where no other sign has ink, and
+// the other way round, by a dozen pixels or more.
+TEST(VerdictMark, TheInconclusiveSignIsAQuestionMarkShapedUnlikeTheOthers) {
+    const int s = VerdictMark::kSize;
+    const QColor ink = QColor::fromRgb(VerdictMark::kInk);
+    const QColor fill = QColor::fromRgb(VerdictMark::kInconclusiveFill);
+    const QImage question = drawn(VerdictMark::Sign::Inconclusive);
+    ASSERT_EQ(question.size(), QSize(s, s));
+    for (const QPoint p : {QPoint(8, 3), QPoint(11, 6), QPoint(8, 9), QPoint(8, 14)})
+        EXPECT_TRUE(nearColour(question.pixelColor(p), ink)) << "ink at " << p.x() << "," << p.y();
+    for (const QPoint p : {QPoint(8, 6), QPoint(5, 9), QPoint(13, 10)})
+        EXPECT_TRUE(nearColour(question.pixelColor(p), fill)) << "fill at " << p.x() << "," << p.y();
+    for (const QPoint p : {QPoint(s / 2, 0), QPoint(0, s / 2), QPoint(s - 1, s / 2), QPoint(s / 2, s - 1)})
+        EXPECT_TRUE(nearColour(question.pixelColor(p), ink)) << "rim at " << p.x() << "," << p.y();
+
+    // Inside the rim only.
+    const auto inkInside = [&](const QImage& image, int x, int y) {
+        const double dx = x + 0.5 - s / 2.0, dy = y + 0.5 - s / 2.0;
+        return dx * dx + dy * dy < 6.5 * 6.5 && nearColour(image.pixelColor(x, y), ink);
+    };
+    for (const VerdictMark::Sign other : kAllSigns) {
+        if (other == VerdictMark::Sign::Inconclusive) continue;
+        const QImage image = drawn(other);
+        int differing = 0;
+        for (int y = 0; y < s; ++y)
+            for (int x = 0; x < s; ++x) differing += inkInside(question, x, y) != inkInside(image, x, y);
+        EXPECT_GE(differing, 12) << static_cast<int>(other);
+    }
 }

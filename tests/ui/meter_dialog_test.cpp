@@ -4,23 +4,36 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "calc/permitted_error.h"
+#include "tests/common/report_recorder.h"
+#include "ui/form1.h"
 #include "ui/meter_dialog.h"
 
 using lumero::AccuracyClass;
+using lumero::Limit;
 using lumero::MeterData;
 using lumero::MeterDialog;
+using lumero::TemperatureSource;
+using Field = QLineEdit* MeterDialog::*;
 
 namespace {
 
@@ -39,6 +52,14 @@ struct DialogTest : ::testing::Test {
         field->setFocus();
         field->clear();
         QTest::keyClicks(field, keys);
+    }
+    // A class 2 meter of qp 1,5 m³/h and Δθmin 3 K, changed by `change`.
+    static MeterData plate(const std::function<void(MeterData&)>& change = {}) {
+        MeterData meter;
+        meter.qp = 1.5L;
+        meter.dtMin = 3;
+        if (change) change(meter);
+        return meter;
     }
 };
 
@@ -173,7 +194,9 @@ TEST_F(DialogTest, EscCancelsAndEemaldaForgets) {
 }
 
 // Each field is labelled by the text beside it and named for a screen reader;
-// the buttons have their texts.
+// the buttons have their texts. The labels' underlined letters are all
+// different and none has a descender for the underline to cross (an
+// underlined "q" reads as "g").
 TEST_F(DialogTest, FieldsAreLabelledAndNamed) {
     MeterDialog dialog(std::nullopt);
     open(dialog);
@@ -183,9 +206,19 @@ TEST_F(DialogTest, FieldsAreLabelledAndNamed) {
         const char* name;
     } table[] = {
         {dialog.Klass, "&Täpsusklass", "Täpsusklass"},
-        {dialog.Qp, "&qp, m³/h", "qp, m³/h"},
+        {dialog.Qp, "qp, m³/&h", "qp, m³/h"},
         {dialog.DtMin, "Δθ&min, K", "Δθmin, K"},
+        {dialog.Qi, "q&i, m³/h", "qi, m³/h"},
+        {dialog.Qs, "q&s, m³/h", "qs, m³/h"},
+        {dialog.DtMax, "Δθma&x, K", "Δθmax, K"},
+        {dialog.TMin, "θmi&n, °C", "θmin, °C"},
+        {dialog.TMax, "θm&ax, °C", "θmax, °C"},
+        {dialog.Piir, "&Piir", "Piir"},
+        {dialog.Temperatuurid, "T&emperatuurid", "Temperatuurid"},
+        {dialog.UG, "U(&G), %", "U(G), %"},
+        {dialog.UDt, "&U(Δθ), K", "U(Δθ), K"},
     };
+    QString mnemonics;
     for (const auto& row : table) {
         const QLabel* label = nullptr;
         for (QLabel* l : dialog.findChildren<QLabel*>())
@@ -194,6 +227,15 @@ TEST_F(DialogTest, FieldsAreLabelledAndNamed) {
         EXPECT_EQ(label->text(), QString::fromUtf8(row.label));
         EXPECT_EQ(row.field->accessibleName(), QString::fromUtf8(row.name));
         EXPECT_FALSE(row.field->toolTip().isEmpty()) << row.name;
+        const QChar mnemonic = label->text().at(label->text().indexOf(QLatin1Char('&')) + 1);
+        EXPECT_FALSE(QStringLiteral("gjpqy").contains(mnemonic)) << row.label;
+        EXPECT_FALSE(mnemonics.contains(mnemonic.toLower())) << row.label;
+        mnemonics += mnemonic.toLower();
+    }
+    for (const QAbstractButton* button : dialog.Buttons->buttons()) {
+        if (const qsizetype amp = button->text().indexOf(QLatin1Char('&')); amp >= 0) {
+            EXPECT_FALSE(mnemonics.contains(button->text().at(amp + 1).toLower())) << button->text().toStdString();
+        }
     }
     EXPECT_EQ(dialog.Eemalda->text(), "Eemalda");
     EXPECT_NE(dialog.Buttons->button(QDialogButtonBox::Ok), nullptr);
@@ -202,6 +244,262 @@ TEST_F(DialogTest, FieldsAreLabelledAndNamed) {
     dialog.Klass->setFocus();
     QTest::keyClick(&dialog, Qt::Key_M, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), dialog.DtMin);
+}
+
+// The optional fields open empty, the limit at E and the temperatures from
+// reference thermometers; U(Δθ) is open only while they are.
+TEST_F(DialogTest, OptionalFieldsOpenEmptyAndUDtFollowsTheTemperatures) {
+    MeterDialog dialog(std::nullopt);
+    open(dialog);
+    for (const QLineEdit* field : {dialog.Qi, dialog.Qs, dialog.DtMax, dialog.TMin, dialog.TMax, dialog.UG, dialog.UDt})
+        EXPECT_EQ(field->text(), "") << field->objectName().toStdString();
+    ASSERT_EQ(dialog.Piir->count(), 2);
+    EXPECT_EQ(dialog.Piir->itemText(0), "E");
+    EXPECT_EQ(dialog.Piir->itemText(1), "2 E");
+    EXPECT_EQ(dialog.Piir->currentIndex(), 0);
+    ASSERT_EQ(dialog.Temperatuurid->count(), 2);
+    EXPECT_EQ(dialog.Temperatuurid->itemText(0), "etalontermomeetrid");
+    EXPECT_EQ(dialog.Temperatuurid->itemText(1), "arvesti näit");
+    EXPECT_EQ(dialog.Temperatuurid->currentIndex(), 0);
+    EXPECT_TRUE(dialog.Kontroll->isAncestorOf(dialog.UG));
+    EXPECT_TRUE(dialog.UDt->isEnabled());
+    dialog.Temperatuurid->setCurrentIndex(1);
+    EXPECT_FALSE(dialog.UDt->isEnabled());
+    dialog.Temperatuurid->setCurrentIndex(0);
+    EXPECT_TRUE(dialog.UDt->isEnabled());
+}
+
+// The optional data typed as in the window and taken at OK; an empty field is
+// none, and so is U(Δθ) while the temperatures are the meter's own (whatever
+// the field holds). A limit equal to its bound where the bound allows it.
+TEST_F(DialogTest, OptionalEntriesAreTakenAndEmptyOnesAreNone) {
+    const struct {
+        const char *qi, *qs, *dtMax, *tMin, *tMax;
+        int limit, temperatures;
+        const char *uG, *uDt;
+        MeterData read;
+    } table[] = {
+        {"0,015", "3", "100", "5", "130", 0, 0, "2", "0,1", plate([](MeterData& m) {
+             m.qi = 0.015L, m.qs = 3, m.dtMax = 100, m.tMin = 5, m.tMax = 130, m.uG = 2, m.uDt = 0.1L;
+         })},
+        {"1.49", "1,5", "3.01", "-10", "-9,5", 1, 1, "0", "abc", plate([](MeterData& m) {
+             m.qi = 1.49L, m.qs = 1.5L, m.dtMax = 3.01L, m.tMin = -10, m.tMax = -9.5L, m.limit = Limit::TwiceE;
+             m.temperatures = TemperatureSource::MeterDisplay, m.uG = 0;
+         })},
+        {"", "", "", "", "", 1, 0, "", "0", plate([](MeterData& m) { m.limit = Limit::TwiceE, m.uDt = 0; })},
+        {" ", "", "", "", "20", 0, 0, "3,5", "", plate([](MeterData& m) { m.tMax = 20, m.uG = 3.5L; })},
+        {"", "", "", "", "", 0, 0, "", "", plate()},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(testing::Message() << row.qi << " " << row.qs << " " << row.dtMax << " " << row.uDt);
+        finished.reset();
+        MeterDialog dialog(std::nullopt);
+        open(dialog);
+        retype(dialog.Qp, "1,5");
+        const std::pair<QLineEdit*, const char*> typed[] = {
+            {dialog.Qi, row.qi},     {dialog.Qs, row.qs}, {dialog.DtMax, row.dtMax}, {dialog.TMin, row.tMin},
+            {dialog.TMax, row.tMax}, {dialog.UG, row.uG}, {dialog.UDt, row.uDt}};
+        for (const auto& [field, keys] : typed) retype(field, keys);
+        EXPECT_EQ(dialog.DtMax->text(), QString::fromUtf8(row.dtMax).replace('.', ','));
+        dialog.Piir->setCurrentIndex(row.limit);
+        dialog.Temperatuurid->setCurrentIndex(row.temperatures);
+        QTest::keyClick(dialog.TMax, Qt::Key_Return);
+        ASSERT_EQ(finished, QDialog::Accepted) << dialog.Message->text().toStdString();
+        EXPECT_EQ(dialog.meterData(), row.read);
+    }
+}
+
+// Each figure that does not read, lies on the wrong side of 0, or contradicts
+// the nameplate keeps the dialog open with its message, in the field's
+// description too, and the keyboard in that field. The first wrong field from
+// the top is named.
+TEST_F(DialogTest, OptionalEntriesThatDoNotFitAreRefused) {
+    const struct {
+        std::vector<std::pair<Field, const char*>> typed;
+        Field wrong;
+        const char* message;
+    } table[] = {
+        {{{&MeterDialog::Qi, "abc"}}, &MeterDialog::Qi, "qi peab olema arv, näiteks 0,015"},
+        {{{&MeterDialog::Qi, "0"}}, &MeterDialog::Qi, "qi peab olema üle 0"},
+        {{{&MeterDialog::Qi, "1,5"}}, &MeterDialog::Qi, "qi peab olema alla qp (1,5 m³/h)"},
+        {{{&MeterDialog::Qi, "2"}}, &MeterDialog::Qi, "qi peab olema alla qp (1,5 m³/h)"},
+        {{{&MeterDialog::Qs, "3 m3"}}, &MeterDialog::Qs, "qs peab olema arv, näiteks 3"},
+        {{{&MeterDialog::Qs, "-3"}}, &MeterDialog::Qs, "qs peab olema üle 0"},
+        {{{&MeterDialog::Qs, "1,49"}}, &MeterDialog::Qs, "qs ei saa olla alla qp (1,5 m³/h)"},
+        {{{&MeterDialog::DtMax, "x"}}, &MeterDialog::DtMax, "Δθmax peab olema arv, näiteks 100"},
+        {{{&MeterDialog::DtMax, "3"}}, &MeterDialog::DtMax, "Δθmax peab olema üle Δθmin (3 K)"},
+        {{{&MeterDialog::DtMax, "2,5"}}, &MeterDialog::DtMax, "Δθmax peab olema üle Δθmin (3 K)"},
+        {{{&MeterDialog::TMin, "viis"}}, &MeterDialog::TMin, "θmin peab olema arv, näiteks 5"},
+        {{{&MeterDialog::TMax, "130°"}}, &MeterDialog::TMax, "θmax peab olema arv, näiteks 130"},
+        {{{&MeterDialog::TMin, "90"}, {&MeterDialog::TMax, "90"}},
+         &MeterDialog::TMax,
+         "θmax peab olema üle θmin (90 °C)"},
+        {{{&MeterDialog::TMin, "90,5"}, {&MeterDialog::TMax, "70"}},
+         &MeterDialog::TMax,
+         "θmax peab olema üle θmin (90,5 °C)"},
+        {{{&MeterDialog::UG, "-0,5"}}, &MeterDialog::UG, "U(G) ei saa olla negatiivne"},
+        {{{&MeterDialog::UG, "kaks"}}, &MeterDialog::UG, "U(G) peab olema arv, näiteks 2"},
+        {{{&MeterDialog::UDt, "-0,1"}}, &MeterDialog::UDt, "U(Δθ) ei saa olla negatiivne"},
+        {{{&MeterDialog::UDt, "0,1 K"}}, &MeterDialog::UDt, "U(Δθ) peab olema arv, näiteks 0,1"},
+        {{{&MeterDialog::UG, "x"}, {&MeterDialog::Qi, "2"}}, &MeterDialog::Qi, "qi peab olema alla qp (1,5 m³/h)"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.message);
+        finished.reset();
+        MeterDialog dialog(std::nullopt);
+        open(dialog);
+        retype(dialog.Qp, "1,5");
+        for (const auto& [field, keys] : row.typed) retype(dialog.*field, keys);
+        QTest::mouseClick(dialog.Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        EXPECT_FALSE(finished.has_value());
+        EXPECT_TRUE(dialog.Message->isVisible());
+        EXPECT_EQ(dialog.Message->text(), QString::fromUtf8(row.message));
+        EXPECT_EQ(QApplication::focusWidget(), dialog.*row.wrong);
+        EXPECT_EQ((dialog.*row.wrong)->accessibleDescription(), QString::fromUtf8(row.message));
+    }
+}
+
+// Data given before open as they were read, and OK without a change gives
+// them back unchanged.
+TEST_F(DialogTest, GivenDataAreShownAgainAndReadBackAsTheyWere) {
+    const struct {
+        MeterData given;
+        const char *qi, *qs, *dtMax, *tMin, *tMax, *piir, *temperatures, *uG, *uDt;
+    } table[] = {
+        {plate([](MeterData& m) {
+             m.accuracyClass = AccuracyClass::One, m.qi = 0.015L, m.qs = 3, m.dtMax = 100, m.tMin = 5, m.tMax = 130;
+             m.uG = 2, m.uDt = 0.1L;
+         }),
+         "0,015", "3", "100", "5", "130", "E", "etalontermomeetrid", "2", "0,1"},
+        {plate([](MeterData& m) {
+             m.tMin = -2.5L, m.limit = Limit::TwiceE, m.temperatures = TemperatureSource::MeterDisplay, m.uG = 5;
+         }),
+         "", "", "", "-2,5", "", "2 E", "arvesti näit", "5", ""},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.piir);
+        finished.reset();
+        MeterDialog dialog(row.given);
+        open(dialog);
+        const std::pair<const QLineEdit*, const char*> shown[] = {
+            {dialog.Qi, row.qi},     {dialog.Qs, row.qs}, {dialog.DtMax, row.dtMax}, {dialog.TMin, row.tMin},
+            {dialog.TMax, row.tMax}, {dialog.UG, row.uG}, {dialog.UDt, row.uDt}};
+        for (const auto& [field, text] : shown)
+            EXPECT_EQ(field->text(), QString::fromUtf8(text)) << field->objectName().toStdString();
+        EXPECT_EQ(dialog.Piir->currentText(), QString::fromUtf8(row.piir));
+        EXPECT_EQ(dialog.Temperatuurid->currentText(), QString::fromUtf8(row.temperatures));
+        EXPECT_EQ(dialog.UDt->isEnabled(), row.given.temperatures == TemperatureSource::Reference);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(finished, QDialog::Accepted) << dialog.Message->text().toStdString();
+        EXPECT_EQ(dialog.meterData(), row.given);
+    }
+}
+
+// The window keeps what the dialog read while it is open, shows it on the next
+// opening, and "Eemalda" forgets all of it.
+TEST_F(DialogTest, TheWindowShowsTheDataAgainUntilEemaldaForgetsThem) {
+    ReportRecorder reports;
+    lumero::TForm1 form;
+    form.show();
+    // Opens the dialog from the window and runs `inDialog` once it is up.
+    const auto fromTheWindow = [&form](const std::function<void(MeterDialog&)>& inDialog) {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<MeterDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            seen = true;
+            inDialog(*dialog);
+        });
+        form.MeterDataClick(nullptr);
+        EXPECT_TRUE(seen);
+    };
+    fromTheWindow([](MeterDialog& d) {
+        retype(d.Qp, "1,5");
+        retype(d.Qs, "3");
+        retype(d.TMin, "5");
+        d.Piir->setCurrentIndex(1);
+        d.Temperatuurid->setCurrentIndex(1);
+        retype(d.UG, "2");
+        QTest::keyClick(d.UG, Qt::Key_Return);
+    });
+    ASSERT_TRUE(form.meterData().has_value());
+    EXPECT_EQ(form.meterData()->qs, 3);
+    fromTheWindow([](MeterDialog& d) {
+        EXPECT_EQ(d.Qs->text(), "3");
+        EXPECT_EQ(d.TMin->text(), "5");
+        EXPECT_EQ(d.Piir->currentText(), "2 E");
+        EXPECT_EQ(d.Temperatuurid->currentText(), "arvesti näit");
+        EXPECT_EQ(d.UG->text(), "2");
+        QTest::mouseClick(d.Eemalda, Qt::LeftButton);
+    });
+    EXPECT_FALSE(form.meterData().has_value());
+    fromTheWindow([](MeterDialog& d) {
+        EXPECT_EQ(d.Qp->text(), "");
+        for (const QLineEdit* field : {d.Qi, d.Qs, d.DtMax, d.TMin, d.TMax, d.UG, d.UDt})
+            EXPECT_EQ(field->text(), "") << field->objectName().toStdString();
+        EXPECT_EQ(d.Piir->currentText(), "E");
+        EXPECT_EQ(d.Temperatuurid->currentText(), "etalontermomeetrid");
+        EXPECT_FALSE(d.Eemalda->isEnabled());
+        d.reject();
+    });
+    EXPECT_FALSE(form.meterData().has_value());
+    EXPECT_TRUE(reports.texts.isEmpty()) << reports.texts.join('\n').toStdString();
+}
+
+// A pasted "2.5" reads as 2,5 in every number field, as a typed "." does.
+TEST_F(DialogTest, APastedPointBecomesTheDecimalComma) {
+    MeterDialog dialog(std::nullopt);
+    open(dialog);
+    QApplication::clipboard()->setText(QStringLiteral("2.5"));
+    for (QLineEdit* field : {dialog.Qp, dialog.DtMin, dialog.Qi, dialog.Qs, dialog.DtMax, dialog.TMin, dialog.TMax,
+                             dialog.UG, dialog.UDt}) {
+        retype(field, "");
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), "2,5") << field->objectName().toStdString();
+    }
+    retype(dialog.Qi, "");
+    retype(dialog.Qs, "");
+    retype(dialog.DtMin, "1");
+    retype(dialog.TMin, "1");
+    QTest::keyClick(dialog.TMin, Qt::Key_Return);
+    ASSERT_EQ(finished, QDialog::Accepted) << dialog.Message->text().toStdString();
+    EXPECT_EQ(dialog.meterData().qp, 2.5L);
+    EXPECT_EQ(dialog.meterData().dtMax, 2.5L);
+}
+
+// A screen reader hears each choice by its name, with the entry chosen as its
+// value and text (Qt's own combo box would be named by the entry on Linux: the
+// class by "2").
+TEST_F(DialogTest, ChoicesAreHeardByTheirNamesWithTheEntryAsValue) {
+    MeterDialog dialog(std::nullopt);
+    open(dialog);
+    const struct {
+        QComboBox* box;
+        const char* name;
+        int pick;
+        const char* value;
+    } table[] = {
+        {dialog.Klass, "Täpsusklass", 2, "3"},
+        {dialog.Piir, "Piir", 1, "2 E"},
+        {dialog.Temperatuurid, "Temperatuurid", 1, "arvesti näit"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(row.box);
+        ASSERT_NE(heard, nullptr);
+        EXPECT_EQ(heard->role(), QAccessible::ComboBox);
+        EXPECT_EQ(heard->text(QAccessible::Name), QString::fromUtf8(row.name));
+        EXPECT_EQ(heard->text(QAccessible::Value), row.box->currentText());
+        row.box->setCurrentIndex(row.pick);
+        EXPECT_EQ(heard->text(QAccessible::Value), QString::fromUtf8(row.value));
+        EXPECT_EQ(heard->text(QAccessible::Name), QString::fromUtf8(row.name));
+        // Its text, which a screen reader on Linux reads as its value.
+        QAccessibleTextInterface* text = heard->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(0, text->characterCount()), QString::fromUtf8(row.value));
+        ASSERT_EQ(heard->childCount(), 1) << "its list";
+        EXPECT_EQ(heard->child(0)->object(), static_cast<QObject*>(row.box->view()));
+    }
 }
 
 }  // namespace

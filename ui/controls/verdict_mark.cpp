@@ -5,11 +5,7 @@
 
 namespace lumero::controls {
 
-VerdictMark::VerdictMark(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::NoFocus);
-    setFixedSize(kSize, kSize);
-    hide();
-}
+VerdictMark::VerdictMark(QWidget* parent) : HintMark(kSize, parent) {}
 
 QRgb VerdictMark::fill(Sign sign) {
     switch (sign) {
@@ -17,6 +13,8 @@ QRgb VerdictMark::fill(Sign sign) {
             return kWithinFill;
         case Sign::Outside:
             return kOutsideFill;
+        case Sign::Inconclusive:
+            return kInconclusiveFill;
         case Sign::Neutral:
             break;
     }
@@ -27,11 +25,7 @@ void VerdictMark::SetVerdict(Sign sign, const QString& hint) {
     const bool repaint = sign != sign_;
     sign_ = sign;
     if (repaint) update();
-    if (hint == hint_) return;
-    hint_ = hint;
-    setToolTip(hint);
-    setAccessibleName(hint);  // also tells assistive technology that the name changed
-    setVisible(!hint.isEmpty());
+    SetHint(hint);
 }
 
 void VerdictMark::paintEvent(QPaintEvent*) {
@@ -63,6 +57,20 @@ void VerdictMark::paintEvent(QPaintEvent*) {
         case Sign::Neutral:
             p.drawLine(QPointF(0.3 * s, 0.5 * s), QPointF(0.7 * s, 0.5 * s));
             break;
+        case Sign::Inconclusive: {
+            // A question mark: a hook over the centre, a short stem down from
+            // its end, and a dot below it.
+            QPainterPath hook;
+            const QRectF arc(0.34 * s, 0.2 * s, 0.32 * s, 0.28 * s);
+            hook.arcMoveTo(arc, 160);
+            hook.arcTo(arc, 160, -250);
+            hook.lineTo(0.5 * s, 0.6 * s);
+            p.drawPath(hook);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor::fromRgb(kInk));
+            p.drawEllipse(QPointF(0.5 * s, 0.77 * s), 1.4, 1.4);
+            break;
+        }
     }
 }
 

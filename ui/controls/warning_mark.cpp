@@ -5,19 +5,7 @@
 
 namespace lumero::controls {
 
-WarningMark::WarningMark(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::NoFocus);
-    setFixedSize(kSize, kSize);
-    hide();
-}
-
-void WarningMark::SetHint(const QString& hint) {
-    if (hint == hint_) return;
-    hint_ = hint;
-    setToolTip(hint);
-    setAccessibleName(hint);  // also tells assistive technology that the name changed
-    setVisible(!hint.isEmpty());
-}
+WarningMark::WarningMark(QWidget* parent) : HintMark(kSize, parent) {}
 
 void WarningMark::paintEvent(QPaintEvent*) {
     QPainter p(this);

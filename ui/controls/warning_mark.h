@@ -1,15 +1,12 @@
 #pragma once
 // A small warning sign: a yellow triangle with a black exclamation mark, drawn
-// on whatever lies below it. It carries one hint, shown on hover and heard by
-// assistive technology as its name; with no hint it is hidden. Never takes the
-// focus.
+// on whatever lies below it. A hint mark: shown with its hint, hidden without.
 
-#include <QString>
-#include <QWidget>
+#include "ui/controls/hint_mark.h"
 
 namespace lumero::controls {
 
-class WarningMark : public QWidget {
+class WarningMark : public HintMark {
     Q_OBJECT
 
 public:
@@ -20,15 +17,10 @@ public:
     static constexpr QRgb kInk = 0xff000000;
     static constexpr int kSize = 18;
 
-    const QString& Hint() const { return hint_; }
-    // Shows the mark with this hint, or hides it for an empty one.
-    void SetHint(const QString& hint);
+    using HintMark::SetHint;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString hint_;
 };
 
 }  // namespace lumero::controls
