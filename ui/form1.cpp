@@ -347,7 +347,18 @@ void TForm1::setBalancePhases(const Phase& supply, const Phase& ret) {
 
 void TForm1::calculationComplete() {
     checked_ = checkFigures(calc_);
+    showCoefficient();
     showVerdict();
+}
+
+// The heat coefficient k of the water between the two states, in Qe's note,
+// with the flow point it belongs to; on steam, said not to hold, as Qe's
+// warning mark says of Qe.
+void TForm1::showCoefficient() {
+    const FlowPoint flow = flowPoint();
+    QString note = coefficientText(heatCoefficient(calc_, flow), flow);
+    if (calc_.PhaseS.steam || calc_.PhaseR.steam) note += QStringLiteral("; aur, k ei kehti");
+    result(Result::QeTXT).setNote(note);
 }
 
 FlowPoint TForm1::flowPoint() const { return FR->Tag == 0 ? FlowPoint::Supply : FlowPoint::Return; }

@@ -221,6 +221,8 @@ private:
     // The end of a complete calculation: the marks and the verdict follow its
     // figures.
     void calculationComplete();
+    // Shows the heat coefficient k of the check shown beside Qe.
+    void showCoefficient();
     // Shows the verdict for the meter data and the check shown; a change of
     // its words is announced as a change of the deviation's description.
     void showVerdict();

@@ -68,6 +68,12 @@ void ResultRow::setVerdict(controls::VerdictMark::Sign sign, const QString& word
     if (changed && !told) announceDescriptionChange(text_);
 }
 
+void ResultRow::setNote(const QString& note) {
+    if (note == note_) return;
+    note_ = note;
+    text_->setToolTip(note);
+}
+
 QString ResultRow::verdictLine() const { return verdict_ != nullptr ? verdict_->Hint() : QString(); }
 
 QStringList ResultRow::steamLines() const {
@@ -82,6 +88,7 @@ QString ResultRow::spokenName() const {
 
 QString ResultRow::spokenDescription() const {
     QStringList lines;
+    if (!note_.isEmpty()) lines << note_;
     if (const QString verdict = verdictLine(); !verdict.isEmpty()) lines << verdict;
     if (const QString& steam = steam_->Hint(); !steam.isEmpty()) lines << steam;
     return lines.join(QLatin1Char('\n'));

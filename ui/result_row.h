@@ -58,6 +58,11 @@ public:
     // verdict: then it is told once.
     void setVerdict(controls::VerdictMark::Sign sign, const QString& words);
 
+    // A note on the result, shown as its hint, heard with it and copied on a
+    // line of its own; none for an empty one. Qe's is the heat coefficient k.
+    void setNote(const QString& note);
+    const QString& note() const { return note_; }
+
     // The lines of the copied check: the verdict beside it (none without one),
     // and the steam warnings, a line for each state.
     QString verdictLine() const;
@@ -66,13 +71,15 @@ public:
 private:
     // "Hälve = 1,31" for a result that shows a bare number, else its caption.
     QString spokenName() const override;
-    // What the marks beside it say, a line each: the verdict, then the steam warning.
+    // What it says besides its caption, a line each: its note, the verdict,
+    // then the steam warning.
     QString spokenDescription() const override;
 
     const ResultText& f_;
     controls::StaticText* text_ = nullptr;
     controls::WarningMark* steam_ = nullptr;
     controls::VerdictMark* verdict_ = nullptr;
+    QString note_;
     QString steamHeard_;        // the steam warning last announced
     bool toldBySteam_ = false;  // a change was announced by the steam warning since the last verdict
 };

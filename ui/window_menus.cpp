@@ -77,6 +77,9 @@ QString TForm1::checkText() const {
     for (const auto& row : inputs_) text += row->copyLine() + u'\n';
     text += FR->text() + QStringLiteral(" = ") + (flowPoint() == FlowPoint::Supply ? F : R)->text() + u'\n';
     for (const auto& row : results_) text += row->text()->text() + u'\n';
+    // The notes on the results (the heat coefficient k), a line each.
+    for (const auto& row : results_)
+        if (!row->note().isEmpty()) text += row->note() + u'\n';
     // The verdict, while meter data are given.
     for (const auto& row : results_)
         if (const QString line = row->verdictLine(); !line.isEmpty()) text += line + u'\n';

@@ -147,7 +147,15 @@ TEST_F(AccessibilityTest, ResultsOnSteamAreHeardWithTheWarningAndItsChangeAnnoun
     StaticText* supplyResults[] = {form->HsTXT, form->VsTXT, form->QeTXT, form->ErrTXT};
     StaticText* returnResults[] = {form->HrTXT, form->VrTXT};
     const auto description = [](QObject* o) { return interfaceOf(o)->text(QAccessible::Description); };
-    for (StaticText* r : supplyResults) EXPECT_EQ(description(r), "") << r->objectName().toStdString();
+    // Qe is heard with the heat coefficient k, its hint, before any warning.
+    const auto heard = [this](StaticText* r, const QString& warning) {
+        QStringList lines;
+        if (r == form->QeTXT) lines << r->toolTip();
+        if (!warning.isEmpty()) lines << warning;
+        return lines.join(u'\n');
+    };
+    for (StaticText* r : supplyResults) EXPECT_EQ(description(r), heard(r, {})) << r->objectName().toStdString();
+    EXPECT_TRUE(description(form->QeTXT).startsWith("k = 1,15083 kWh/(m³·K) (Ret)"));
 
     struct Step {
         const char* text;
@@ -160,7 +168,7 @@ TEST_F(AccessibilityTest, ResultsOnSteamAreHeardWithTheWarningAndItsChangeAnnoun
         form->T1sis->setText(step.text);
         for (StaticText* r : supplyResults) {
             SCOPED_TRACE(r->objectName().toStdString());
-            EXPECT_EQ(description(r), step.warning);
+            EXPECT_EQ(description(r), heard(r, step.warning));
             EXPECT_EQ(interfaceOf(r)->text(QAccessible::Name).endsWith(r->text()), true);
             EXPECT_EQ(count(r, QAccessible::DescriptionChanged), changes ? 1 : 0);
         }

@@ -38,7 +38,8 @@ const QString kStartUpCheck = QString::fromUtf8(
     "Hr = 58,1714 kWh/t\n"
     "Vr = 1,01203 m³/t\n"
     "Qe = 23,017 kW\n"
-    "-4,42 %\n");
+    "-4,42 %\n"
+    "k = 1,15083 kWh/(m³·K) (Ret)\n");
 
 struct CheckCopy : ::testing::Test {
     ReportRecorder reports;
@@ -99,6 +100,7 @@ TEST_F(CheckCopy, ShortcutCopiesTheCheckAsShownWhereverTheFocusIs) {
     QString expected = kStartUpCheck;
     expected.replace("Q = 22 kW", "Q = 22,5 kW");
     expected.replace("S/R = Ret", "S/R = Sup");
+    expected.replace("k = 1,15083 kWh/(m³·K) (Ret)", "k = 1,13885 kWh/(m³·K) (Sup)");
     expected.replace("Qe = 23,017 kW\n-4,42 %", form->QeTXT->text() + "\n" + form->ErrTXT->text());
     ASSERT_NE(expected, kStartUpCheck);
 
@@ -124,6 +126,7 @@ TEST_F(CheckCopy, EndsWithAWarningLineForEachStateThatIsSteam) {
     const auto shown = [this](QString check) {
         check.replace("Ts = 70 °C", "Ts = " + form->T1sis->text() + " °C");
         check.replace("Pr = 2 bar", "Pr = " + form->P2sis->text() + " bar");
+        check.replace("k = 1,15083 kWh/(m³·K) (Ret)", form->QeTXT->toolTip());
         check.replace(
             "Hs = 81,4649 kWh/t\nVs = 1,02268 m³/t\nHr = 58,1714 kWh/t\nVr = 1,01203 m³/t\nQe = 23,017 kW\n-4,42 %",
             [&] {
@@ -135,6 +138,9 @@ TEST_F(CheckCopy, EndsWithAWarningLineForEachStateThatIsSteam) {
 
     form->T1sis->setText("143,7");
     EXPECT_EQ(copied(), shown(kStartUpCheck) + supply);
+    // k rests on both states as Qe does, and is said not to hold on steam.
+    EXPECT_TRUE(form->QeTXT->toolTip().startsWith("k = ")) << form->QeTXT->toolTip().toStdString();
+    EXPECT_TRUE(form->QeTXT->toolTip().endsWith(" (Ret); aur, k ei kehti")) << form->QeTXT->toolTip().toStdString();
     form->P2sis->setText("1");
     form->T2sis->setText("99,7");
     EXPECT_EQ(copied(), shown(kStartUpCheck).replace("Tr = 50", "Tr = 99,7") + supply + ret);
@@ -142,6 +148,23 @@ TEST_F(CheckCopy, EndsWithAWarningLineForEachStateThatIsSteam) {
     form->T2sis->setText("50");
     form->P2sis->setText("2");
     EXPECT_EQ(copied(), kStartUpCheck);
+}
+
+// The heat coefficient k follows the flow point, and where Ts = Tr there is
+// none: its line says so where k stands.
+TEST_F(CheckCopy, HeatCoefficientLineFollowsTheFlowPointAndSaysWhereThereIsNone) {
+    const auto copied = [this] {
+        QApplication::clipboard()->clear();
+        form->CopyCheck->trigger();
+        return QApplication::clipboard()->text().split(u'\n');
+    };
+    EXPECT_EQ(copied()[13], QString::fromUtf8("k = 1,15083 kWh/(m³·K) (Ret)"));
+    form->FRClick(form->FR);
+    EXPECT_EQ(copied()[13], QString::fromUtf8("k = 1,13885 kWh/(m³·K) (Sup)"));
+    EXPECT_EQ(form->QeTXT->toolTip(), QString::fromUtf8("k = 1,13885 kWh/(m³·K) (Sup)"));
+    form->T2sis->setText("70");
+    EXPECT_EQ(copied()[13], QString::fromUtf8("k puudub: Ts = Tr"));
+    EXPECT_EQ(form->QeTXT->toolTip(), QString::fromUtf8("k puudub: Ts = Tr"));
 }
 
 // The warning line writes the pressure as its box and the line above show it

@@ -131,7 +131,7 @@ const Component kLayout[] = {
     {"StaticText1", Kind::Text, {149, 80, 36, 20}, "m³/h", kG, kYellowish, 13},
     {"StaticText2", Kind::Text, {149, 112, 27, 20}, "kW", kQ, kYellowish, 13},
     {"VrTXT", Kind::Text, {272, 168, 49, 20}, nullptr, kPr, kYellowish, 13},
-    {"QeTXT", Kind::Text, {192, 77, 135, 33}, nullptr, kG, kYellowish, 24},
+    {"QeTXT", Kind::Text, {192, 77, 135, 33}, nullptr, kG, kYellowish, 24, kSans, "k = 1,15083 kWh/(m³·K) (Ret)"},
     {"HsTXT", Kind::Text, {272, 24, 53, 20}, nullptr, kTs, kYellowish, 13},
     {"Timer1", Kind::Timer, {}, nullptr, {}, {}},
     {"SteamS", Kind::Mark, {250, 37, 18, 18}, nullptr, {}, {}, 0, kSans, "", Qt::ArrowCursor, false},

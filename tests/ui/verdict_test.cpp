@@ -283,15 +283,17 @@ TEST_F(VerdictOnTheWindow, MarkAndCopyFollowTheCheck) {
             EXPECT_EQ(form->ErrTXT->text(), step.deviation);
         }
         expectMark(step.sign, step.hint);
-        // The check as copied without meter data, then the verdict, then steam.
+        // The check as copied without meter data (the deviation, then k),
+        // then the verdict, then steam.
         const QString check = copied();
         QStringList lines = check.split(u'\n', Qt::SkipEmptyParts);
-        ASSERT_GE(lines.size(), 14);
+        ASSERT_GE(lines.size(), 15);
         EXPECT_EQ(lines[12], form->ErrTXT->text());
-        EXPECT_EQ(lines[13], step.hint);
-        EXPECT_EQ(lines.size(), step.steamLine.isEmpty() ? 14 : 15);
+        EXPECT_EQ(lines[13], form->QeTXT->toolTip());
+        EXPECT_EQ(lines[14], step.hint);
+        EXPECT_EQ(lines.size(), step.steamLine.isEmpty() ? 15 : 16);
         if (!step.steamLine.isEmpty()) {
-            EXPECT_EQ(lines.value(14), step.steamLine);
+            EXPECT_EQ(lines.value(15), step.steamLine);
         }
     }
 }
