@@ -173,6 +173,13 @@ public:
             const QString expected = lumero::verdictText(*meter, lumero::judge(*meter, lumero::checkFigures(calc)));
             ASSERT_EQ(verdict->Hint().toStdString(), expected.toStdString());
         }
+        // The heat coefficient k beside Qe, of the last complete calculation.
+        if (fresh.balanceWrites > 0) {
+            QString k = lumero::coefficientText(lumero::heatCoefficient(calc, fresh.flow), fresh.flow);
+            if (fresh.balancePhases[0].steam || fresh.balancePhases[1].steam)
+                k += QString::fromUtf8("; aur, k ei kehti");
+            ASSERT_EQ(form_->QeTXT->toolTip().toStdString(), k.toStdString());
+        }
         // The steam marks as the phases that came with those captions.
         const bool steam[] = {fresh.statePhases[0].steam, fresh.statePhases[1].steam,
                               fresh.balancePhases[0].steam || fresh.balancePhases[1].steam};
@@ -197,9 +204,26 @@ private:
             form_->setMeterData(std::nullopt);
             return;
         }
-        form_->setMeterData(lumero::MeterData{static_cast<lumero::AccuracyClass>(1 + meterRng_() % 3),
-                                              qps[meterRng_() % std::size(qps)],
-                                              dtMins[meterRng_() % std::size(dtMins)]});
+        lumero::MeterData data{static_cast<lumero::AccuracyClass>(1 + meterRng_() % 3),
+                               qps[meterRng_() % std::size(qps)], dtMins[meterRng_() % std::size(dtMins)]};
+        // Now and then the rated conditions, the in-service limit and the
+        // check's own measurement, each figure given or not.
+        if (meterRng_() % 2 == 0) {
+            const auto maybe = [this](Extended value) {
+                return meterRng_() % 2 == 0 ? std::optional<Extended>(value) : std::nullopt;
+            };
+            data.qi = maybe(data.qp / static_cast<Extended>(2 + meterRng_() % 50));
+            data.qs = maybe(data.qp * static_cast<Extended>(1 + meterRng_() % 4));
+            data.dtMax = maybe(data.dtMin + static_cast<Extended>(1 + meterRng_() % 150));
+            data.tMin = maybe(static_cast<Extended>(meterRng_() % 40));
+            data.tMax = maybe(static_cast<Extended>(50 + meterRng_() % 150));
+            data.limit = meterRng_() % 2 == 0 ? lumero::Limit::E : lumero::Limit::TwiceE;
+            data.temperatures =
+                meterRng_() % 2 == 0 ? lumero::TemperatureSource::Reference : lumero::TemperatureSource::MeterDisplay;
+            data.uG = maybe(static_cast<Extended>(meterRng_() % 600) / 100);
+            data.uDt = maybe(static_cast<Extended>(meterRng_() % 100) / 100);
+        }
+        form_->setMeterData(data);
     }
     Qt::MouseButton pickButton() {
         const size_t b = pick(10);
