@@ -226,9 +226,32 @@ def main():
                    c.getState().contains(pyatspi.STATE_SHOWING) for c in window):
             fail("no verdict mark named with the verdict shows")
 
+        # Qe is heard with the heat coefficient k of the water.
+        coefficient = "k = 1,15083 kWh/(m³·K) (Ret)"
+        if expected_power.description != coefficient:
+            fail("Qe is described as %r, not with %r" % (expected_power.description, coefficient))
+
+        # The check's own uncertainty: a flow reference of U(G) 5 % against E
+        # 3,63 % proves nothing either way, and the verdict says so.
+        described.clear()
+        open_meter_dialog(program)
+        dialog = wait_for(lambda: dialog_of(program, "Arvesti andmed"), "the dialog on the AT-SPI bus again")
+        flow_uncertainty = find(dialog, pyatspi.ROLE_TEXT, "U(G), %")
+        ok = find(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK")
+        if flow_uncertainty is None or ok is None:
+            fail("the dialog has no field named 'U(G), %' or no OK")
+        flow_uncertainty.queryEditableText().setTextContents("5")
+        ok.queryAction().doAction(0)
+        wait_for(lambda: "otsust ei saa teha" in deviation.description,
+                 "the deviation to be described as inconclusive (it is %r)" % deviation.description)
+        for part in ("L ±3,63 %", "U ±5,00 %", "etalon on liiga ebatäpne"):
+            if part not in deviation.description:
+                fail("the inconclusive verdict %r does not name %r" % (deviation.description, part))
+        wait_for(lambda: deviation in described, "the change of the deviation's description to be announced")
+
         pyatspi.Registry.deregisterEventListener(description_heard, "object:property-change:accessible-description")
-        print("screen reader test: the results read and were announced as shown, with the steam warning "
-              "and the verdict")
+        print("screen reader test: the results read and were announced as shown, with the steam warning, "
+              "k and the verdict, inconclusive too")
     finally:
         program.terminate()
         program.wait(timeout=10)
