@@ -17,6 +17,7 @@
 #include "ui/controls/verdict_mark.h"
 #include "ui/controls/warning_mark.h"
 #include "ui/input_fields.h"
+#include "ui/read_only_text.h"
 
 namespace lumero {
 
@@ -47,7 +48,7 @@ const QWidget* windowOf(const QObject* control) {
 // A static text: heard as the text it shows, and its text can be read like any
 // other. A text that runs a click is a link, named by what it does (its hint),
 // with a press action that does what the click does.
-class TextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class TextAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit TextAccessible(controls::StaticText* text) : QAccessibleWidget(text, QAccessible::StaticText) {}
 
@@ -106,22 +107,7 @@ public:
     }
 
     // The text, read only: no caret and no selection.
-    QString text(int startOffset, int endOffset) const override {
-        return label()->text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(label()->text().size()); }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = offset;
-        return {};
-    }
+    QString shownText() const override { return label()->text(); }
 
     // The text starts at the control's left edge, on one line.
     QRect characterRect(int offset) const override {

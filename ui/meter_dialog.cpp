@@ -14,6 +14,7 @@
 #include <QValidator>
 
 #include "calc/number_text.h"
+#include "ui/read_only_text.h"
 
 namespace lumero {
 
@@ -39,7 +40,7 @@ public:
 // the entry chosen. Qt's own interface names a combo box by its entry on
 // Linux, so the class box would be heard as "2". Its list is its child;
 // pressing it opens the list.
-class MeterDialogComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class MeterDialogComboAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit MeterDialogComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
@@ -65,22 +66,7 @@ public:
     }
 
     // The entry chosen, read only: no caret and no selection.
-    QString text(int startOffset, int endOffset) const override {
-        return box()->currentText().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(box()->currentText().size()); }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = offset;
-        return {};
-    }
+    QString shownText() const override { return box()->currentText(); }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
 

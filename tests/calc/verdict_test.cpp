@@ -13,6 +13,7 @@
 #include "calc/permitted_error.h"
 #include "calc/verdict.h"
 #include "reference/table_view.h"
+#include "tests/common/start_check.h"
 
 using lumero::AccuracyClass;
 using lumero::CheckFigures;
@@ -120,22 +121,11 @@ TEST_F(VerdictTest, TheMetersDataDecide) {
     EXPECT_EQ(verdictFor(check, MeterData{AccuracyClass::Three, 15, 25}).error.none, NoVerdict::BelowDtMin);
 }
 
-// The start-up check (70/50 °C, G 1 m³/h, -4,42 %) and a class 2 meter of qp
-// 1,5 m³/h and Δθmin 3 K: E = 2,03 + 0,95 + 0,65 = 3,63 %.
-const CheckFigures kStart{.G = 1, .T1 = 70, .T2 = 50, .Qe = 23.0165479015L, .Err = -4.4165958590L, .steam = false};
-const MeterData kMeter{AccuracyClass::Two, 1.5L, 3};
-
-MeterData meterWith(const std::function<void(MeterData&)>& change) {
-    MeterData m = kMeter;
-    change(m);
-    return m;
-}
-
-CheckFigures checkWith(const std::function<void(CheckFigures&)>& change) {
-    CheckFigures f = kStart;
-    change(f);
-    return f;
-}
+// The start-up check and a class 2 meter: E = 3,63 %.
+using start_check::checkWith;
+using start_check::kMeter;
+using start_check::kStart;
+using start_check::meterWith;
 
 std::string shown(Extended value) { return lumero::FormatFloat("0.00", value); }
 

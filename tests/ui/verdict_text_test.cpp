@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "calc/verdict.h"
+#include "tests/common/start_check.h"
 #include "ui/verdict_text.h"
 
 using lumero::AccuracyClass;
@@ -22,20 +23,10 @@ using Sign = lumero::controls::VerdictMark::Sign;
 
 namespace {
 
-const CheckFigures kStart{.G = 1, .T1 = 70, .T2 = 50, .Qe = 23.0165479015L, .Err = -4.4165958590L, .steam = false};
-const MeterData kMeter{AccuracyClass::Two, 1.5L, 3};
-
-MeterData meterWith(const std::function<void(MeterData&)>& change) {
-    MeterData m = kMeter;
-    change(m);
-    return m;
-}
-
-CheckFigures checkWith(const std::function<void(CheckFigures&)>& change) {
-    CheckFigures f = kStart;
-    change(f);
-    return f;
-}
+using start_check::checkWith;
+using start_check::kMeter;
+using start_check::kStart;
+using start_check::meterWith;
 
 TEST(VerdictText, LimitUncertaintyAndRatedConditions) {
     const struct {
