@@ -100,6 +100,19 @@ def open_meter_dialog(program):
     subprocess.run(["xdotool", "key", "ctrl+shift+a"], check=True)
 
 
+def give_meter_data(program, field_name, text):
+    """Opens "Arvesti andmed", types the text into the field of that name
+    through the bus and presses OK."""
+    open_meter_dialog(program)
+    dialog = wait_for(lambda: dialog_of(program, "Arvesti andmed"), "the dialog on the AT-SPI bus")
+    field = find(dialog, pyatspi.ROLE_TEXT, field_name)
+    ok = find(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK")
+    if field is None or ok is None:
+        fail("the dialog has no field named %r or no OK" % field_name)
+    field.queryEditableText().setTextContents(text)
+    ok.queryAction().doAction(0)
+
+
 def text_of(accessible):
     text = accessible.queryText()
     return text.getText(0, text.characterCount)
@@ -210,14 +223,7 @@ def main():
         child(window, pyatspi.ROLE_TEXT, "Q,").queryEditableText().setTextContents("22")
         check("back at the start", "Qe = 23,017 kW", "-4,42 %")
         described.clear()
-        open_meter_dialog(program)
-        dialog = wait_for(lambda: dialog_of(program, "Arvesti andmed"), "the dialog on the AT-SPI bus")
-        qp_field = find(dialog, pyatspi.ROLE_TEXT, "qp, m³/h")
-        ok = find(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK")
-        if qp_field is None or ok is None:
-            fail("the dialog has no field named 'qp, m³/h' or no OK")
-        qp_field.queryEditableText().setTextContents("1,5")
-        ok.queryAction().doAction(0)
+        give_meter_data(program, "qp, m³/h", "1,5")
         verdict = "Suurim lubatud viga ±3,63 % (klass 2, qp 1,5 m³/h, Δθmin 3 K): hälve on üle piiri"
         wait_for(lambda: deviation.description == verdict,
                  "the deviation to be described with the verdict (it is %r)" % deviation.description)
@@ -234,14 +240,7 @@ def main():
         # The check's own uncertainty: a flow reference of U(G) 5 % against E
         # 3,63 % proves nothing either way, and the verdict says so.
         described.clear()
-        open_meter_dialog(program)
-        dialog = wait_for(lambda: dialog_of(program, "Arvesti andmed"), "the dialog on the AT-SPI bus again")
-        flow_uncertainty = find(dialog, pyatspi.ROLE_TEXT, "U(G), %")
-        ok = find(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK")
-        if flow_uncertainty is None or ok is None:
-            fail("the dialog has no field named 'U(G), %' or no OK")
-        flow_uncertainty.queryEditableText().setTextContents("5")
-        ok.queryAction().doAction(0)
+        give_meter_data(program, "U(G), %", "5")
         wait_for(lambda: "otsust ei saa teha" in deviation.description,
                  "the deviation to be described as inconclusive (it is %r)" % deviation.description)
         for part in ("L ±3,63 %", "U ±5,00 %", "etalon on liiga ebatäpne"):
