@@ -45,8 +45,10 @@ MAIL = (459, 121)
 # The deviation's caption: the middle of its start-up text, and its rows.
 DEVIATION_MIDDLE = 300
 DEVIATION_ROWS = range(108, 138)
-# The verdict mark's fill for a deviation outside the limit.
+# The verdict mark's fill for a deviation outside the limit, and for one the
+# check cannot tell.
 OUTSIDE_FILL = (190, 20, 20)
+INCONCLUSIVE_FILL = (160, 95, 0)
 
 
 def run(*args, check=True, env=None):
@@ -147,6 +149,8 @@ def copied_check(x, y):
 STARTUP_INPUTS = ["Ts = 70 °C", "Ps = 4 bar", "Tr = 50 °C", "Pr = 2 bar", "G = 1 m³/h", "Q = 22 kW", "S/R = Ret"]
 STARTUP_RESULTS = ["Hs = 81,4649 kWh/t", "Vs = 1,02268 m³/t", "Hr = 58,1714 kWh/t", "Vr = 1,01203 m³/t",
                    "Qe = 23,017 kW", "-4,42 %"]
+# The heat coefficient k of the start-up state, at the return pipe.
+STARTUP_COEFFICIENT = "k = 1,15083 kWh/(m³·K) (Ret)"
 
 
 class LumeroOnWindows(unittest.TestCase):
@@ -308,6 +312,7 @@ class LumeroOnWindows(unittest.TestCase):
         lines = self.copied_check()
         self.assertEqual(lines[:7], STARTUP_INPUTS)
         self.assertEqual(lines[7:13], STARTUP_RESULTS)
+        self.assertEqual(lines[13], STARTUP_COEFFICIENT)
 
     def test_a_short_click_on_a_spinner_arrow_steps_its_box(self):
         start = self.copied_check()
@@ -364,23 +369,41 @@ class LumeroOnWindows(unittest.TestCase):
                     return w
             return None
 
-        self.move_to((FREE_COLUMN, FREE_ROWS[len(FREE_ROWS) // 2]))
-        for _ in range(3):
-            xdotool("key", "ctrl+shift+a")
-            if wait_for(dialog, timeout=10):
-                break
-        box = dialog()
-        self.assertIsNotNone(box, "no dialog")
-        dx, dy, dw, dh = geometry(box)
-        xdotool("mousemove", "--sync", dx + dw // 2, dy + 5)
-        time.sleep(0.5)
-        xdotool("key", "1", "comma", "5", "Return")
-        self.assertTrue(wait_for(lambda: dialog() is None, timeout=10), "Enter did not take the data")
+        def give(*keys):
+            """Opens the dialog, types the keys from qp on and takes the data."""
+            self.move_to((FREE_COLUMN, FREE_ROWS[len(FREE_ROWS) // 2]))
+            for _ in range(3):
+                xdotool("key", "ctrl+shift+a")
+                if wait_for(dialog, timeout=10):
+                    break
+            box = dialog()
+            self.assertIsNotNone(box, "no dialog")
+            dx, dy, dw, dh = geometry(box)
+            xdotool("mousemove", "--sync", dx + dw // 2, dy + 5)
+            time.sleep(0.5)
+            xdotool("key", *keys, "Return")
+            self.assertTrue(wait_for(lambda: dialog() is None, timeout=10), "Enter did not take the data")
 
+        give("1", "comma", "5")
         self.assertTrue(wait_for(lambda: reds(Shot()) > 60, timeout=10), "no red mark right of the deviation")
         lines = self.copied_check()
         self.assertEqual(lines[7:13], STARTUP_RESULTS)
-        self.assertEqual(lines[13], "Suurim lubatud viga ±3,63 % (klass 2, qp 1,5 m³/h, Δθmin 3 K): hälve on üle piiri")
+        self.assertEqual(lines[13], STARTUP_COEFFICIENT)
+        self.assertEqual(lines[14], "Suurim lubatud viga ±3,63 % (klass 2, qp 1,5 m³/h, Δθmin 3 K): hälve on üle piiri")
+
+        # A flow reference of U(G) 5 % (its label's Alt+G): the check cannot
+        # tell, and the amber mark says so.
+        give("alt+g", "5")
+        ambers = lambda shot: sum(1 for x, y in room if near(shot.at(self.x + x, self.y + y), INCONCLUSIVE_FILL))
+        time.sleep(1)
+        lines = self.copied_check()
+        self.assertEqual(lines[13], STARTUP_COEFFICIENT)
+        self.assertIn("U ±5,00 %", lines[14])
+        self.assertIn("otsust ei saa teha", lines[14])
+        shot = Shot()
+        self.assertGreater(ambers(shot), 60, "no amber mark right of the deviation: %r" %
+                           sorted({shot.at(self.x + x, self.y + y) for x, y in room[::7]})[:40])
+        self.assertEqual(reds(shot), 0, "the red mark stayed")
 
     def test_a_drag_of_the_handle_moves_the_window_by_the_pointers_travel(self):
         dx, dy = 100, 50
