@@ -113,7 +113,8 @@ std::string describe(const Check& c) {
     return s;
 }
 
-void compare(const Check& check, const Shown& base, const Shown& moved, Counts& n, const char* scenario, int& printed) {
+// Whether a caption, the verdict or the failure changed.
+bool compare(const Check& check, const Shown& base, const Shown& moved, Counts& n, const char* scenario, int& printed) {
     ++n.checks;
     bool anyRaw = false, anyText = false, shownChanged = false;
     for (size_t r = 0; r < kResultCount; ++r) {
@@ -146,7 +147,7 @@ void compare(const Check& check, const Shown& base, const Shown& moved, Counts& 
     }
     n.checksWithRaw += anyRaw;
     n.checksWithText += anyText;
-    (void)shownChanged;
+    return shownChanged;
 }
 
 // A decimal in [lo, hi] with the given decimals, as typed into a box.
@@ -293,6 +294,7 @@ int main(int argc, char** argv) {
 
     std::mt19937_64 rng(20261216);
     std::array<Counts, kScenarioCount> counts{};
+    long statesChanged = 0;
     for (long n = 0; n < randomStates; ++n) {
         Check c;
         for (size_t box = 0; box < kInputCount; ++box) c.inputs[box] = randomInput(rng, static_cast<Input>(box));
@@ -300,14 +302,18 @@ int main(int argc, char** argv) {
         c.meter = randomMeter(rng);
         lumero::x87::perturbation = {};
         const Shown base = show(calc, c);
+        bool changed = false;
         for (size_t s = 0; s < kScenarioCount; ++s) {
             lumero::x87::perturbation = kScenarios[s].p;
-            compare(c, base, show(calc, c), counts[s], kScenarios[s].name, printed);
+            changed |= compare(c, base, show(calc, c), counts[s], kScenarios[s].name, printed);
         }
+        statesChanged += changed;
     }
     char title[96];
     std::snprintf(title, sizeof title, "%ld random states (checks per moved run)", randomStates);
     printCounts(title, counts);
+    std::printf("random states with a changed caption, verdict or failure in some moved run: %ld of %ld\n",
+                statesChanged, randomStates);
     long shownChanges = 0;
     for (const Counts& n : counts) shownChanges += n.captions + n.verdicts + n.failures;
     if (where.checks > 0) {
