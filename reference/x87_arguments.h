@@ -38,7 +38,11 @@ inline Extended fromBits(std::uint64_t significand, std::uint16_t signAndExponen
 // The evaluation takes e^x of -5/17 ln Z and 12/17 ln Z, with ln Z between
 // about -1.7 and 0.6: 4 000 000 arguments in (-2, 2) with full 64-bit
 // significands, then 1 000 000 over every exponent from 2^-80 to 2^16 (both
-// sides of the limits 2^-67 and 2^15), then the special values.
+// sides of the limits 2^-67 and 2^15), then the special values. Neighbours
+// come from nextafter for values other than 0 only: MinGW-w64's nextafterl
+// steps from -0 towards +inf to the negative least subnormal, where the GNU C
+// library's gives the positive one, and both builds must take the same
+// arguments.
 inline std::vector<Extended> exponentialArguments() {
     std::vector<Extended> xs;
     std::mt19937_64 random(20261215);
@@ -52,9 +56,11 @@ inline std::vector<Extended> exponentialArguments() {
         xs.push_back(fromBits(m, static_cast<std::uint16_t>(e | ((random() & 1) << 15))));
     }
     const Extended inf = std::numeric_limits<Extended>::infinity();
-    for (const Extended x : {0.0L, -0.0L, inf, -inf, 0x1p-67L, -0x1p-67L, 32768.0L, -32768.0L, 11356.5L, -11355.1L,
-                             -11399.5L, -11445.0L, 1.0L, -1.0L, 0.5L, -0.5L,
-                             std::numeric_limits<Extended>::denorm_min(), std::numeric_limits<Extended>::max()}) {
+    xs.push_back(0.0L);
+    xs.push_back(-0.0L);
+    for (const Extended x :
+         {inf, -inf, 0x1p-67L, -0x1p-67L, 32768.0L, -32768.0L, 11356.5L, -11355.1L, -11399.5L, -11445.0L, 1.0L, -1.0L,
+          0.5L, -0.5L, std::numeric_limits<Extended>::denorm_min(), std::numeric_limits<Extended>::max()}) {
         xs.push_back(x);
         xs.push_back(std::nextafter(x, 0.0L));
     }
@@ -64,7 +70,8 @@ inline std::vector<Extended> exponentialArguments() {
 // The logarithm takes the reduced temperature and Z, between about 0.3 and 3:
 // 1 000 000 arguments there with full 64-bit significands (both sides of the
 // switch at |x − 1| = 0.29), then 1 000 000 positive values over every exponent
-// of the extended range, then 0, the negative values and the special ones.
+// of the extended range, then 0, the negative values and the special ones
+// (neighbours of values other than 0 only, as above).
 inline std::vector<Extended> logarithmArguments() {
     std::vector<Extended> xs;
     std::mt19937_64 random(20261216);
@@ -78,8 +85,9 @@ inline std::vector<Extended> logarithmArguments() {
         xs.push_back(fromBits(m, static_cast<std::uint16_t>(1 + random() % 0x7ffe)));
     }
     const Extended inf = std::numeric_limits<Extended>::infinity();
-    for (const Extended x : {0.0L, -0.0L, inf, -inf, 1.0L, -1.0L, 0.71L, 1.29L,
-                             std::numeric_limits<Extended>::quiet_NaN(), std::numeric_limits<Extended>::denorm_min(),
+    const Extended tiny = std::numeric_limits<Extended>::denorm_min();
+    for (const Extended x : {0.0L, -0.0L, tiny, -tiny}) xs.push_back(x);
+    for (const Extended x : {inf, -inf, 1.0L, -1.0L, 0.71L, 1.29L, std::numeric_limits<Extended>::quiet_NaN(), tiny,
                              std::numeric_limits<Extended>::min(), std::numeric_limits<Extended>::max()}) {
         xs.push_back(x);
         xs.push_back(std::nextafter(x, 0.0L));
