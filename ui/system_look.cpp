@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QStyle>
 #include <QStyleOption>
 #include <QToolTip>
 #include <QWidget>
@@ -50,6 +51,8 @@ QFont systemFont(const LOGFONTW& lf, HDC screen, int dpi) {
 // application's style.
 class HintStyle : public QProxyStyle {
 public:
+    HintStyle() : QProxyStyle(QApplication::style()->name()) {}
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         if (element != PE_PanelTipLabel) return QProxyStyle::drawPrimitive(element, option, painter, widget);
