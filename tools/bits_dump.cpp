@@ -62,8 +62,11 @@ std::string randomInput(std::mt19937_64& rng, lumero::Input box) {
         }
         case lumero::Input::Gsis:
             return randomDecimal(rng, static_cast<int>(rng() % 3), 3);
-        case lumero::Input::Qsis:
-            return (rng() % 2 ? "-" : "") + randomDecimal(rng, static_cast<int>(rng() % 7), 2);
+        case lumero::Input::Qsis: {
+            // The sign first: the operands of + are not sequenced.
+            const bool negative = rng() % 2;
+            return (negative ? "-" : "") + randomDecimal(rng, static_cast<int>(rng() % 7), 2);
+        }
         default:
             return randomDecimal(rng, static_cast<int>(rng() % 3), 2);
     }
@@ -112,7 +115,8 @@ int main(int argc, char** argv) {
         // 20 to 80 digits, or up to 3000 now and then, anywhere in the range.
         const int digits = rng() % 50 == 0 ? 20 + static_cast<int>(rng() % 3000) : 20 + static_cast<int>(rng() % 61);
         const int intDigits = static_cast<int>(rng() % static_cast<unsigned>(digits + 1));
-        std::string text = (rng() % 4 == 0 ? "-" : "") + randomDecimal(rng, intDigits, digits - intDigits);
+        const bool negative = rng() % 4 == 0;
+        std::string text = (negative ? "-" : "") + randomDecimal(rng, intDigits, digits - intDigits);
         switch (rng() % 3) {
             case 0:
                 break;
