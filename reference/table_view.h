@@ -1,19 +1,53 @@
 #pragma once
-// A calculation view over plain strings: six input texts, a flow point, and the
-// six captions as last written (with a count of writes per caption), with the
-// phases of the two states and of the balance as last written.
+// A calculation view over plain strings: an input text per box, a flow point,
+// and the result captions as last written (with a count of writes per caption),
+// with the phases of the two states and of the balance as last written. Inputs
+// and results are indexed by Input and Result and counted by kInputCount and
+// kResultCount, so another box is one more enum value.
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "calc/heat_balance.h"
 
 namespace lumero::testing {
 
+// The texts the window starts with, and the captions its layout shows until the
+// first calculation; a box without a start text starts at "0".
+inline std::array<std::string, kInputCount> startInputs() {
+    constexpr std::pair<Input, const char*> kStart[] = {{Input::T1sis, "70"}, {Input::P1sis, "4"}, {Input::T2sis, "50"},
+                                                        {Input::P2sis, "2"},  {Input::Gsis, "1"},  {Input::Qsis, "22"}};
+    std::array<std::string, kInputCount> texts;
+    texts.fill("0");
+    for (const auto& [box, text] : kStart) texts[static_cast<size_t>(box)] = text;
+    return texts;
+}
+inline std::array<std::string, kResultCount> layoutCaptions() {
+    constexpr std::pair<Result, const char*> kLayout[] = {
+        {Result::HsTXT, "HsTXT"}, {Result::VsTXT, "VsTXT"},       {Result::HrTXT, "HrTXT"},
+        {Result::VrTXT, "VrTXT"}, {Result::QeTXT, "StaticText3"}, {Result::ErrTXT, "StaticText3"}};
+    std::array<std::string, kResultCount> captions;
+    for (const auto& [text, caption] : kLayout) captions[static_cast<size_t>(text)] = caption;
+    return captions;
+}
+
+// The calculation's value behind each result caption, in the order of Result.
+template <class... Members>
+constexpr std::array<Extended HeatBalance::*, kResultCount> resultMembers(Members... members) {
+    static_assert(sizeof...(members) == kResultCount, "one member for each Result");
+    return {members...};
+}
+inline constexpr auto kResultValues = resultMembers(&HeatBalance::Hs, &HeatBalance::Vs, &HeatBalance::Hr,
+                                                    &HeatBalance::Vr, &HeatBalance::Qe, &HeatBalance::Err);
+inline Extended resultValue(const HeatBalance& calc, Result text) {
+    return calc.*kResultValues[static_cast<size_t>(text)];
+}
+
 struct TableView : CalcView {
-    std::array<std::string, kInputCount> inputs{"70", "4", "50", "2", "1", "22"};
-    std::array<std::string, kResultCount> captions{"HsTXT", "VsTXT", "HrTXT", "VrTXT", "StaticText3", "StaticText3"};
+    std::array<std::string, kInputCount> inputs = startInputs();
+    std::array<std::string, kResultCount> captions = layoutCaptions();
     std::array<int, kResultCount> writes{};
     FlowPoint flow = FlowPoint::Return;
     std::array<Phase, 2> statePhases{};    // supply, return

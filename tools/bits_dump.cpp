@@ -1,7 +1,9 @@
-// Prints the raw 80-bit values and the captions of many heat balances and the
-// values read from many long texts, one line each, for comparing two builds of
-// the calculation core (the Linux build and the Windows build under wine) with
-// diff. Everything is derived from a fixed seed.
+// Prints the raw 80-bit values and the captions of many heat balances, the
+// values read from many long texts, and digests of the exponential's and the
+// logarithm's results over the arguments the tests hold them to expl and logl
+// on (one line per block of 10 000), for comparing two builds of the calculation
+// core (the Linux build and the Windows build under wine) on the same processor
+// with diff. Everything is derived from a fixed seed.
 //
 //   bits_dump [balances] [texts]      (100000 each by default)
 
@@ -11,11 +13,16 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "calc/errors.h"
 #include "calc/heat_balance.h"
 #include "calc/number_text.h"
+#include "calc/x87/control_word.h"
+#include "calc/x87/exponential.h"
+#include "calc/x87/logarithm.h"
 #include "reference/table_view.h"
+#include "reference/x87_arguments.h"
 
 namespace {
 
@@ -38,6 +45,44 @@ std::string randomDecimal(std::mt19937_64& rng, int intDigits, int fracDigits) {
     return t;
 }
 
+// A text for the box as a user might type it: temperatures 0,1 ... 200 °C and
+// pressures 0,1 ... 20 bar with a few decimals, flow and power as typed, any
+// other box a short decimal.
+std::string randomInput(std::mt19937_64& rng, lumero::Input box) {
+    switch (box) {
+        case lumero::Input::T1sis:
+        case lumero::Input::T2sis: {
+            const auto t = rng() % 2000;
+            return std::to_string(t / 10) + "," + std::to_string(t % 10 + 1) + std::to_string(rng() % 100);
+        }
+        case lumero::Input::P1sis:
+        case lumero::Input::P2sis: {
+            const auto p = rng() % 200;
+            return std::to_string(p / 10) + "," + std::to_string(p % 10 + 1);
+        }
+        case lumero::Input::Gsis:
+            return randomDecimal(rng, static_cast<int>(rng() % 3), 3);
+        case lumero::Input::Qsis: {
+            // The sign first: the operands of + are not sequenced.
+            const bool negative = rng() % 2;
+            return (negative ? "-" : "") + randomDecimal(rng, static_cast<int>(rng() % 7), 2);
+        }
+        default:
+            return randomDecimal(rng, static_cast<int>(rng() % 3), 2);
+    }
+}
+
+// One line per block of 10 000 arguments: the digest of f's results there.
+template <class F>
+void putDigests(char tag, const std::vector<lumero::Extended>& xs, F f) {
+    constexpr size_t kBlock = 10000;
+    for (size_t start = 0; start < xs.size(); start += kBlock) {
+        lumero::testing::Digest d;
+        for (size_t i = start; i < xs.size() && i < start + kBlock; ++i) d.add(f(xs[i]));
+        std::printf("%c%zu %016llx\n", tag, start / kBlock, static_cast<unsigned long long>(d.h));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,14 +94,8 @@ int main(int argc, char** argv) {
     lumero::testing::TableView view;
     std::string line;
     for (long n = 0; n < balances; ++n) {
-        // Temperatures 0,1 ... 200 °C, pressures 0,1 ... 20 bar, flow and power as typed.
-        const auto t1 = rng() % 2000, t2 = rng() % 2000, p1 = rng() % 200, p2 = rng() % 200;
-        view.inputs = {std::to_string(t1 / 10 + 0) + "," + std::to_string(t1 % 10 + 1) + std::to_string(rng() % 100),
-                       std::to_string(p1 / 10) + "," + std::to_string(p1 % 10 + 1),
-                       std::to_string(t2 / 10) + "," + std::to_string(t2 % 10 + 1) + std::to_string(rng() % 100),
-                       std::to_string(p2 / 10) + "," + std::to_string(p2 % 10 + 1),
-                       randomDecimal(rng, static_cast<int>(rng() % 3), 3),
-                       (rng() % 2 ? "-" : "") + randomDecimal(rng, static_cast<int>(rng() % 7), 2)};
+        for (size_t box = 0; box < lumero::kInputCount; ++box)
+            view.inputs[box] = randomInput(rng, static_cast<lumero::Input>(box));
         for (int flow = 0; flow < 2; ++flow) {
             view.flow = flow == 1 ? lumero::FlowPoint::Return : lumero::FlowPoint::Supply;
             line = "B" + std::to_string(n) + "/" + std::to_string(flow);
@@ -66,7 +105,8 @@ int main(int argc, char** argv) {
                 line += " error: ";
                 line += e.what();
             }
-            for (const lumero::Extended v : {calc.Hs, calc.Vs, calc.Hr, calc.Vr, calc.Qe, calc.Err}) putBits(line, v);
+            for (size_t r = 0; r < lumero::kResultCount; ++r)
+                putBits(line, lumero::testing::resultValue(calc, static_cast<lumero::Result>(r)));
             for (const auto& c : view.captions) line += " | " + c;
             std::puts(line.c_str());
         }
@@ -75,7 +115,8 @@ int main(int argc, char** argv) {
         // 20 to 80 digits, or up to 3000 now and then, anywhere in the range.
         const int digits = rng() % 50 == 0 ? 20 + static_cast<int>(rng() % 3000) : 20 + static_cast<int>(rng() % 61);
         const int intDigits = static_cast<int>(rng() % static_cast<unsigned>(digits + 1));
-        std::string text = (rng() % 4 == 0 ? "-" : "") + randomDecimal(rng, intDigits, digits - intDigits);
+        const bool negative = rng() % 4 == 0;
+        std::string text = (negative ? "-" : "") + randomDecimal(rng, intDigits, digits - intDigits);
         switch (rng() % 3) {
             case 0:
                 break;
@@ -91,6 +132,14 @@ int main(int argc, char** argv) {
         putBits(line, v);
         line += " " + lumero::FloatToStr(v) + " " + lumero::FormatFloat("0.00000", v);
         std::puts(line.c_str());
+    }
+    {
+        // At 64-bit precision, as the evaluation takes them, whatever the thread started with.
+        const lumero::x87::ExtendedArithmetic arithmetic;
+        putDigests('E', lumero::testing::exponentialArguments(),
+                   [](lumero::Extended x) { return lumero::x87::exponential(x); });
+        putDigests('L', lumero::testing::logarithmArguments(),
+                   [](lumero::Extended x) { return lumero::x87::naturalLog(x); });
     }
     return 0;
 }

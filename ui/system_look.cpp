@@ -6,7 +6,11 @@
 #include <QColor>
 #include <QEvent>
 #include <QFont>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleOption>
 #include <QToolTip>
 #include <QWidget>
 
@@ -40,17 +44,40 @@ QFont systemFont(const LOGFONTW& lf, HDC screen, int dpi) {
     return f;
 }
 
-// Gives each hint the palette as it is shown, after Qt's Windows style has
-// polished it: the style gives a hint the text colour of the visual style's
-// tooltip part over any palette set before.
+// The hint's ground in its palette's tooltip colours: the ground in ToolTipBase
+// framed in ToolTipText, as Windows draws a tooltip of the system's colours.
+// Qt's Windows style draws the visual style's tooltip part instead, a white
+// ground whatever the system's tooltip colours are. Everything else is the
+// application's style.
+class HintStyle : public QProxyStyle {
+public:
+    HintStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_PanelTipLabel) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        painter->save();
+        painter->fillRect(option->rect, option->palette.toolTipBase());
+        painter->setPen(option->palette.toolTipText().color());
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
+// Gives each hint its style and the palette as it is shown, after Qt's Windows
+// style has polished it: the style gives a hint the text colour of the visual
+// style's tooltip part over any palette set before.
 class HintColours : public QObject {
 public:
-    HintColours(const QPalette& palette, QObject* parent) : QObject(parent), palette_(palette) {}
+    HintColours(const QPalette& palette, QObject* parent) : QObject(parent), palette_(palette), style_(new HintStyle) {
+        style_->setParent(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched->inherits("QTipLabel")) {
             auto* hint = static_cast<QWidget*>(watched);
+            if (hint->style() != style_) hint->setStyle(style_);
             if (hint->palette() != palette_) hint->setPalette(palette_);
         }
         return false;
@@ -58,6 +85,7 @@ protected:
 
 private:
     QPalette palette_;
+    QStyle* style_;
 };
 
 QColor systemColour(int index) {
@@ -67,17 +95,8 @@ QColor systemColour(int index) {
 
 }  // namespace
 
-// Qt's own choice falls short here. Its application font is the old default GUI
-// font, "MS Shell Dlg", a name that only the font substitution table resolves,
-// and wine's system metrics name the menu, message and status faces by it too:
-// where Qt's font list has no such family (under wine) Qt picks a face of its
-// own, a serif. And its Windows style draws a hint's text in the colour of the
-// visual style's tooltip part, which under wine is the grey of disabled text on
-// white (2.5 : 1). So the faces are taken from the system's metrics as GDI
-// resolves them (the message face for the error box, the menu face for menus,
-// the status face, which Windows gives its tooltips), and a hint's colours are
-// the system's tooltip colours (COLOR_INFOTEXT on COLOR_INFOBK) in every
-// colour group.
+// The system's faces and tooltip colours where Qt's own choice falls short on
+// Windows; why, see docs/engineering.md ("Hints, menus and the error box on Windows").
 void useSystemLookForPopups(QApplication& app) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;

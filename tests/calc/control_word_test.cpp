@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "calc/heat_balance.h"
 #include "calc/number_text.h"
@@ -22,9 +23,13 @@ namespace {
 using lumero::x87::controlWord;
 using lumero::x87::loadControlWord;
 
+using lumero::Input;
+using lumero::kResultCount;
+using lumero::Result;
+
 struct Outcome {
-    std::array<Extended, 11> values{};
-    std::array<std::string, 6> captions;
+    std::array<Extended, 8 + kResultCount> values{};
+    std::array<std::string, kResultCount> captions;
     std::array<std::uint16_t, 3> wordAfter{};
 };
 
@@ -42,20 +47,27 @@ Outcome calculate() {
     lumero::HeatBalance calc;
     calc.loadConstants();
     lumero::testing::TableView view;
-    view.inputs = {"130,2", "16,5", "45,07", "2,2", "0,9876", "41,25"};
+    for (const auto& [box, text] : {std::pair{Input::T1sis, "130,2"},
+                                    {Input::P1sis, "16,5"},
+                                    {Input::T2sis, "45,07"},
+                                    {Input::P2sis, "2,2"},
+                                    {Input::Gsis, "0,9876"},
+                                    {Input::Qsis, "41,25"}})
+        view.input(box) = text;
     calc.Arvutus(view);
     o.wordAfter[1] = controlWord();
-    o.values[3] = calc.Hs;
-    o.values[4] = calc.Qe;
-    o.values[5] = calc.Err;
     o.captions = view.captions;
 
-    o.values[6] = lumero::StrToFloat("0,1");
-    o.values[7] = lumero::StrToFloat("0,30000000000000000001");
+    o.values[3] = lumero::StrToFloat("0,1");
+    o.values[4] = lumero::StrToFloat("0,30000000000000000001");
     // A spinner's step after 7 ticks, and 70,05 stepped by it either way.
-    o.values[8] = lumero::stepSize({0.1L, 10.0L}, 7);
-    o.values[9] = lumero::stepped(70.05L, +1, o.values[8]);
-    o.values[10] = lumero::stepped(70.05L, -1, o.values[8]);
+    const Extended step = lumero::stepSize({0.1L, 10.0L}, 7);
+    o.values[5] = lumero::stepped(70.05L, +1, step);
+    o.values[6] = lumero::stepped(70.05L, -1, step);
+    o.values[7] = step;
+    // Every result of the balance.
+    for (size_t r = 0; r < kResultCount; ++r)
+        o.values[8 + r] = lumero::testing::resultValue(calc, static_cast<Result>(r));
     o.wordAfter[2] = controlWord();
     return o;
 }

@@ -1,4 +1,8 @@
-// The inline logarithm against the C library's logl, to the bit.
+// The inline logarithm against the C library's logl, to the bit, at run time.
+// The Windows build's results over the shared arguments are also compared with
+// the Linux build's on the same processor (tools/bits_dump): fyl2x may round the
+// last bit differently from one processor make to another, so no result is
+// recorded.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +13,7 @@
 #include <random>
 
 #include "calc/x87/logarithm.h"
+#include "reference/x87_arguments.h"
 
 using lumero::Extended;
 
@@ -55,6 +60,22 @@ TEST(Logarithm, EqualsLoglOverTheWorkingRange) {
     }
     EXPECT_EQ(differing, 0);
 }
+
+#ifdef __GLIBC__
+// The arguments tools/bits_dump carries over to the Windows build: the working
+// range, every exponent, the ends and the special values (below 0 both are NaN,
+// whatever its sign).
+TEST(Logarithm, EqualsLoglOverTheComparedArguments) {
+    int differing = 0;
+    for (const Extended x : lumero::testing::logarithmArguments()) {
+        const Extended ours = lumero::x87::naturalLog(x), libc = std::log(x);
+        if (!sameBits(ours, libc) && !(std::isnan(ours) && std::isnan(libc)) && ++differing <= 5) {
+            ADD_FAILURE() << "differs from logl at " << static_cast<double>(x);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+#endif
 
 // Outside the domain the result and the status flags are logl's: the
 // evaluation names its failure from them.

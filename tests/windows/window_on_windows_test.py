@@ -40,6 +40,7 @@ T1_BOX = (170, 29)
 T1_UP_ARROW = (213, 29)
 G_BOX = (90, 90)
 EXIT = (512, 105)
+SR_BUTTON = (26, 105)
 LOGO = (458, 72)
 MAIL = (459, 121)
 # The deviation's caption: the middle of its start-up text, and its rows.
@@ -93,6 +94,12 @@ def luminance(rgb):
         return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
     r, g, b = map(linear, rgb)
     return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    """The contrast ratio of two colours (WCAG 2), 1 to 21."""
+    la, lb = sorted((luminance(a), luminance(b)))
+    return (lb + 0.05) / (la + 0.05)
 
 
 def wait_for(what, timeout=30.0, step=0.1):
@@ -434,8 +441,7 @@ class LumeroOnWindows(unittest.TestCase):
         pixels = [shot.at(x, y) for x in range(hx + 2, hx + hw - 2) for y in range(hy + 2, hy + hh - 2)]
         ground = max(set(pixels), key=pixels.count)
         darkest = min(pixels, key=luminance)
-        ratio = (luminance(ground) + 0.05) / (luminance(darkest) + 0.05)
-        self.assertGreaterEqual(ratio, 4.5, "text %s on %s" % (darkest, ground))
+        self.assertGreaterEqual(contrast(ground, darkest), 4.5, "text %s on %s" % (darkest, ground))
 
     def test_valju_ends_the_program_with_exit_code_0(self):
         self.click(EXIT)
@@ -452,6 +458,74 @@ class LumeroOnWindows(unittest.TestCase):
 
             recorded = wait_for(recorded_here, timeout=30)
             self.assertTrue(recorded, "%s was not handed on" % address)
+
+
+class HintsInTheSchemesColours(unittest.TestCase):
+    """Hints in the system's tooltip colours, ground and text, in two colour schemes set
+    in the prefix's registry (Control Panel\\Colors InfoWindow and InfoText): light text
+    on a dark ground, as high-contrast schemes have, and navy on pale yellow. Each hint
+    of the window shows the scheme's ground, and its text reads at least 4.5 : 1 on it
+    (both schemes have that contrast themselves)."""
+
+    HINTED = (("handle", HANDLE), ("S/R", SR_BUTTON), ("VÄLJU", EXIT), ("logo", LOGO), ("mail", MAIL))
+
+    setUpClass = classmethod(LumeroOnWindows.setUpClass.__func__)
+    tearDownClass = classmethod(LumeroOnWindows.tearDownClass.__func__)
+    point = LumeroOnWindows.point
+    move_to = LumeroOnWindows.move_to
+    click = LumeroOnWindows.click
+    hover = LumeroOnWindows.hover
+
+    def setUp(self):
+        self.proc = None
+
+    def tearDown(self):
+        if self.proc is not None:
+            LumeroOnWindows.tearDown(self)
+
+    def start_in_scheme(self, ground, text):
+        for name, colour in (("InfoWindow", ground), ("InfoText", text)):
+            subprocess.run([WINE, "reg", "add", r"HKCU\Control Panel\Colors", "/v", name, "/t", "REG_SZ",
+                            "/d", "%d %d %d" % colour, "/f"], env=self.env, check=True, capture_output=True,
+                           timeout=120)
+        # A program reads the colours when it starts: a fresh server, then the program.
+        subprocess.run([WINESERVER, "-k"], env=self.env, check=False)
+        subprocess.run([WINESERVER, "-w"], env=self.env, check=False, timeout=120)
+        LumeroOnWindows.setUp(self)
+
+    def hint_pixels(self, at):
+        """The pixels inside the hint shown over the place (its frame left out)."""
+        # Away from every control first, until no hint is left from the one before.
+        self.move_to((FREE_COLUMN, FREE_ROWS[len(FREE_ROWS) // 2]))
+        hints = lambda: [w for w in visible_windows()
+                         if w != self.window and 0 < (geometry(w) or (0, 0, 0, 0))[3] < 60]
+        self.assertTrue(wait_for(lambda: not hints(), timeout=15), "a hint stays")
+        self.hover(at)
+        hint = wait_for(lambda: next(iter(hints()), None), timeout=15)
+        self.assertIsNotNone(hint, "no hint")
+        time.sleep(0.5)
+        hx, hy, hw, hh = geometry(hint)
+        shot = Shot()
+        return [shot.at(x, y) for x in range(hx + 2, hx + hw - 2) for y in range(hy + 2, hy + hh - 2)]
+
+    def check_scheme(self, ground, text):
+        self.start_in_scheme(ground, text)
+        for name, at in self.HINTED:
+            with self.subTest(hint=name):
+                pixels = self.hint_pixels(at)
+                shown_ground = max(set(pixels), key=pixels.count)
+                # The ground is filled with the colour itself: to within rounding.
+                self.assertLessEqual(max(abs(p - q) for p, q in zip(shown_ground, ground)), 3,
+                                     "the ground is %s, not %s" % (shown_ground, ground))
+                ink = max(pixels, key=lambda p: contrast(p, shown_ground))
+                self.assertTrue(near(ink, text), "the text is %s, not %s" % (ink, text))
+                self.assertGreaterEqual(contrast(ink, shown_ground), 4.5, "text %s on %s" % (ink, shown_ground))
+
+    def test_light_text_on_a_dark_ground(self):
+        self.check_scheme((0, 0, 0), (255, 255, 255))
+
+    def test_navy_on_pale_yellow(self):
+        self.check_scheme((255, 255, 225), (0, 0, 128))
 
 
 class LumeroAt144Dpi(unittest.TestCase):
