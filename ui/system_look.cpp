@@ -17,6 +17,8 @@
 #include <cstdlib>
 
 #include <windows.h>
+
+#include "ui/meter_dialog.h"
 #endif
 
 namespace lumero {
@@ -105,7 +107,7 @@ void useSystemLookForPopups(QApplication& app) {
             const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
             const QFont message = systemFont(metrics.lfMessageFont, screen, dpi);
             QApplication::setFont(message, "QMessageBox");
-            QApplication::setFont(message, "lumero::MeterDialog");  // its fields inherit it
+            QApplication::setFont(message, MeterDialog::staticMetaObject.className());  // its fields inherit it
             QApplication::setFont(systemFont(metrics.lfMenuFont, screen, dpi), "QMenu");
             QApplication::setFont(systemFont(metrics.lfStatusFont, screen, dpi), "QTipLabel");
             ReleaseDC(nullptr, screen);
