@@ -33,6 +33,7 @@
 #include "calc/heat_balance.h"
 #include "calc/number_text.h"
 #include "calc/permitted_error.h"
+#include "calc/verdict.h"
 #include "calc/water.h"
 #include "calc/x87/control_word.h"
 #include "reference/table_view.h"
