@@ -102,14 +102,36 @@ std::optional<Extended> checkUncertainty(const MeterData& meter, Extended dTheta
     return std::isfinite(u) ? u : std::numeric_limits<Extended>::max();
 }
 
+namespace {
+
+// The bounds on the deviation shown for a limit L and an uncertainty U as
+// written (two decimals each): within up to L - U, none where U is not below
+// L; outside above L + U. The sum and the difference have two decimals too;
+// they are written and read back to be the figures a text of them gives.
+struct ShownBounds {
+    std::optional<Extended> withinUpTo;
+    Extended outsideAbove = 0;
+};
+
+ShownBounds shownBounds(Extended L, Extended U) {
+    const ExtendedArithmetic arithmetic;
+    ShownBounds b;
+    if (U < L) b.withinUpTo = shownMagnitude(ExtendedArithmetic::pin(L - U));
+    b.outsideAbove = shownMagnitude(ExtendedArithmetic::pin(L + U));
+    return b;
+}
+
+Outcome outcomeAgainst(Extended shownDeviation, const ShownBounds& b) {
+    if (b.withinUpTo && shownDeviation <= *b.withinUpTo) return Outcome::Within;
+    if (shownDeviation > b.outsideAbove) return Outcome::Outside;
+    return Outcome::Inconclusive;
+}
+
+}  // namespace
+
 Outcome outcomeShown(Extended deviation, Extended l, Extended u) {
     const ExtendedArithmetic arithmetic;
-    const Extended d = shownMagnitude(deviation), L = shownMagnitude(l), U = shownMagnitude(u);
-    // L and U have two decimals each; so have their sum and difference, which
-    // are written and read back to be the figures a text of them gives.
-    if (U < L && d <= shownMagnitude(ExtendedArithmetic::pin(L - U))) return Outcome::Within;
-    if (d > shownMagnitude(ExtendedArithmetic::pin(L + U))) return Outcome::Outside;
-    return Outcome::Inconclusive;
+    return outcomeAgainst(shownMagnitude(deviation), shownBounds(shownMagnitude(l), shownMagnitude(u)));
 }
 
 Verdict judge(const MeterData& meter, const CheckFigures& check) {
@@ -133,16 +155,15 @@ Verdict judge(const MeterData& meter, const CheckFigures& check) {
     v.base = limitBase(meter, v.error);
     const Extended limit = judgedLimit(meter, v.error);
     const std::optional<Extended> uncertainty = checkUncertainty(meter, v.dTheta);
-    const Extended u = uncertainty.value_or(0);
-    v.outcome = outcomeShown(check.Err, limit, u);
-    v.within = v.outcome == Outcome::Within;
-
     v.limit = shownMagnitude(limit);
-    if (uncertainty) v.uncertainty = shownMagnitude(u);
+    if (uncertainty) v.uncertainty = shownMagnitude(*uncertainty);
     const Extended U = v.uncertainty.value_or(0);
-    v.withinUnprovable = U >= v.limit;
-    v.withinUpTo = v.withinUnprovable ? 0 : shownMagnitude(ExtendedArithmetic::pin(v.limit - U));
-    v.outsideAbove = shownMagnitude(ExtendedArithmetic::pin(v.limit + U));
+    const ShownBounds bounds = shownBounds(v.limit, U);
+    v.withinUnprovable = !bounds.withinUpTo;
+    v.withinUpTo = bounds.withinUpTo.value_or(0);
+    v.outsideAbove = bounds.outsideAbove;
+    v.outcome = outcomeAgainst(shownMagnitude(check.Err), bounds);
+    v.within = v.outcome == Outcome::Within;
     if (U > 0) {
         // L / U cut down to tenths: written with one decimal it is below 3
         // exactly where L is below 3 U.

@@ -323,26 +323,30 @@ void TForm1::setResultText(Result text, std::string_view caption) { result(text)
 
 Extended TForm1::calculated(Input box) const { return calc_.*inputField(box).value; }
 
-// A state's warning names its temperature and its pressure as their boxes do.
-void TForm1::setStatePhase(Side side, const Phase& phase) {
+// A state's steam warning, naming its temperature and its pressure as their
+// boxes do; empty for a liquid state.
+QString TForm1::steamWarning(Side side, const Phase& phase) const {
+    if (!phase.steam) return {};
     const bool supply = side == Side::Supply;
-    const RestsOn states = supply ? RestsOn::Supply : RestsOn::Return;
-    const QString warning =
-        phase.steam ? ResultRow::steamWarning(inputField(supply ? Input::T1sis : Input::T2sis).quantity, phase,
-                                              input(supply ? Input::P1sis : Input::P2sis).box()->text())
-                    : QString();
+    return ResultRow::steamWarning(inputField(supply ? Input::T1sis : Input::T2sis).quantity, phase,
+                                   input(supply ? Input::P1sis : Input::P2sis).box()->text());
+}
+
+void TForm1::warnResults(RestsOn states, const QString& warning) {
     for (auto& row : results_)
         if (row->field().restsOn == states) row->setSteamWarning(warning);
+}
+
+void TForm1::setStatePhase(Side side, const Phase& phase) {
+    warnResults(side == Side::Supply ? RestsOn::Supply : RestsOn::Return, steamWarning(side, phase));
 }
 
 // A line for each state that is steam.
 void TForm1::setBalancePhases(const Phase& supply, const Phase& ret) {
     QStringList lines;
-    if (supply.steam) lines << ResultRow::steamWarning(inputField(Input::T1sis).quantity, supply, P1sis->text());
-    if (ret.steam) lines << ResultRow::steamWarning(inputField(Input::T2sis).quantity, ret, P2sis->text());
-    const QString warning = lines.join(QLatin1Char('\n'));
-    for (auto& row : results_)
-        if (row->field().restsOn == RestsOn::Balance) row->setSteamWarning(warning);
+    for (const QString& line : {steamWarning(Side::Supply, supply), steamWarning(Side::Return, ret)})
+        if (!line.isEmpty()) lines << line;
+    warnResults(RestsOn::Balance, lines.join(QLatin1Char('\n')));
 }
 
 void TForm1::calculationComplete() {

@@ -218,6 +218,9 @@ private:
     Extended calculated(Input box) const override;
     controls::Timer& holdCounter() override { return *Timer1; }
 
+    // A state's steam warning; the results resting on those states told one.
+    QString steamWarning(Side side, const Phase& phase) const;
+    void warnResults(RestsOn states, const QString& warning);
     // The end of a complete calculation: the marks and the verdict follow its
     // figures.
     void calculationComplete();
