@@ -25,6 +25,22 @@ enum class Limit { E, TwiceE };
 // checked).
 enum class TemperatureSource { Reference, MeterDisplay };
 
+// Where the check's flow (or, over a period, its volume) comes from: the
+// reference flow meter, or the meter under test's own reading (whose flow error
+// then stands in both the meter's figure and Qe, so the flow sensor is not
+// checked).
+enum class FlowSource { Reference, MeterReading };
+
+// The unit the meter shows its power in, and its energy register in. Each is
+// the kW (kWh) figure times an exact factor: 1 MW = 1000 kW, 1 GJ/h =
+// 10^6/3600 kW, 1 Gcal/h = 1163 kW (the International Table calorie, 4,1868 J).
+enum class PowerUnit { kW, MW, GJh, Gcalh };
+enum class EnergyUnit { kWh, MWh, GJ, Gcal };
+
+// What the meter measures: the heat the water gives off between supply and
+// return, or, for a cooling meter, the heat it takes up (the return warmer).
+enum class MeterKind { Heat, Cooling };
+
 // What the meter's nameplate says, and how the check was measured. Entered by
 // the user; lives as long as the window. Each optional figure that is not
 // given is not checked.
@@ -45,6 +61,15 @@ struct MeterData {
     // thermometers' expanded uncertainty of Δθ in K (each k = 2).
     TemperatureSource temperatures = TemperatureSource::Reference;
     std::optional<Extended> uG, uDt;
+    FlowSource flow = FlowSource::Reference;
+    // A check over a period: the time the water flowed, h, and the steps of the
+    // meter's energy register (kWh) and of the volume reading (m³); a step not
+    // given counts as 0.
+    std::optional<Extended> flowTime, stepE, stepV;
+    // The units the meter shows, and what it measures.
+    PowerUnit powerUnit = PowerUnit::kW;
+    EnergyUnit energyUnit = EnergyUnit::kWh;
+    MeterKind kind = MeterKind::Heat;
     bool operator==(const MeterData&) const = default;
 };
 
