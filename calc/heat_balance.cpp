@@ -3,6 +3,7 @@
 
 #include "calc/heat_balance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -15,14 +16,16 @@ namespace lumero {
 
 namespace {
 
-// Writes prefix + the value in its fixed pattern + suffix as one caption.
-void writeCaption(CalcView& view, Result text, const char* prefix, int decimals, Extended value, const char* suffix) {
+// Writes the value in the words its row gives as one caption: prefix, the value
+// with the row's decimals, suffix.
+void writeCaption(CalcView& view, Result text, Extended value) {
+    const CaptionWords words = view.captionWords(text);
     char buf[192];
-    const size_t prefixLen = std::strlen(prefix);
-    std::memcpy(buf, prefix, prefixLen);
-    char* p = formatFixedTo(buf + prefixLen, decimals, value);
-    const size_t suffixLen = std::strlen(suffix);
-    std::memcpy(p, suffix, suffixLen);
+    const size_t prefixLen = std::min(words.prefix.size(), size_t{64});
+    std::memcpy(buf, words.prefix.data(), prefixLen);
+    char* p = formatFixedTo(buf + prefixLen, words.decimals, value);
+    const size_t suffixLen = std::min(words.suffix.size(), size_t{64});
+    std::memcpy(p, words.suffix.data(), suffixLen);
     p += suffixLen;
     view.setResultText(text, std::string_view(buf, static_cast<size_t>(p - buf)));
 }
@@ -31,12 +34,10 @@ void writeCaption(CalcView& view, Result text, const char* prefix, int decimals,
 struct StateCaptions {
     Side side;
     Result enthalpy;
-    const char* enthalpyPrefix;
     Result volume;
-    const char* volumePrefix;
 };
-constexpr StateCaptions kSupply{Side::Supply, Result::HsTXT, "Hs = ", Result::VsTXT, "Vs = "};
-constexpr StateCaptions kReturn{Side::Return, Result::HrTXT, "Hr = ", Result::VrTXT, "Vr = "};
+constexpr StateCaptions kSupply{Side::Supply, Result::HsTXT, Result::VsTXT};
+constexpr StateCaptions kReturn{Side::Return, Result::HrTXT, Result::VrTXT};
 
 // The phase of the state (t °C, p bar). Where the pressure has no boiling
 // temperature (outside the boiling line) the comparison is false: liquid.
@@ -53,8 +54,8 @@ void evaluateState(HeatBalance& calc, CalcView& view, Extended t, Extended p, Ex
     h = calc.water.H / kKjPerKgInKwhPerTonne;
     v = calc.water.V;
     phase = phaseOf(t, p);
-    writeCaption(view, c.enthalpy, c.enthalpyPrefix, 4, h, " kWh/t");
-    writeCaption(view, c.volume, c.volumePrefix, 5, v, " m³/t");
+    writeCaption(view, c.enthalpy, h);
+    writeCaption(view, c.volume, v);
     view.setStatePhase(c.side, phase);
 }
 
@@ -102,8 +103,8 @@ void HeatBalance::Arvutus(CalcView& view) {
         checkFinite(err, Qe);
         Err = err;
     }
-    writeCaption(view, Result::QeTXT, "Qe = ", 3, Qe, " kW");
-    writeCaption(view, Result::ErrTXT, "", 2, Err, " %");
+    writeCaption(view, Result::QeTXT, Qe);
+    writeCaption(view, Result::ErrTXT, Err);
     view.setBalancePhases(PhaseS, PhaseR);
 }
 

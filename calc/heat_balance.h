@@ -35,11 +35,21 @@ struct Phase {
     bool operator==(const Phase&) const = default;
 };
 
-// What the calculation needs of the window: the input texts, the flow point and
-// the result captions (UTF-8), and the phases the results rest on.
+// The words of a result's caption: what stands before the figure, the figure's
+// decimals and what follows it ("Qe = ", 3, " kW"). UTF-8.
+struct CaptionWords {
+    std::string_view prefix;
+    int decimals = 0;
+    std::string_view suffix;
+};
+
+// What the calculation needs of the window: the input texts, the flow point,
+// the words of each result's caption and the captions written (UTF-8), and the
+// phases the results rest on.
 class CalcView {
 public:
     virtual std::string inputText(Input box) const = 0;
+    virtual CaptionWords captionWords(Result text) const = 0;
     virtual void setResultText(Result text, std::string_view caption) = 0;
     virtual FlowPoint flowPoint() const = 0;
     // The phase of a state, written right after its two captions.

@@ -3,7 +3,8 @@
 // and the result captions as last written (with a count of writes per caption),
 // with the phases of the two states and of the balance as last written. Inputs
 // and results are indexed by Input and Result and counted by kInputCount and
-// kResultCount, so another box is one more enum value.
+// kResultCount, so another box is one more enum value. The captions' words are
+// the power check's, as the window gives them.
 
 #include <array>
 #include <string>
@@ -33,20 +34,35 @@ inline std::array<std::string, kResultCount> layoutCaptions() {
     return captions;
 }
 
-// The calculation's value behind each result caption, in the order of Result.
-template <class... Members>
-constexpr std::array<Extended HeatBalance::*, kResultCount> resultMembers(Members... members) {
-    static_assert(sizeof...(members) == kResultCount, "one member for each Result");
-    return {members...};
+// The words the window gives each result's caption in the power check.
+inline std::array<CaptionWords, kResultCount> powerCheckWords() {
+    constexpr std::pair<Result, CaptionWords> kWords[] = {
+        {Result::HsTXT, {"Hs = ", 4, " kWh/t"}}, {Result::VsTXT, {"Vs = ", 5, " m³/t"}},
+        {Result::HrTXT, {"Hr = ", 4, " kWh/t"}}, {Result::VrTXT, {"Vr = ", 5, " m³/t"}},
+        {Result::QeTXT, {"Qe = ", 3, " kW"}},    {Result::ErrTXT, {"", 2, " %"}}};
+    std::array<CaptionWords, kResultCount> words{};
+    for (const auto& [text, w] : kWords) words[static_cast<size_t>(text)] = w;
+    return words;
 }
-inline constexpr auto kResultValues = resultMembers(&HeatBalance::Hs, &HeatBalance::Vs, &HeatBalance::Hr,
-                                                    &HeatBalance::Vr, &HeatBalance::Qe, &HeatBalance::Err);
+
+// The calculation's value behind a result caption, for the results that have
+// one of the calculation's own (0 for any other).
+struct ResultValue {
+    Result text;
+    Extended HeatBalance::*member;
+};
+inline constexpr ResultValue kResultValues[] = {{Result::HsTXT, &HeatBalance::Hs}, {Result::VsTXT, &HeatBalance::Vs},
+                                                {Result::HrTXT, &HeatBalance::Hr}, {Result::VrTXT, &HeatBalance::Vr},
+                                                {Result::QeTXT, &HeatBalance::Qe}, {Result::ErrTXT, &HeatBalance::Err}};
 inline Extended resultValue(const HeatBalance& calc, Result text) {
-    return calc.*kResultValues[static_cast<size_t>(text)];
+    for (const ResultValue& r : kResultValues)
+        if (r.text == text) return calc.*r.member;
+    return 0;
 }
 
 struct TableView : CalcView {
     std::array<std::string, kInputCount> inputs = startInputs();
+    std::array<CaptionWords, kResultCount> words = powerCheckWords();
     std::array<std::string, kResultCount> captions = layoutCaptions();
     std::array<int, kResultCount> writes{};
     FlowPoint flow = FlowPoint::Return;
@@ -55,6 +71,7 @@ struct TableView : CalcView {
     int balanceWrites = 0;
 
     std::string inputText(Input box) const override { return inputs[static_cast<size_t>(box)]; }
+    CaptionWords captionWords(Result text) const override { return words[static_cast<size_t>(text)]; }
     void setResultText(Result text, std::string_view caption) override {
         captions[static_cast<size_t>(text)] = std::string(caption);
         ++writes[static_cast<size_t>(text)];

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ui/application.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/image.h"
@@ -16,7 +15,6 @@
 #include "ui/controls/up_down.h"
 #include "ui/controls/verdict_mark.h"
 #include "ui/controls/warning_mark.h"
-#include "ui/input_fields.h"
 #include "ui/read_only_text.h"
 
 namespace lumero {
@@ -27,6 +25,8 @@ namespace {
 // the control.
 constexpr char kRoleProperty[] = "lumeroAccessibleRole";
 constexpr char kWordsProperty[] = "lumeroSpokenWords";
+// The property that makes a control a line of the window's reading order.
+constexpr char kReadingLine[] = "lumeroReadingLine";
 
 AccessibleRole roleOf(const QObject* control) {
     const QVariant role = control->property(kRoleProperty);
@@ -216,31 +216,33 @@ private:
 
 // The window's controls in the order a sighted user reads the window: row by
 // row from the top, each row from left to right. The rows are the lines of the
-// six input boxes; a control belongs to the line nearest its vertical centre
-// (so "Sup" and " Nurvi " to Ps's line, S/R and VÄLJU to G's, "e" to Q's,
-// "Ret" to Tr's), and the handle, wholly above the first line, comes first.
-// In a line the caption comes before its box, the box before its spinner, unit
-// and result. Hidden controls (the spinners, "Sup" or "Ret") keep their place.
+// controls marked as lines (the input boxes); a control belongs to the line
+// nearest its vertical centre (so "Sup" and " Nurvi " to Ps's line, S/R and
+// VÄLJU to G's, "e" to Q's, "Ret" to Tr's), and the handle, wholly above the
+// first line, comes first. In a line the caption comes before its box, the box
+// before its spinner, unit and result. Hidden controls (the spinners, "Sup" or
+// "Ret") keep their place.
 QList<QWidget*> readingOrder(const QWidget& form) {
+    QList<QWidget*> controls;
     QList<int> lines;
-    for (const InputField& f : kInputFields) lines << f.place.center().y();
+    int firstLineTop = 0;
+    for (QObject* child : form.children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w == nullptr || w->isWindow() || qobject_cast<QMenu*>(w) != nullptr) continue;
+        controls << w;
+        if (!w->property(kReadingLine).toBool()) continue;
+        firstLineTop = lines.isEmpty() ? w->geometry().top() : std::min(firstLineTop, w->geometry().top());
+        lines << w->geometry().center().y();
+    }
     std::sort(lines.begin(), lines.end());
-    const int firstLineTop = std::min_element(kInputFields.begin(), kInputFields.end(), [](auto& a, auto& b) {
-                                 return a.place.top() < b.place.top();
-                             })->place.top();
     const auto lineOf = [&](const QWidget* w) {
-        if (w->geometry().bottom() < firstLineTop) return -1;
+        if (lines.isEmpty() || w->geometry().bottom() < firstLineTop) return -1;
         const int centre = w->geometry().center().y();
         int nearest = 0;
         for (int i = 1; i < lines.size(); ++i)
             if (std::abs(lines[i] - centre) < std::abs(lines[nearest] - centre)) nearest = i;
         return nearest;
     };
-    QList<QWidget*> controls;
-    for (QObject* child : form.children()) {
-        auto* w = qobject_cast<QWidget*>(child);
-        if (w != nullptr && !w->isWindow() && qobject_cast<QMenu*>(w) == nullptr) controls << w;
-    }
     std::stable_sort(controls.begin(), controls.end(), [&](const QWidget* a, const QWidget* b) {
         const int la = lineOf(a), lb = lineOf(b);
         return la != lb ? la < lb : a->x() < b->x();
@@ -251,8 +253,7 @@ QList<QWidget*> readingOrder(const QWidget& form) {
 // The window: a frame named after the program, its controls in reading order.
 class FormAccessible : public QAccessibleWidget {
 public:
-    explicit FormAccessible(QWidget* form)
-        : QAccessibleWidget(form, QAccessible::Window, QString::fromUtf8(kApplicationTitle)) {}
+    explicit FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window, form->windowTitle()) {}
 
     int childCount() const override { return static_cast<int>(order().size()); }
     QAccessibleInterface* child(int index) const override {
@@ -322,5 +323,7 @@ void setAccessibleRole(QWidget* control, AccessibleRole role, const SpokenWords*
 }
 
 void forgetSpokenWords(QWidget* control) { control->setProperty(kWordsProperty, QVariant()); }
+
+void markReadingLine(QWidget* control) { control->setProperty(kReadingLine, true); }
 
 }  // namespace lumero

@@ -45,4 +45,8 @@ void installAccessibleInterfaces();
 void setAccessibleRole(QWidget* control, AccessibleRole role, const SpokenWords* words = nullptr);
 void forgetSpokenWords(QWidget* control);
 
+// Makes `control` a line of the window's reading order: the window is read line
+// by line from the top, each control on the line nearest its vertical centre.
+void markReadingLine(QWidget* control);
+
 }  // namespace lumero

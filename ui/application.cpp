@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "ui/meter_dialog.h"
 #include "ui/pictures.h"
 #include "ui/system_look.h"
 
@@ -10,7 +11,7 @@ namespace lumero {
 void initApplication(QApplication& app) {
     app.setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
     app.setWindowIcon(applicationIcon());
-    useSystemLookForPopups(app);
+    useSystemLookForPopups(app, MeterDialog::staticMetaObject.className());
 }
 
 }  // namespace lumero

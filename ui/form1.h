@@ -1,15 +1,12 @@
 #pragma once
-// The main window: one borderless elliptic form with six input boxes, six result
-// texts, the supply/return toggle, the exit button, two link texts and the handle
-// that moves the window.
-//
-// The form names the layout's controls and makes them in the layout's order; the
-// input rows (ui/input_row.h) and the result rows (ui/result_row.h) make and keep
-// the controls of a box and of a result and take their events. An event of a box
-// or spinner goes to its input row, which asks the form for the calculation; the
-// calculation reads the boxes and writes the results through the form into the
-// result rows; then one step, calculationComplete(), brings the marks and the
-// verdict up to date. See docs/engineering.md for the map of ui/.
+// The main window: one borderless elliptic form, the frame around the check it
+// runs. The frame keeps the window's shape and background, the handle that
+// moves it, the supply/return toggle, the exit button and the two links, the
+// menus and the meter data; the check page (ui/check_page.h) makes and runs the
+// input boxes, spinners and result texts of its kind. The form makes the face
+// in its kind's creation order and names the layout's controls. No event of a
+// box, a spinner or a result goes through the form: they go to their rows and
+// the page. See docs/engineering.md for the map of ui/.
 
 #include <QRect>
 #include <QWidget>
@@ -20,8 +17,8 @@
 
 #include "calc/heat_balance.h"
 #include "calc/permitted_error.h"
-#include "calc/verdict.h"
-#include "ui/input_row.h"
+#include "ui/accessibility.h"
+#include "ui/check_kinds.h"
 
 class QAction;
 class QMenu;
@@ -40,14 +37,21 @@ class WarningMark;
 
 namespace lumero {
 
-class ResultRow;
+class CheckPage;
 
-class TForm1 : public QWidget, public CalcView, private InputPort {
+// The power check's page on the window's face.
+std::unique_ptr<CheckPage> powerCheckPage(QWidget& face);
+
+class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    // Creates the controls in their layout order, then runs FormCreate.
-    explicit TForm1(QWidget* parent = nullptr);
+    // What makes the check page the window runs on its face.
+    using PageMaker = std::unique_ptr<CheckPage> (*)(QWidget& face);
+
+    // Creates the controls in their layout order, then runs FormCreate. The
+    // check page is the power check's unless a test gives one of its own.
+    explicit TForm1(QWidget* parent = nullptr, PageMaker makePage = &powerCheckPage);
     ~TForm1() override;
 
     // The components, in creation order (a later one lies above an earlier one).
@@ -107,59 +111,15 @@ public:
     void StaticText15Click(QObject* Sender);
     void StaticText16Click(QObject* Sender);
 
-    // Input boxes and spinners: the named handlers, each handing its event to
-    // the row it belongs to (the events themselves go to the rows directly).
-    void T1sisChange(QObject* Sender);
-    void P1sisChange(QObject* Sender);
-    void T2sisChange(QObject* Sender);
-    void P2sisChange(QObject* Sender);
-    void GsisChange(QObject* Sender);
-    void QsisChange(QObject* Sender);
-    void T1sisKeyPress(QObject* Sender, QChar& Key);
-    void P1sisKeyPress(QObject* Sender, QChar& Key);
-    void T2sisKeyPress(QObject* Sender, QChar& Key);
-    void P2sisKeyPress(QObject* Sender, QChar& Key);
-    void GsisKeyPress(QObject* Sender, QChar& Key);
-    void QsisKeyPress(QObject* Sender, QChar& Key);
-    void T1sisMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
-    void P1sisMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
-    void T2sisMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
-    void P2sisMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
-    void GsisMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
-    void QsisMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
-    void FormMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
-    void T1MChanging(QObject* Sender, bool& AllowChange);
-    void P1MChanging(QObject* Sender, bool& AllowChange);
-    void T2MChanging(QObject* Sender, bool& AllowChange);
-    void P2MChanging(QObject* Sender, bool& AllowChange);
-    void GMChanging(QObject* Sender, bool& AllowChange);
-    void QMChanging(QObject* Sender, bool& AllowChange);
-    void T1MMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void T1MMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void P1MMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void T2MMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void P2MMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void GMMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void QMMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void Timer1Timer(QObject* Sender);
-
     // Window shape, background and moving.
     void Ovaal();
     void FormPaint(QObject* Sender);
-    void FormMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void FormMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void FormMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
     void MOVMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void MOVMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
     void MOVMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
 
-    // The keyboard's Up and Down in an input box (one handler for all six): the
-    // step a short click on the spinner's upper or lower arrow makes.
-    void InputKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
-
-    // Copying the check: the six inputs as their boxes show them with their
-    // units, the flow point and the six result texts as shown, one per line;
-    // then the verdict's line while meter data are given; then the warning of
-    // each steam mark shown (once per state), a line each.
+    // Copying the check (CheckPage::copyText, with the flow point's line).
     QString checkText() const;
     void CopyCheckClick(QObject* Sender);  // puts checkText() on the clipboard
     // "Kopeeri tulemused", on Ctrl+Shift+C wherever the focus is in the window,
@@ -179,63 +139,28 @@ public:
     // Takes the data (none forgets them) and shows the verdict on the check shown.
     void setMeterData(const std::optional<MeterData>& data);
 
-    // The rows of the inputs and of the results.
-    InputRow& input(Input id) { return *inputs_[static_cast<std::size_t>(id)]; }
-    const InputRow& input(Input id) const { return *inputs_[static_cast<std::size_t>(id)]; }
-    ResultRow& result(Result id) { return *results_[static_cast<std::size_t>(id)]; }
-    const ResultRow& result(Result id) const { return *results_[static_cast<std::size_t>(id)]; }
+    // The check the window runs.
+    CheckPage& page() { return *page_; }
+    const CheckPage& page() const { return *page_; }
 
-    // The calculation (reads the six boxes, writes the six result texts), then
-    // the marks and the verdict on what it wrote.
-    void Arvutus();
-    void ArvutusS();
-    void ArvutusR();
-    void ArvutusY();
-
-    // The calculation state, one per window.
-    HeatBalance& state() { return calc_; }
-    const HeatBalance& state() const { return calc_; }
-
-    // What the calculation reads and writes.
-    std::string inputText(Input box) const override;
-    void setResultText(Result text, std::string_view caption) override;
     // The pipe the flow is measured in, as the button FR has set it; the one
     // place that reads FR's Tag (0 the supply pipe, 1 the return pipe).
-    FlowPoint flowPoint() const override;
-    // The steam marks follow the phases.
-    void setStatePhase(Side side, const Phase& phase) override;
-    void setBalancePhases(const Phase& supply, const Phase& ret) override;
+    FlowPoint flowPoint() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // What an input row asks of the window.
-    void calculate() override { Arvutus(); }
-    Extended calculated(Input box) const override;
-    controls::Timer& holdCounter() override { return *Timer1; }
-
-    // A state's steam warning; the results resting on those states told one.
-    QString steamWarning(Side side, const Phase& phase) const;
-    void warnResults(RestsOn states, const QString& warning);
-    // The end of a complete calculation: the marks and the verdict follow its
-    // figures.
-    void calculationComplete();
-    // Shows the heat coefficient k of the check shown beside Qe.
-    void showCoefficient();
-    // Shows the verdict for the meter data and the check shown; a change of
-    // its words is announced as a change of the deviation's description.
-    void showVerdict();
-    // Sets the pipe: FR's Tag and which of the captions F and R is shown.
+    // Sets the pipe: FR's Tag, which of the captions F and R is shown, and the
+    // check's flow point.
     void setFlowPoint(FlowPoint point);
     // The steps of building the window, in this order.
-    void makeForm();        // the form's own properties
-    void makeComponents();  // every component, placed
-    void nameControls();    // the layout's names of the rows' controls
-    void arrangeFocus();    // keyboard order and the first focus
+    void makeForm();                     // the form's own properties
+    void makeComponents();               // every component, placed
+    void makeFrameItem(FramePart part);  // one of the frame's own
+    void nameControls();                 // the layout's names of the check's controls
+    void arrangeFocus();                 // keyboard order and the first focus
     void placeOnScreen();
     void wireEvents();  // the handlers, once the layout stands
     void wireMenus();   // "Kopeeri tulemused" and "Arvesti andmed…": shortcuts and menus
@@ -253,19 +178,15 @@ private:
     QPoint DragPointer0;
     std::optional<QPoint> DragWindow0;
 
-    std::array<std::unique_ptr<InputRow>, kInputCount> inputs_;
-    std::array<std::unique_ptr<ResultRow>, kResultCount> results_;
-    HeatBalance calc_;
+    std::unique_ptr<CheckPage> page_;
     // What a screen reader hears of the toggle: "S/R: Ret".
     struct FlowToggleWords final : SpokenWords {
         explicit FlowToggleWords(const TForm1& f) : form(f) {}
         QString spokenName() const override;
         const TForm1& form;
     } flowToggleWords_{*this};
-    // The meter data given, and the figures of the last complete calculation,
-    // which the results shown rest on.
+    // The meter data given.
     std::optional<MeterData> meter_;
-    CheckFigures checked_;
 };
 
 }  // namespace lumero

@@ -36,6 +36,7 @@ controls::EditBox* InputRow::makeBox(QWidget* form) {
     box_->SetColor(layout::layoutColour(f_.colour));
     box_->SetFontColor(layout::layoutColour(layout::kYellowish));
     box_->setText(QString::fromUtf8(f_.text));
+    markReadingLine(box_);
     return box_;
 }
 

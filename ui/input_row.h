@@ -1,6 +1,6 @@
 #pragma once
 // An input row of the window: the caption, the box, the spinner over the box's
-// right end and the unit, all made from one row of kInputFields and kept by the
+// right end and the unit, all made from one input row of its check kind and kept by the
 // row for the window's life. The row owns what happens in it: the key filter,
 // the clamp into the range, the steps of the spinner and of the keyboard's Up
 // and Down, the hover colours, and what a screen reader hears of its box and
@@ -11,7 +11,7 @@
 #include <QString>
 
 #include "ui/accessibility.h"
-#include "ui/input_fields.h"
+#include "ui/check_kinds.h"
 
 class QWidget;
 

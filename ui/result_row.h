@@ -1,6 +1,6 @@
 #pragma once
 // A result row of the window: one result text, made from one row of
-// kResultTexts and kept for the window's life, with the marks beside it: the
+// its check kind and kept for the window's life, with the marks beside it: the
 // steam mark of the states it rests on and, beside the deviation, the verdict
 // mark. The row writes its caption, shows the marks' hints and announces the
 // changes of what it says, gives its lines of the copied check, and is what a
@@ -13,7 +13,7 @@
 #include "calc/heat_balance.h"
 #include "ui/accessibility.h"
 #include "ui/controls/verdict_mark.h"
-#include "ui/input_fields.h"
+#include "ui/check_kinds.h"
 
 class QWidget;
 

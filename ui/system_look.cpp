@@ -17,8 +17,6 @@
 #include <cstdlib>
 
 #include <windows.h>
-
-#include "ui/meter_dialog.h"
 #endif
 
 namespace lumero {
@@ -99,7 +97,7 @@ QColor systemColour(int index) {
 
 // The system's faces and tooltip colours where Qt's own choice falls short on
 // Windows; why, see docs/engineering.md ("Hints, menus and the error box on Windows").
-void useSystemLookForPopups(QApplication& app) {
+void useSystemLookForPopups(QApplication& app, const char* dialogClass) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
@@ -107,7 +105,7 @@ void useSystemLookForPopups(QApplication& app) {
             const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
             const QFont message = systemFont(metrics.lfMessageFont, screen, dpi);
             QApplication::setFont(message, "QMessageBox");
-            QApplication::setFont(message, MeterDialog::staticMetaObject.className());  // its fields inherit it
+            QApplication::setFont(message, dialogClass);  // its fields inherit it
             QApplication::setFont(systemFont(metrics.lfMenuFont, screen, dpi), "QMenu");
             QApplication::setFont(systemFont(metrics.lfStatusFont, screen, dpi), "QTipLabel");
             ReleaseDC(nullptr, screen);
@@ -126,7 +124,7 @@ void useSystemLookForPopups(QApplication& app) {
     app.installEventFilter(new HintColours(tip, &app));
 }
 #else
-void useSystemLookForPopups(QApplication&) {}
+void useSystemLookForPopups(QApplication&, const char*) {}
 #endif
 
 }  // namespace lumero

@@ -9,12 +9,12 @@
 #include <QClipboard>
 #include <QMenu>
 
+#include "ui/check_page.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/error_report.h"
 #include "ui/controls/static_text.h"
 #include "ui/form1.h"
-#include "ui/result_row.h"
 
 namespace lumero {
 
@@ -38,8 +38,8 @@ QAction* windowAction(QWidget* window, const QString& text, QKeySequence key, Ha
 }  // namespace
 
 void TForm1::wireMenus() {
-    for (auto& row : inputs_) {
-        row->box()->OnContextMenu = [this](QMenu* menu) {
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+        page().input(static_cast<Input>(i)).box()->OnContextMenu = [this](QMenu* menu) {
             menu->addSeparator();
             menu->addAction(CopyCheck);
             menu->addAction(EnterMeterData);
@@ -54,7 +54,7 @@ void TForm1::wireMenus() {
     // The bare window and the result texts; the other controls keep their own
     // right click (the boxes their edit menu, the spinners their hold counter).
     QList<QWidget*> surfaces{this};
-    for (auto& row : results_) surfaces << row->text();
+    for (std::size_t i = 0; i < kResultCount; ++i) surfaces << page().result(static_cast<Result>(i)).text();
     for (QWidget* surface : surfaces) {
         surface->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(surface, &QWidget::customContextMenuRequested, this, [this, surface](const QPoint& at) {
@@ -73,23 +73,7 @@ QMenu* TForm1::checkMenu() {
 }
 
 QString TForm1::checkText() const {
-    QString text;
-    for (const auto& row : inputs_) text += row->copyLine() + u'\n';
-    text += FR->text() + QStringLiteral(" = ") + (flowPoint() == FlowPoint::Supply ? F : R)->text() + u'\n';
-    for (const auto& row : results_) text += row->text()->text() + u'\n';
-    // The notes on the results (the heat coefficient k), a line each.
-    for (const auto& row : results_)
-        if (!row->note().isEmpty()) text += row->note() + u'\n';
-    // The verdict, while meter data are given.
-    for (const auto& row : results_)
-        if (const QString line = row->verdictLine(); !line.isEmpty()) text += line + u'\n';
-    // The warnings of the steam marks shown beside the results, each once.
-    QStringList warnings;
-    for (const auto& row : results_)
-        for (const QString& line : row->steamLines())
-            if (!warnings.contains(line)) warnings << line;
-    for (const QString& line : warnings) text += line + u'\n';
-    return text;
+    return page().copyText(FR->text() + QStringLiteral(" = ") + (flowPoint() == FlowPoint::Supply ? F : R)->text());
 }
 
 void TForm1::CopyCheckClick(QObject*) { QApplication::clipboard()->setText(checkText()); }

@@ -125,10 +125,6 @@ void TForm1::FormPaint(QObject*) {
     }
 }
 
-void TForm1::FormMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-
-void TForm1::FormMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-
 void TForm1::MOVMouseDown(QObject*, Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
     if (Button != Qt::LeftButton) return;
     if (inWaylandSession()) {

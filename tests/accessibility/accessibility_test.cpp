@@ -116,7 +116,7 @@ TEST_F(AccessibilityTest, ResultsAreHeardAsShownAndEveryChangeIsAnnounced) {
     EXPECT_EQ(interfaceOf(form->ErrTXT)->text(QAccessible::Name), "Hälve = -4,42 %");
     expectHeardAsShown();
 
-    std::array<QString, 6> before;
+    std::array<QString, std::size(results)> before;
     for (std::size_t i = 0; i < before.size(); ++i) before[i] = ((*form).*results[i].text)->text();
     events.clear();
     form->T1sis->setText("80");  // the supply water and with it Qe

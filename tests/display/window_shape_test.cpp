@@ -29,6 +29,7 @@
 
 #include "tests/common/contrast.h"
 #include "tests/common/on_screen.h"
+#include "ui/check_page.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/image.h"
 #include "ui/controls/static_text.h"
@@ -334,7 +335,7 @@ TEST_F(WindowOnScreen, SpinnerArrowsStepUnderTheRealPointer) {
     ASSERT_TRUE(settle());
     // At least one repeat with the counter past 2 (0,03 or more) and the release's
     // step of the same size or larger.
-    EXPECT_GE(form->state().Q, 22.079L);
+    EXPECT_GE(form->page().state().Q, 22.079L);
     EXPECT_EQ(form->QM->Position(), 0);
     EXPECT_FALSE(form->Timer1->Enabled());
 }
@@ -357,7 +358,7 @@ TEST_F(WindowOnScreen, SpinnerHoldPausesWhileThePointerIsOffTheArrow) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->Qsis->text() != away; }, kWaitMs));
     ASSERT_TRUE(xdotool({"mouseup", "1"}));
     ASSERT_TRUE(settle());
-    EXPECT_GT(form->state().Q, 22.01L);
+    EXPECT_GT(form->page().state().Q, 22.01L);
     EXPECT_EQ(form->QM->Position(), 0);
 }
 

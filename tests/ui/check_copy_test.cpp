@@ -153,17 +153,20 @@ TEST_F(CheckCopy, EndsWithAWarningLineForEachStateThatIsSteam) {
 // The heat coefficient k follows the flow point, and where Ts = Tr there is
 // none: its line says so where k stands.
 TEST_F(CheckCopy, HeatCoefficientLineFollowsTheFlowPointAndSaysWhereThereIsNone) {
-    const auto copied = [this] {
+    // The copied line that speaks of k, right after the deviation's.
+    const auto copiedK = [this] {
         QApplication::clipboard()->clear();
         form->CopyCheck->trigger();
-        return QApplication::clipboard()->text().split(u'\n');
+        const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+        const qsizetype deviation = lines.indexOf(form->ErrTXT->text());
+        return deviation < 0 ? QString() : lines.value(deviation + 1);
     };
-    EXPECT_EQ(copied()[13], QString::fromUtf8("k = 1,15083 kWh/(m³·K) (Ret)"));
+    EXPECT_EQ(copiedK(), QString::fromUtf8("k = 1,15083 kWh/(m³·K) (Ret)"));
     form->FRClick(form->FR);
-    EXPECT_EQ(copied()[13], QString::fromUtf8("k = 1,13885 kWh/(m³·K) (Sup)"));
+    EXPECT_EQ(copiedK(), QString::fromUtf8("k = 1,13885 kWh/(m³·K) (Sup)"));
     EXPECT_EQ(form->QeTXT->toolTip(), QString::fromUtf8("k = 1,13885 kWh/(m³·K) (Sup)"));
     form->T2sis->setText("70");
-    EXPECT_EQ(copied()[13], QString::fromUtf8("k puudub: Ts = Tr"));
+    EXPECT_EQ(copiedK(), QString::fromUtf8("k puudub: Ts = Tr"));
     EXPECT_EQ(form->QeTXT->toolTip(), QString::fromUtf8("k puudub: Ts = Tr"));
 }
 
@@ -228,7 +231,7 @@ TEST_F(CheckCopy, BoxMenuShowsNoDroppedShortcutsAndItsEntriesWork) {
     QApplication::clipboard()->setText("2,5");
     run("Paste");  // over the selection
     EXPECT_EQ(box->text(), "2,5");
-    EXPECT_EQ(form->state().G, 2.5L);
+    EXPECT_EQ(form->page().state().G, 2.5L);
     run("Undo");
     EXPECT_EQ(box->text(), "1");
 }

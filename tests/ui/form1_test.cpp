@@ -40,11 +40,11 @@ using lumero::controls::StaticText;
 namespace {
 
 struct FormTest : ShownForm<> {
-    std::array<QString, 6> captions() const { return resultCaptions(*form); }
+    std::array<QString, lumero::kResultCount> captions() const { return resultCaptions(*form); }
 };
 
-const std::array<QString, 6> kStartUp = {"Hs = 81,4649 kWh/t", "Vs = 1,02268 m³/t", "Hr = 58,1714 kWh/t",
-                                         "Vr = 1,01203 m³/t",  "Qe = 23,017 kW",    "-4,42 %"};
+const std::array<QString, lumero::kResultCount> kStartUp = {
+    "Hs = 81,4649 kWh/t", "Vs = 1,02268 m³/t", "Hr = 58,1714 kWh/t", "Vr = 1,01203 m³/t", "Qe = 23,017 kW", "-4,42 %"};
 
 }  // namespace
 
@@ -209,7 +209,7 @@ TEST_F(FormTest, UnreadableBoxIsReportedAndLaterResultsKeepTheirCaptions) {
         EditBox* TForm1::*bad;
         EditBox* TForm1::*changed;
         const char* newValue;
-        std::array<bool, 6> follows;  // Hs, Vs, Hr, Vr, Qe, deviation
+        std::array<bool, lumero::kResultCount> follows;  // Hs, Vs, Hr, Vr, Qe, deviation
     };
     const Case cases[] = {
         {&TForm1::T1sis, &TForm1::Qsis, "30", {false, false, false, false, false, false}},
@@ -235,7 +235,7 @@ TEST_F(FormTest, UnreadableBoxIsReportedAndLaterResultsKeepTheirCaptions) {
         ((*fresh).*c.changed)->setText(c.newValue);
         EXPECT_EQ(caseReports.texts.size(), 2) << "every recalculation meets the bad box again";
         const auto after = before();
-        for (int i = 0; i < 6; ++i)
+        for (std::size_t i = 0; i < lumero::kResultCount; ++i)
             EXPECT_EQ(after[i] != kStartUp[i], c.follows[i]) << "caption " << i << ": " << after[i].toStdString();
         EXPECT_EQ(bad->text(), "1,2,3");
     }

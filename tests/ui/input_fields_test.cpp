@@ -17,6 +17,7 @@
 
 #include "tests/common/form_rows.h"
 #include "tests/common/shown_form.h"
+#include "ui/check_page.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/error_report.h"
 #include "ui/controls/static_text.h"
@@ -34,9 +35,22 @@ namespace {
 
 // The window with a trace of every box write (as its change handler starts)
 // and every recalculation (as it writes its first caption).
+class TracedPage : public lumero::CheckPage {
+public:
+    using CheckPage::CheckPage;
+    void setResultText(Result text, std::string_view caption) override {
+        if (text == Result::HsTXT) trace.push_back("calc");
+        CheckPage::setResultText(text, caption);
+    }
+    std::vector<std::string> trace;
+};
+
 class TracedForm : public TForm1 {
 public:
-    TracedForm() {
+    TracedForm()
+        : TForm1(nullptr, [](QWidget& face) -> std::unique_ptr<lumero::CheckPage> {
+              return std::make_unique<TracedPage>(face, lumero::kPowerCheck);
+          }) {
         for (EditBox* box : boxes()) {
             auto original = box->OnChange;
             box->OnChange = [this, box, original](QObject* sender) {
@@ -46,12 +60,8 @@ public:
         }
         trace.clear();
     }
-    void setResultText(Result text, std::string_view caption) override {
-        if (text == Result::HsTXT) trace.push_back("calc");
-        TForm1::setResultText(text, caption);
-    }
     std::vector<EditBox*> boxes() { return inputBoxes(*this); }
-    std::vector<std::string> trace;
+    std::vector<std::string>& trace = static_cast<TracedPage&>(page()).trace;
 };
 
 class InputFields : public ShownForm<TracedForm> {
@@ -115,7 +125,7 @@ TEST_F(InputFields, ShortClickStepsOnceAtTheRelease) {
     EXPECT_EQ(form->T1sis->text(), "70,1");
     EXPECT_EQ(form->T1M->Position(), 0);
     EXPECT_FALSE(form->Timer1->Enabled());
-    EXPECT_EQ(form->state().T1, 70.0L + 0.1L);
+    EXPECT_EQ(form->page().state().T1, 70.0L + 0.1L);
     EXPECT_TRUE(errors.empty());
 }
 
@@ -126,7 +136,7 @@ TEST_F(InputFields, AStepPastTheBoundIsClampedWithNestedRecalculations) {
     EXPECT_EQ(form->trace, (std::vector<std::string>{"calc", "T1sis:200,1", "T1sis:200", "calc", "calc", "T1sis:200,0",
                                                      "calc", "calc"}));
     EXPECT_EQ(form->T1sis->text(), "200,0");
-    EXPECT_EQ(form->state().T1, 200);
+    EXPECT_EQ(form->page().state().T1, 200);
 }
 
 TEST_F(InputFields, ShortClicksFromTheEdgesOfTheRanges) {
@@ -211,7 +221,7 @@ TEST_F(InputFields, UpAndDownKeysStepAsAShortClickOnTheArrow) {
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(form->Gsis, &release);
     EXPECT_EQ(form->Gsis->text(), "0,997");
-    EXPECT_EQ(form->state().G, 0.997L);
+    EXPECT_EQ(form->page().state().G, 0.997L);
 }
 
 TEST_F(InputFields, TheStepGrowsWithTheHoldCounter) {
@@ -304,7 +314,7 @@ TEST_F(InputFields, TypingIsClampedAtOnce) {
     EXPECT_EQ(form->P2sis->text(), "0,1");
     retype(form->Gsis, ",");
     EXPECT_EQ(form->Gsis->text(), ",");
-    EXPECT_EQ(form->state().G, 0);
+    EXPECT_EQ(form->page().state().G, 0);
     EXPECT_EQ(form->QeTXT->text(), "Qe = 0,000 kW");
     EXPECT_TRUE(errors.empty());
 }
@@ -326,7 +336,7 @@ TEST_F(InputFields, UnreadableTextsAreReportedAndKeepTheResults) {
     form->Qsis->end(false);
     QTest::keyClicks(form->Qsis, ",5,");
     EXPECT_EQ(errors, (std::vector<std::string>{"'22,5,' is not a valid floating point value."}));
-    EXPECT_EQ(form->state().Q, 22.5L);
+    EXPECT_EQ(form->page().state().Q, 22.5L);
     EXPECT_EQ(captions()[4], before[4]);
     EXPECT_NE(captions()[5], before[5]);  // 22,5 was read and shown before the second comma
 
@@ -362,9 +372,9 @@ TEST_F(InputFields, AFailedStepIsUndone) {
     ASSERT_EQ(form->GM->Position(), 1);
     paste(form->T2sis, "x");
     errors.clear();
-    form->GMMouseUp(form->GM, Qt::LeftButton, {}, 8, 3);  // the release's request
+    form->page().input(lumero::Input::Gsis).spinnerReleased();  // the release's request
     EXPECT_EQ(form->Gsis->text(), "1,000");
-    EXPECT_EQ(form->state().G, 1);
+    EXPECT_EQ(form->page().state().G, 1);
     EXPECT_EQ(form->GM->Position(), 1);
     // One box for each of the two writes (each change recalculates and meets the
     // bad box) and one for the spinner's own recalculation.
@@ -412,7 +422,7 @@ TEST_F(InputFields, AHeldButtonRestoresTheBoxesOnlyOverTheBareSurface) {
     const QPoint bare(420, 170);
     QTest::mouseMove(form.get(), bare);
     QTest::mousePress(form.get(), Qt::RightButton, {}, bare);
-    form->GsisMouseMove(form->Gsis, {}, 5, 5);  // as a move over the box does
+    form->page().input(lumero::Input::Gsis).hover();  // as a move over the box does
     ASSERT_EQ(form->Gsis->Color(), QColor(Qt::black));
     const QPoint elsewhere[] = {
         form->T1sis->geometry().center(),        // a box

@@ -23,6 +23,8 @@
 #include "calc/verdict.h"
 #include "reference/table_view.h"
 #include "tests/common/report_recorder.h"
+#include "ui/check_kinds.h"
+#include "ui/check_page.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/error_report.h"
@@ -32,7 +34,6 @@
 #include "ui/controls/verdict_mark.h"
 #include "ui/controls/warning_mark.h"
 #include "ui/form1.h"
-#include "ui/input_fields.h"
 #include "ui/result_row.h"
 #include "ui/verdict_text.h"
 
@@ -61,9 +62,9 @@ public:
         form_ = std::make_unique<TForm1>();
         form_->setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
         form_->show();
-        for (const lumero::InputField& f : lumero::kInputFields) {
-            boxes_.push_back(form_->input(f.id).box());
-            spinners_.push_back(form_->input(f.id).spinner());
+        for (const lumero::InputField& f : form_->page().kind().inputs) {
+            boxes_.push_back(form_->page().input(f.id).box());
+            spinners_.push_back(form_->page().input(f.id).spinner());
         }
     }
 
@@ -144,7 +145,8 @@ public:
             ASSERT_LE(v, ranges[i].upper) << name(i) << " '" << text << "'";
         }
         std::vector<const lumero::controls::StaticText*> shown;
-        for (const lumero::ResultText& t : lumero::kResultTexts) shown.push_back(form_->result(t.id).text());
+        for (const lumero::ResultText& t : form_->page().kind().results)
+            shown.push_back(form_->page().result(t.id).text());
         for (size_t r = 0; r < lumero::kResultCount; ++r) {
             const std::string caption = shown[r]->text().toStdString();
             ASSERT_EQ(caption.find("NAN"), std::string::npos) << caption;

@@ -1,21 +1,25 @@
 #pragma once
-// The six input rows and the six result texts, each in one table indexed by the
-// calculation's own Input and Result: the order of a table is the order of the
-// enum, which the compiler checks. Data only: what the window knows of each
-// input and result, nothing of the controls made from it. An input row names
-// its box and spinner from one stem, so that a name and its enum value cannot
-// part, and holds everything else about the input: the box's place, default
-// text and colour, its spinner's place, the state variable it feeds, its range
-// with the texts written outside it, its stepping and pattern, the quantity and
-// unit with the names and places of their texts, and the box's accessible name.
-// A result row holds its text's place, colour and size, which steam mark
-// stands beside it and whether the verdict does.
+// The kinds of check the window runs, as data: each kind's input rows and
+// result rows, each in one table indexed by the calculation's own Input and
+// Result (the order of a table is the order of the enum, which the compiler
+// checks), and the creation order of everything on the window's face. Data
+// only: nothing of the controls made from it, no pointer into the window.
+//
+// An input row names its box and spinner from one stem, so that a name and its
+// enum value cannot part, and holds everything else about the input: the box's
+// place, default text and colour, its spinner's place, the state variable it
+// feeds, its range with the texts written outside it, its stepping and pattern,
+// the quantity and unit with the names and places of their texts, and the box's
+// accessible name. A result row holds its text's place, colour and size, the
+// words of its caption, which steam mark stands beside it and whether the
+// verdict does.
 
 #include <QPoint>
 #include <QRect>
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "calc/heat_balance.h"
 #include "calc/step.h"
@@ -59,7 +63,7 @@ struct InputField {
 
 // In the order of Input, which is also the keyboard order and the order the
 // window restores them in.
-inline constexpr std::array<InputField, kInputCount> kInputFields = {{
+inline constexpr std::array<InputField, kInputCount> kPowerInputs = {{
     {LUMERO_INPUT(T1), .value = &HeatBalance::T1, .place = {165, 24, 58, 21}, .text = "70",
      .colour = layout::kSupplyTemperatureRow, .spinnerAt = {205, 26}, .lower = 0.1L, .lowerText = "0,1",
      .upper = 200.0L, .upperText = "200", .stepping = {0.1L, 10.0L}, .pattern = "0.0", .quantity = "Ts",
@@ -111,6 +115,8 @@ struct ResultText {
     // What a screen reader says before the text, for a result that shows a bare
     // number; null where the text names itself ("Hs = ...").
     const char* spokenName;
+    // The caption's words: before the figure, its decimals, after it.
+    CaptionWords words;
     // Whether the verdict mark stands beside the result, shown while meter data
     // are given.
     bool verdict = false;
@@ -120,22 +126,98 @@ struct ResultText {
 #define LUMERO_RESULT(text_, states) .id = Result::text_, .name = #text_, .restsOn = RestsOn::states
 
 // In the order of Result.
-inline constexpr std::array<ResultText, kResultCount> kResultTexts = {{
+inline constexpr std::array<ResultText, kResultCount> kPowerResults = {{
     {LUMERO_RESULT(HsTXT, Supply), .place = {272, 24, 53, 20}, .placeholder = "HsTXT",
-     .colour = layout::kSupplyTemperatureRow, .pixels = 13, .spokenName = nullptr},
+     .colour = layout::kSupplyTemperatureRow, .pixels = 13, .spokenName = nullptr, .words = {"Hs = ", 4, " kWh/t"}},
     {LUMERO_RESULT(VsTXT, Supply), .place = {272, 48, 52, 20}, .placeholder = "VsTXT",
-     .colour = layout::kSupplyPressureRow, .pixels = 13, .spokenName = nullptr},
+     .colour = layout::kSupplyPressureRow, .pixels = 13, .spokenName = nullptr, .words = {"Vs = ", 5, " m³/t"}},
     {LUMERO_RESULT(HrTXT, Return), .place = {272, 144, 50, 20}, .placeholder = "HrTXT",
-     .colour = layout::kReturnTemperatureRow, .pixels = 13, .spokenName = nullptr},
+     .colour = layout::kReturnTemperatureRow, .pixels = 13, .spokenName = nullptr, .words = {"Hr = ", 4, " kWh/t"}},
     {LUMERO_RESULT(VrTXT, Return), .place = {272, 168, 49, 20}, .placeholder = "VrTXT",
-     .colour = layout::kReturnPressureRow, .pixels = 13, .spokenName = nullptr},
+     .colour = layout::kReturnPressureRow, .pixels = 13, .spokenName = nullptr, .words = {"Vr = ", 5, " m³/t"}},
     {LUMERO_RESULT(QeTXT, Balance), .place = {192, 77, 135, 33}, .placeholder = "StaticText3",
-     .colour = layout::kFlowRow, .pixels = 24, .spokenName = nullptr},
+     .colour = layout::kFlowRow, .pixels = 24, .spokenName = nullptr, .words = {"Qe = ", 3, " kW"}},
     {LUMERO_RESULT(ErrTXT, Balance), .place = {249, 106, 135, 33}, .placeholder = "StaticText3",
-     .colour = layout::kPowerRow, .pixels = 24, .spokenName = "Hälve", .verdict = true},
+     .colour = layout::kPowerRow, .pixels = 24, .spokenName = "Hälve", .words = {"", 2, " %"}, .verdict = true},
 }};
 
 #undef LUMERO_RESULT
+
+// The steam marks: each stands beside the results resting on its states, at its
+// place (a state's between its units and its two results, level with the gap
+// between the rows; the balance's left of the deviation, below the start of Qe).
+struct SteamMarkPlace {
+    RestsOn restsOn;
+    const char* name;
+    QPoint at;
+};
+inline constexpr std::array<SteamMarkPlace, 3> kSteamMarks = {{
+    {RestsOn::Supply, "SteamS", {250, 37}},
+    {RestsOn::Return, "SteamR", {250, 157}},
+    {RestsOn::Balance, "SteamQe", {227, 111}},
+}};
+
+// The window's face in creation order: a later item lies above an earlier one.
+// The frame's own items (the handle, the toggle and its two pipe texts, the exit
+// button, the links) are the form's; the rest is the check's: every box (in
+// the order of the inputs), a row's caption or unit, every spinner, a result
+// text, the hold counter the spinners share, every steam mark and the verdict
+// mark.
+enum class FramePart { Handle, FlowToggle, Exit, MailLink, HomeLink, SupplyPoint, ReturnPoint };
+struct FaceItem {
+    enum Part { Frame, Boxes, Caption, Unit, Spinners, Text, HoldCounter, SteamMarks, VerdictMark } part;
+    int which = 0;  // the FramePart, Input or Result
+};
+constexpr FaceItem frameItem(FramePart p) { return {FaceItem::Frame, static_cast<int>(p)}; }
+constexpr FaceItem captionOf(Input id) { return {FaceItem::Caption, static_cast<int>(id)}; }
+constexpr FaceItem unitOf(Input id) { return {FaceItem::Unit, static_cast<int>(id)}; }
+constexpr FaceItem resultItem(Result id) { return {FaceItem::Text, static_cast<int>(id)}; }
+
+inline constexpr FaceItem kPowerFace[] = {
+    frameItem(FramePart::Handle),
+    {FaceItem::Boxes},
+    resultItem(Result::VsTXT),
+    resultItem(Result::HrTXT),
+    captionOf(Input::T1sis),
+    unitOf(Input::T1sis),
+    unitOf(Input::P1sis),
+    frameItem(FramePart::FlowToggle),
+    frameItem(FramePart::Exit),
+    captionOf(Input::P1sis),
+    captionOf(Input::P2sis),
+    captionOf(Input::T2sis),
+    captionOf(Input::Gsis),
+    captionOf(Input::Qsis),
+    frameItem(FramePart::MailLink),
+    frameItem(FramePart::HomeLink),
+    unitOf(Input::T2sis),
+    unitOf(Input::P2sis),
+    frameItem(FramePart::SupplyPoint),
+    frameItem(FramePart::ReturnPoint),
+    {FaceItem::Spinners},
+    resultItem(Result::ErrTXT),
+    unitOf(Input::Gsis),
+    unitOf(Input::Qsis),
+    resultItem(Result::VrTXT),
+    resultItem(Result::QeTXT),
+    resultItem(Result::HsTXT),
+    {FaceItem::HoldCounter},
+    {FaceItem::SteamMarks},
+    {FaceItem::VerdictMark},
+};
+
+// A kind of check: its inputs, its results and its face.
+struct CheckKind {
+    const std::array<InputField, kInputCount>& inputs;
+    const std::array<ResultText, kResultCount>& results;
+    std::span<const FaceItem> face;
+
+    const InputField& input(Input id) const { return inputs[static_cast<std::size_t>(id)]; }
+    const ResultText& result(Result id) const { return results[static_cast<std::size_t>(id)]; }
+};
+
+// The power check: the meter's power against the power the flow carries.
+inline constexpr CheckKind kPowerCheck{kPowerInputs, kPowerResults, kPowerFace};
 
 namespace detail {
 template <class Table>
@@ -146,10 +228,7 @@ consteval bool inEnumOrder(const Table& table) {
 }
 }  // namespace detail
 
-static_assert(detail::inEnumOrder(kInputFields), "row i of kInputFields must be Input i");
-static_assert(detail::inEnumOrder(kResultTexts), "row i of kResultTexts must be Result i");
-
-inline const InputField& inputField(Input id) { return kInputFields[static_cast<std::size_t>(id)]; }
-inline const ResultText& resultText(Result id) { return kResultTexts[static_cast<std::size_t>(id)]; }
+static_assert(detail::inEnumOrder(kPowerInputs), "row i of kPowerInputs must be Input i");
+static_assert(detail::inEnumOrder(kPowerResults), "row i of kPowerResults must be Result i");
 
 }  // namespace lumero

@@ -1,0 +1,225 @@
+#include "ui/check_page.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+#include <QWidget>
+
+#include "ui/controls/edit_box.h"
+#include "ui/controls/static_text.h"
+#include "ui/controls/timer.h"
+#include "ui/controls/verdict_mark.h"
+#include "ui/controls/warning_mark.h"
+#include "ui/layout.h"
+#include "ui/reading.h"
+#include "ui/verdict_text.h"
+
+namespace lumero {
+
+namespace {
+
+// A line edit lays out its still empty text once in the application's font
+// while it is being made, before it takes its own. That font is no face of the
+// window: loading it would cost a face and size, a font file and a search of
+// the family's fallbacks before the window is shown. While the boxes are made
+// the application's font is theirs, and afterwards what it was, so menus,
+// hints and error boxes keep it.
+class ApplicationFontWhile {
+public:
+    explicit ApplicationFontWhile(const QFont& font) : saved_(QGuiApplication::font()) {
+        QGuiApplication::setFont(font);
+    }
+    ~ApplicationFontWhile() { QGuiApplication::setFont(saved_); }
+    ApplicationFontWhile(const ApplicationFontWhile&) = delete;
+    ApplicationFontWhile& operator=(const ApplicationFontWhile&) = delete;
+
+private:
+    const QFont saved_;
+};
+
+consteval bool steamMarksInOrder() {
+    for (std::size_t i = 0; i < kSteamMarks.size(); ++i)
+        if (static_cast<std::size_t>(kSteamMarks[i].restsOn) != i) return false;
+    return true;
+}
+static_assert(steamMarksInOrder(), "mark i of kSteamMarks must rest on the states RestsOn i");
+
+}  // namespace
+
+CheckPage::CheckPage(QWidget& face, const CheckKind& kind) : face_(face), kind_(kind) {
+    for (const InputField& f : kind_.inputs)
+        inputs_[static_cast<std::size_t>(f.id)] = std::make_unique<InputRow>(f, static_cast<InputPort&>(*this));
+    for (const ResultText& r : kind_.results) results_[static_cast<std::size_t>(r.id)] = std::make_unique<ResultRow>(r);
+}
+
+CheckPage::~CheckPage() = default;
+
+// ---------------------------------------------------------------------------
+// Making the check's part of the face
+
+void CheckPage::make(const FaceItem& item) {
+    switch (item.part) {
+        case FaceItem::Frame:
+            return;
+        case FaceItem::Boxes:
+            return makeBoxes();
+        case FaceItem::Caption:
+            input(static_cast<Input>(item.which)).makeCaption(&face_);
+            return;
+        case FaceItem::Unit:
+            input(static_cast<Input>(item.which)).makeUnit(&face_);
+            return;
+        case FaceItem::Spinners:
+            return makeSpinners();
+        case FaceItem::Text:
+            result(static_cast<Result>(item.which)).make(&face_);
+            return;
+        case FaceItem::HoldCounter:
+            holdCounter_ = layout::make<controls::Timer>(&face_, "Timer1");
+            holdCounter_->setInterval(100);
+            return;
+        case FaceItem::SteamMarks:
+        case FaceItem::VerdictMark:
+            return makeMarks(item.part);
+    }
+}
+
+void CheckPage::makeBoxes() {
+    const ApplicationFontWhile boxFont(layout::font(layout::Face::SansSerif, 11, false));
+    for (auto& row : inputs_) row->makeBox(&face_);
+}
+
+void CheckPage::makeSpinners() {
+    for (auto& row : inputs_) row->makeSpinner(&face_);
+}
+
+// The steam marks are hidden until a state is steam; the verdict mark until
+// meter data are given, right of the deviation wherever the caption's text
+// ends (its row places it). Each result row is given its marks.
+void CheckPage::makeMarks(FaceItem::Part part) {
+    if (part == FaceItem::SteamMarks) {
+        for (const SteamMarkPlace& m : kSteamMarks) {
+            auto* mark = layout::make<controls::WarningMark>(&face_, m.name);
+            mark->move(m.at);
+            steam_[static_cast<std::size_t>(m.restsOn)] = mark;
+        }
+        return;
+    }
+    verdict_ = layout::make<controls::VerdictMark>(&face_, "VerdictErr");
+    for (auto& row : results_) {
+        const ResultText& r = row->field();
+        row->attachMarks(steamMark(r.restsOn), r.verdict ? verdict_ : nullptr);
+    }
+}
+
+void CheckPage::wire() {
+    for (auto& row : inputs_) row->wire();
+    // The hold counter, in 100 ms ticks.
+    holdCounter_->OnTimer = [this](QObject*) { ++holdCounter_->Tag; };
+}
+
+// ---------------------------------------------------------------------------
+// The calculation and what it reads and writes
+
+void CheckPage::Arvutus() {
+    reading([this] { calc_.Arvutus(*this); });
+    calculationComplete();
+}
+
+std::string CheckPage::inputText(Input box) const { return input(box).box()->text().toStdString(); }
+
+CaptionWords CheckPage::captionWords(Result text) const { return result(text).field().words; }
+
+void CheckPage::setResultText(Result text, std::string_view caption) { result(text).setCaption(caption); }
+
+Extended CheckPage::calculated(Input box) const { return calc_.*kind_.input(box).value; }
+
+void CheckPage::rest() {
+    for (auto& row : inputs_) row->rest();
+}
+
+// A state's steam warning, naming its temperature and its pressure as their
+// boxes do; empty for a liquid state.
+QString CheckPage::steamWarning(Side side, const Phase& phase) const {
+    if (!phase.steam) return {};
+    const bool supply = side == Side::Supply;
+    return ResultRow::steamWarning(kind_.input(supply ? Input::T1sis : Input::T2sis).quantity, phase,
+                                   input(supply ? Input::P1sis : Input::P2sis).box()->text());
+}
+
+void CheckPage::warnResults(RestsOn states, const QString& warning) {
+    for (auto& row : results_)
+        if (row->field().restsOn == states) row->setSteamWarning(warning);
+}
+
+void CheckPage::setStatePhase(Side side, const Phase& phase) {
+    warnResults(side == Side::Supply ? RestsOn::Supply : RestsOn::Return, steamWarning(side, phase));
+}
+
+// A line for each state that is steam.
+void CheckPage::setBalancePhases(const Phase& supply, const Phase& ret) {
+    QStringList lines;
+    for (const QString& line : {steamWarning(Side::Supply, supply), steamWarning(Side::Return, ret)})
+        if (!line.isEmpty()) lines << line;
+    warnResults(RestsOn::Balance, lines.join(QLatin1Char('\n')));
+}
+
+void CheckPage::calculationComplete() {
+    checked_ = checkFigures(calc_);
+    showCoefficient();
+    showVerdict();
+}
+
+// The heat coefficient k of the water between the two states, in Qe's note,
+// with the flow point it belongs to; on steam, said not to hold, as Qe's
+// warning mark says of Qe.
+void CheckPage::showCoefficient() {
+    QString note = coefficientText(heatCoefficient(calc_, flow_), flow_);
+    if (calc_.PhaseS.steam || calc_.PhaseR.steam) note += QStringLiteral("; aur, k ei kehti");
+    result(Result::QeTXT).setNote(note);
+}
+
+// ---------------------------------------------------------------------------
+// The verdict on the meter data
+
+void CheckPage::setMeterData(const std::optional<MeterData>& data) {
+    meter_ = data;
+    showVerdict();
+}
+
+// The mark follows the figures of the last complete calculation, so a box that
+// does not read leaves it describing the results shown beside it.
+void CheckPage::showVerdict() {
+    QString words;
+    auto sign = controls::VerdictMark::Sign::Neutral;
+    if (meter_) {
+        const Verdict verdict = judge(*meter_, checked_);
+        words = verdictText(*meter_, verdict);
+        sign = verdictSign(verdict);
+    }
+    for (auto& row : results_) row->setVerdict(sign, words);
+}
+
+// ---------------------------------------------------------------------------
+// The copy
+
+QString CheckPage::copyText(const QString& flowPointLine) const {
+    QString text;
+    for (const auto& row : inputs_) text += row->copyLine() + u'\n';
+    text += flowPointLine + u'\n';
+    for (const auto& row : results_) text += row->text()->text() + u'\n';
+    // The notes on the results (the heat coefficient k), a line each.
+    for (const auto& row : results_)
+        if (!row->note().isEmpty()) text += row->note() + u'\n';
+    // The verdict, while meter data are given.
+    for (const auto& row : results_)
+        if (const QString line = row->verdictLine(); !line.isEmpty()) text += line + u'\n';
+    // The warnings of the steam marks shown beside the results, each once.
+    QStringList warnings;
+    for (const auto& row : results_)
+        for (const QString& line : row->steamLines())
+            if (!warnings.contains(line)) warnings << line;
+    for (const QString& line : warnings) text += line + u'\n';
+    return text;
+}
+
+}  // namespace lumero

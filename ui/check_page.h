@@ -1,0 +1,125 @@
+#pragma once
+// The check page: runs one check on the window's face. It makes the input rows
+// and the result rows of its kind (ui/check_kinds.h) when the face's creation
+// order comes to them, with the hold counter the spinners share and the marks
+// beside the results; it is what the rows ask for the calculation, answers the
+// calculation's view of the window, and after each complete calculation brings
+// the steam marks, the heat coefficient k and the verdict up to date.
+//
+// The window's frame (ui/form1.h) tells the page what it keeps itself: the pipe
+// the flow is measured in and the meter data. The page never calls back into
+// the frame: an event of a box, a spinner or a result stays here.
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "calc/heat_balance.h"
+#include "calc/permitted_error.h"
+#include "calc/verdict.h"
+#include "ui/check_kinds.h"
+#include "ui/input_row.h"
+#include "ui/result_row.h"
+
+class QWidget;
+
+namespace lumero {
+
+namespace controls {
+class Timer;
+class VerdictMark;
+class WarningMark;
+}  // namespace controls
+
+class CheckPage : public CalcView, private InputPort {
+public:
+    CheckPage(QWidget& face, const CheckKind& kind);
+    ~CheckPage();
+    CheckPage(const CheckPage&) = delete;
+    CheckPage& operator=(const CheckPage&) = delete;
+
+    // Makes an item of the face that is the check's (every other is the
+    // frame's); once the whole face stands, wire() hands the rows their events.
+    void make(const FaceItem& item);
+    void wire();
+
+    const CheckKind& kind() const { return kind_; }
+    InputRow& input(Input id) { return *inputs_[static_cast<std::size_t>(id)]; }
+    const InputRow& input(Input id) const { return *inputs_[static_cast<std::size_t>(id)]; }
+    ResultRow& result(Result id) { return *results_[static_cast<std::size_t>(id)]; }
+    const ResultRow& result(Result id) const { return *results_[static_cast<std::size_t>(id)]; }
+    controls::Timer* holdTimer() const { return holdCounter_; }
+    controls::WarningMark* steamMark(RestsOn states) const { return steam_[static_cast<std::size_t>(states)]; }
+    controls::VerdictMark* verdictMark() const { return verdict_; }
+
+    // The calculation (reads the boxes, writes the result texts), then the
+    // marks and the verdict on what it wrote.
+    void Arvutus();
+
+    // The calculation state.
+    HeatBalance& state() { return calc_; }
+    const HeatBalance& state() const { return calc_; }
+
+    // What the frame keeps: the pipe the flow is measured in (read by the
+    // calculation), and the meter data, whose verdict is shown at once.
+    void setFlowPoint(FlowPoint point) { flow_ = point; }
+    void setMeterData(const std::optional<MeterData>& data);
+
+    // The pointer on the bare window: every spinner hidden, every box at rest.
+    void rest();
+
+    // The check as the copy writes it: the inputs as their boxes show them with
+    // their units, a line each, then the flow point's line, the result texts as
+    // shown, the notes on the results (k), the verdict while meter data are
+    // given, and each steam warning shown, once.
+    QString copyText(const QString& flowPointLine) const;
+
+    // What the calculation reads and writes.
+    std::string inputText(Input box) const override;
+    CaptionWords captionWords(Result text) const override;
+    void setResultText(Result text, std::string_view caption) override;
+    FlowPoint flowPoint() const override { return flow_; }
+    // The steam marks follow the phases.
+    void setStatePhase(Side side, const Phase& phase) override;
+    void setBalancePhases(const Phase& supply, const Phase& ret) override;
+
+private:
+    // What an input row asks of the check.
+    void calculate() override { Arvutus(); }
+    Extended calculated(Input box) const override;
+    controls::Timer& holdCounter() override { return *holdCounter_; }
+
+    void makeBoxes();
+    void makeSpinners();
+    void makeMarks(FaceItem::Part part);
+    // A state's steam warning; the results resting on those states told one.
+    QString steamWarning(Side side, const Phase& phase) const;
+    void warnResults(RestsOn states, const QString& warning);
+    // The end of a complete calculation: the marks and the verdict follow its
+    // figures.
+    void calculationComplete();
+    // The heat coefficient k of the check shown, beside Qe.
+    void showCoefficient();
+    // The verdict for the meter data and the check shown; a change of its words
+    // is announced as a change of the deviation's description.
+    void showVerdict();
+
+    QWidget& face_;
+    const CheckKind& kind_;
+    std::array<std::unique_ptr<InputRow>, kInputCount> inputs_;
+    std::array<std::unique_ptr<ResultRow>, kResultCount> results_;
+    controls::Timer* holdCounter_ = nullptr;
+    std::array<controls::WarningMark*, kSteamMarks.size()> steam_{};
+    controls::VerdictMark* verdict_ = nullptr;
+
+    HeatBalance calc_;
+    FlowPoint flow_ = FlowPoint::Return;
+    // The meter data given, and the figures of the last complete calculation,
+    // which the results shown rest on.
+    std::optional<MeterData> meter_;
+    CheckFigures checked_;
+};
+
+}  // namespace lumero
