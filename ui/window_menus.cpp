@@ -1,4 +1,4 @@
-// The window's menus and its window-wide shortcuts. "Kopeeri tulemused" copies
+// The window's menus, its window-wide shortcuts and the meter data. "Kopeeri tulemused" copies
 // the check as text, "Arvesti andmed…" takes the meter's data for the verdict;
 // a right click on the bare window or on a result text offers both, as does
 // each input box's own menu at its end, and Ctrl+Shift+C and Ctrl+Shift+A do
@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QMenu>
 
 #include "ui/check_page.h"
@@ -15,6 +16,7 @@
 #include "ui/controls/error_report.h"
 #include "ui/controls/static_text.h"
 #include "ui/form1.h"
+#include "ui/meter_dialog.h"
 
 namespace lumero {
 
@@ -77,5 +79,19 @@ QString TForm1::checkText() const {
 }
 
 void TForm1::CopyCheckClick(QObject*) { QApplication::clipboard()->setText(checkText()); }
+
+void TForm1::MeterDataClick(QObject*) {
+    MeterDialog dialog(meterData(), this);
+    const int result = dialog.exec();
+    if (result == QDialog::Accepted)
+        setMeterData(dialog.meterData());
+    else if (result == MeterDialog::Removed)
+        setMeterData(std::nullopt);
+}
+
+void TForm1::setMeterData(const std::optional<MeterData>& data) {
+    meter_ = data;
+    page_->setMeterData(meter_);
+}
 
 }  // namespace lumero
