@@ -67,6 +67,9 @@ private:
     // Reads the dialog into data; says what is wrong and returns false where
     // something is.
     bool readFields(MeterData& data);
+    // The rules between figures, checked as soon as the later of them is read:
+    // false, with the message, where `field` contradicts one above it.
+    bool fitsTheFiguresAbove(QLineEdit* field, const MeterData& data);
     void showMessage(QLineEdit* field, const QString& message);
 
     MeterData Read;
