@@ -5,18 +5,25 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFormLayout>
+#include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <type_traits>
 
 #include "calc/number_text.h"
+#include "ui/controls/warning_mark.h"
 #include "ui/read_only_text.h"
 
 namespace lumero {
@@ -188,7 +195,7 @@ const Row kRows[] = {
      .chosen = chosenIndex<&MeterData::limit>,
      .choose = chooseIndex<&MeterData::limit>},
     {.name = "Temperatuurid",
-     .label = "T&emperatuurid",
+     .label = "Temperatuuri&d",
      .hint = "Kust on kontrolli temperatuurid: etalontermomeetritelt või arvesti enda näidult",
      .part = Part::Check,
      .choice = &MeterDialog::Temperatuurid,
@@ -238,16 +245,17 @@ MeterDialog::MeterDialog(const std::optional<MeterData>& given, QWidget* parent)
     setWindowTitle(QStringLiteral("Arvesti andmed"));
     setModal(true);
 
-    auto* form = new QFormLayout;
-    QFormLayout* measurement = nullptr;
-
+    // One grid of labels and fields for each part, a row left free under
+    // each field for a refusal.
+    auto* plate = new QGridLayout;
+    QGridLayout* measurement = nullptr;
     // The rows from the table, each shown with the data given (or the start).
     const MeterData shownData = given.value_or(kStart);
     for (const Row& row : kRows) {
         if (row.part == Part::Check && Kontroll == nullptr) {
             Kontroll = new QGroupBox(QStringLiteral("Kontrolli mõõtmine"), this);
             Kontroll->setObjectName(QStringLiteral("Kontroll"));
-            measurement = new QFormLayout(Kontroll);
+            measurement = new QGridLayout(Kontroll);
         }
         QWidget* parent = row.part == Part::Check ? static_cast<QWidget*>(Kontroll) : this;
         QWidget* widget = nullptr;
@@ -271,7 +279,17 @@ MeterDialog::MeterDialog(const std::optional<MeterData>& given, QWidget* parent)
         widget->setObjectName(QString::fromLatin1(row.name));
         widget->setAccessibleName(withoutMnemonic(row.label));
         widget->setToolTip(text(row.hint));
-        (row.part == Part::Check ? measurement : form)->addRow(text(row.label), widget);
+        auto* label = new QLabel(text(row.label), parent);
+        label->setBuddy(widget);
+        QGridLayout* grid = row.part == Part::Check ? measurement : plate;
+        const int at = grid->count() == 0 ? 0 : grid->rowCount() + 1;  // the row under each is a refusal's
+        grid->addWidget(label, at, 0);
+        grid->addWidget(widget, at, 1);
+        grid->setColumnStretch(1, 1);
+        if (row.field != nullptr)
+            connect(this->*row.field, &QLineEdit::textEdited, this, [this, field = this->*row.field] {
+                if (field == refused_) clearMessage();
+            });
     }
     // The thermometers' uncertainty counts only where they measured.
     const auto followTemperatures = [this] {
@@ -280,15 +298,25 @@ MeterDialog::MeterDialog(const std::optional<MeterData>& given, QWidget* parent)
     connect(Temperatuurid, &QComboBox::currentIndexChanged, this, followTemperatures);
     followTemperatures();
 
-    Message = new QLabel(this);
+    // A refusal: the window's warning sign and the message, under its field.
+    refusal_ = new QWidget(this);
+    refusal_->hide();
+    auto* refusalRow = new QHBoxLayout(refusal_);
+    refusalRow->setContentsMargins(0, 0, 0, 0);
+    mark_ = new controls::WarningMark(refusal_);
+    refusalRow->addWidget(mark_, 0, Qt::AlignTop);
+    Message = new QLabel(refusal_);
     Message->setObjectName(QStringLiteral("Message"));
     Message->setWordWrap(true);
-    Message->hide();
+    refusalRow->addWidget(Message, 1);
 
-    // OK and Cancel are Qt's own buttons, in the desktop's language and order.
+    // OK and Cancel are Qt's own buttons in the desktop's order, in the
+    // window's language, and each with its underlined letter as the fields.
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     Buttons->setObjectName(QStringLiteral("Buttons"));
-    Eemalda = Buttons->addButton(QStringLiteral("Eemalda"), QDialogButtonBox::DestructiveRole);
+    Buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
+    Buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Loobu"));
+    Eemalda = Buttons->addButton(QStringLiteral("&Eemalda"), QDialogButtonBox::DestructiveRole);
     Eemalda->setObjectName(QStringLiteral("Eemalda"));
     Eemalda->setToolTip(QStringLiteral("Unustan arvesti andmed"));
     Eemalda->setEnabled(given.has_value());
@@ -300,9 +328,8 @@ MeterDialog::MeterDialog(const std::optional<MeterData>& given, QWidget* parent)
     connect(Eemalda, &QPushButton::clicked, this, [this] { done(Removed); });
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addLayout(plate);
     layout->addWidget(Kontroll);
-    layout->addWidget(Message);
     layout->addWidget(Buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -314,16 +341,58 @@ void MeterDialog::accept() {
     MeterData data;
     if (!readFields(data)) return;
     Read = data;
-    Message->hide();
+    clearMessage();
     QDialog::accept();
+}
+
+bool MeterDialog::event(QEvent* event) {
+    const bool done = QDialog::event(event);
+    // Once the labels have their font, and again where it changes.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        alignColumns();
+    return done;
+}
+
+void MeterDialog::alignColumns() {
+    const QList<QGridLayout*> grids = findChildren<QGridLayout*>();
+    int labelWidth = 0;
+    for (const QLabel* label : findChildren<QLabel*>())
+        if (label->buddy() != nullptr) labelWidth = std::max(labelWidth, label->sizeHint().width());
+    const QMargins frame = Kontroll->contentsMargins() + Kontroll->layout()->contentsMargins();
+    const int gap = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this);
+    for (QGridLayout* grid : grids) {
+        const bool inGroup = qobject_cast<QGroupBox*>(grid->parentWidget()) != nullptr;
+        grid->setColumnMinimumWidth(0, inGroup ? labelWidth : labelWidth + frame.left());
+        grid->setHorizontalSpacing(gap >= 0 ? gap : fontMetrics().averageCharWidth());
+        if (!inGroup) grid->setContentsMargins(0, 0, frame.right(), 0);
+    }
 }
 
 namespace {
 
-// A field as a number; false where it does not read as one.
-bool readMeterDialogNumber(const QLineEdit* field, Extended& value) {
+// The longest figure a field reads: far more digits than an extended value
+// holds.
+constexpr qsizetype kLongestFigure = 64;
+
+// What a field's figure is: a number, or why not.
+enum class Reading { Number, NotANumber, TooLong, TooLarge, TooSmall };
+
+// A field as a number. A figure written as a number that lies beyond the
+// extended range is too large; one with a digit other than 0 that reads as 0
+// or as a value below the smallest normal one (1E-4998) is too small.
+Reading readMeterDialogNumber(const QLineEdit* field, Extended& value) {
+    const QString figure = field->text().trimmed();
+    if (figure.size() > kLongestFigure) return Reading::TooLong;
     const QByteArray text = field->text().toUtf8();
-    return TryStrToFloat(std::string_view(text.constData(), static_cast<size_t>(text.size())), value);
+    if (!TryStrToFloat(std::string_view(text.constData(), static_cast<size_t>(text.size())), value)) {
+        static const QRegularExpression number(QStringLiteral("^ *[+-]?([0-9]+,?[0-9]*|,[0-9]*)([eE][+-]?[0-9]+)? *$"));
+        return number.match(field->text()).hasMatch() ? Reading::TooLarge : Reading::NotANumber;
+    }
+    const bool digitsNotZero = figure.section(QRegularExpression(QStringLiteral("[eE]")), 0, 0)
+                                   .contains(QRegularExpression(QStringLiteral("[1-9]")));
+    constexpr Extended smallest = std::numeric_limits<Extended>::min();
+    if (digitsNotZero && value > -smallest && value < smallest) return Reading::TooSmall;
+    return Reading::Number;
 }
 
 bool emptyField(const QLineEdit* field) { return field->text().trimmed().isEmpty(); }
@@ -342,9 +411,18 @@ bool MeterDialog::readFields(MeterData& data) {
         }
         QLineEdit* field = this->*row.field;
         const QString name = figureName(row);
+        // A figure that reads as a number but cannot be held is named so.
+        const auto unheld = [&](Reading reading) {
+            if (reading == Reading::TooLong) showMessage(field, QStringLiteral("%1 on liiga pikk").arg(name));
+            if (reading == Reading::TooLarge) showMessage(field, QStringLiteral("%1 on liiga suur").arg(name));
+            if (reading == Reading::TooSmall) showMessage(field, QStringLiteral("%1 on liiga väike").arg(name));
+            return reading != Reading::Number && reading != Reading::NotANumber;
+        };
         if (row.required != nullptr) {
             Extended& value = data.*row.required;
-            if (!readMeterDialogNumber(field, value) || !(value > 0)) {
+            const Reading reading = readMeterDialogNumber(field, value);
+            if (unheld(reading)) return false;
+            if (reading != Reading::Number || !(value > 0)) {
                 showMessage(field, QStringLiteral("%1 peab olema arv üle 0, näiteks %2").arg(name, text(row.example)));
                 return false;
             }
@@ -353,7 +431,9 @@ bool MeterDialog::readFields(MeterData& data) {
             value.reset();
             if (!field->isEnabled() || emptyField(field)) continue;
             Extended read = 0;
-            if (!readMeterDialogNumber(field, read)) {
+            const Reading reading = readMeterDialogNumber(field, read);
+            if (unheld(reading)) return false;
+            if (reading != Reading::Number) {
                 showMessage(field, QStringLiteral("%1 peab olema arv, näiteks %2").arg(name, text(row.example)));
                 return false;
             }
@@ -387,15 +467,32 @@ bool MeterDialog::fitsTheFiguresAbove(QLineEdit* field, const MeterData& data) {
     return false;
 }
 
-// The message stands below the fields; the field gets the focus with its text
-// selected, and carries the message as its description, which a screen reader
-// reads with the field.
+// The message stands under the field with the warning sign; the field gets the
+// focus with its text selected, and carries the message as its description,
+// which a screen reader reads with the field.
 void MeterDialog::showMessage(QLineEdit* field, const QString& message) {
     Message->setText(message);
-    Message->show();
+    mark_->SetHint(message);
+    for (QGridLayout* grid : findChildren<QGridLayout*>()) {
+        grid->removeWidget(refusal_);
+        if (const int at = grid->indexOf(field); at >= 0) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(at, &row, &column, &rows, &columns);
+            grid->addWidget(refusal_, row + 1, column);
+        }
+    }
+    refusal_->show();
+    refused_ = field;
     field->setAccessibleDescription(message);
     field->setFocus();
     field->selectAll();
+}
+
+// Editing the field refused takes its message away.
+void MeterDialog::clearMessage() {
+    refusal_->hide();
+    if (refused_ != nullptr) refused_->setAccessibleDescription(QString());
+    refused_ = nullptr;
 }
 
 }  // namespace lumero

@@ -7,8 +7,9 @@
 // The numbers are typed with the decimal comma as in the window (a "." typed
 // or pasted becomes a comma). An optional field left empty is not checked. OK
 // with a field that does not read, or figures that contradict each other,
-// keeps the dialog open and says what is wrong in it; Esc cancels, Enter
-// accepts.
+// keeps the dialog open and says what is wrong under that field, with the
+// window's warning sign, until the field is edited; Esc cancels, Enter
+// accepts. Every field stands in one column, the groups' fields included.
 
 #include <QDialog>
 
@@ -24,6 +25,10 @@ class QLineEdit;
 class QPushButton;
 
 namespace lumero {
+
+namespace controls {
+class WarningMark;
+}
 
 class MeterDialog : public QDialog {
     Q_OBJECT
@@ -57,11 +62,14 @@ public:
     QLineEdit* UG = nullptr;             // U(G), %, k = 2, optional
     QLineEdit* UDt = nullptr;            // U(Δθ), K, k = 2, optional; only with reference thermometers
 
-    QLabel* Message = nullptr;  // what is wrong, hidden while nothing is
+    QLabel* Message = nullptr;  // what is wrong, under its field; hidden while nothing is
     QDialogButtonBox* Buttons = nullptr;
     QPushButton* Eemalda = nullptr;
 
     void accept() override;
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     // Reads the dialog into data; says what is wrong and returns false where
@@ -71,6 +79,15 @@ private:
     // false, with the message, where `field` contradicts one above it.
     bool fitsTheFiguresAbove(QLineEdit* field, const MeterData& data);
     void showMessage(QLineEdit* field, const QString& message);
+    void clearMessage();
+    // The groups' fields under the others': the label column of the dialog's
+    // own rows wider by the groups' frame on the left, its fields narrower by
+    // the frame on the right.
+    void alignColumns();
+
+    QWidget* refusal_ = nullptr;  // the warning sign and Message, under the field refused
+    controls::WarningMark* mark_ = nullptr;
+    QLineEdit* refused_ = nullptr;
 
     MeterData Read;
 };

@@ -25,6 +25,7 @@
 
 #include "calc/permitted_error.h"
 #include "tests/common/report_recorder.h"
+#include "ui/controls/warning_mark.h"
 #include "ui/form1.h"
 #include "ui/meter_dialog.h"
 
@@ -128,10 +129,23 @@ TEST_F(DialogTest, AnInvalidEntryKeepsTheDialogOpenWithAMessage) {
         const char* message;
         bool inQp;
     } table[] = {
-        {"", "3", qpWrong, true},        {"abc", "3", qpWrong, true},      {"0", "3", qpWrong, true},
-        {"-1,5", "3", qpWrong, true},    {"1,5,0", "3", qpWrong, true},    {"1,5", "", dtMinWrong, false},
-        {"1,5", "0", dtMinWrong, false}, {"1,5", "-3", dtMinWrong, false}, {"1e99999", "3", qpWrong, true},
+        {"", "3", qpWrong, true},
+        {"abc", "3", qpWrong, true},
+        {"0", "3", qpWrong, true},
+        {"-1,5", "3", qpWrong, true},
+        {"1,5,0", "3", qpWrong, true},
+        {"1,5", "", dtMinWrong, false},
+        {"1,5", "0", dtMinWrong, false},
+        {"1,5", "-3", dtMinWrong, false},
+        {"0,000", "3", qpWrong, true},
         {"", "0", qpWrong, true},  // the first wrong field is named
+        // Figures that read as numbers but cannot be held are named so.
+        {"1e99999", "3", "qp on liiga suur", true},
+        {"1E100000000000000000000", "3", "qp on liiga suur", true},
+        {"1E-4998", "3", "qp on liiga väike", true},  // reads as 0
+        {"1E-4940", "3", "qp on liiga väike", true},  // below the smallest normal value
+        {"1,5", "0,1e-5000", "Δθmin on liiga väike", false},
+        {"1,50000000000000000000000000000000000000000000000000000000000000000", "3", "qp on liiga pikk", true},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(testing::Message() << "qp '" << row.qp << "', dtMin '" << row.dtMin << "'");
@@ -214,7 +228,7 @@ TEST_F(DialogTest, FieldsAreLabelledAndNamed) {
         {dialog.TMin, "θmi&n, °C", "θmin, °C"},
         {dialog.TMax, "θm&ax, °C", "θmax, °C"},
         {dialog.Piir, "&Piir", "Piir"},
-        {dialog.Temperatuurid, "T&emperatuurid", "Temperatuurid"},
+        {dialog.Temperatuurid, "Temperatuuri&d", "Temperatuurid"},
         {dialog.UG, "U(&G), %", "U(G), %"},
         {dialog.UDt, "&U(Δθ), K", "U(Δθ), K"},
     };
@@ -232,18 +246,89 @@ TEST_F(DialogTest, FieldsAreLabelledAndNamed) {
         EXPECT_FALSE(mnemonics.contains(mnemonic.toLower())) << row.label;
         mnemonics += mnemonic.toLower();
     }
+    // The buttons in the window's language, each with a letter of its own.
+    ASSERT_NE(dialog.Buttons->button(QDialogButtonBox::Ok), nullptr);
+    ASSERT_NE(dialog.Buttons->button(QDialogButtonBox::Cancel), nullptr);
+    EXPECT_EQ(dialog.Buttons->button(QDialogButtonBox::Ok)->text(), "&OK");
+    EXPECT_EQ(dialog.Buttons->button(QDialogButtonBox::Cancel)->text(), "&Loobu");
+    EXPECT_EQ(dialog.Eemalda->text(), "&Eemalda");
     for (const QAbstractButton* button : dialog.Buttons->buttons()) {
-        if (const qsizetype amp = button->text().indexOf(QLatin1Char('&')); amp >= 0) {
-            EXPECT_FALSE(mnemonics.contains(button->text().at(amp + 1).toLower())) << button->text().toStdString();
-        }
+        const qsizetype amp = button->text().indexOf(QLatin1Char('&'));
+        ASSERT_GE(amp, 0) << button->text().toStdString();
+        const QChar mnemonic = button->text().at(amp + 1).toLower();
+        EXPECT_FALSE(mnemonics.contains(mnemonic)) << button->text().toStdString();
+        mnemonics += mnemonic;
     }
-    EXPECT_EQ(dialog.Eemalda->text(), "Eemalda");
-    EXPECT_NE(dialog.Buttons->button(QDialogButtonBox::Ok), nullptr);
-    EXPECT_NE(dialog.Buttons->button(QDialogButtonBox::Cancel), nullptr);
-    // The mnemonic reaches its field.
+    // The mnemonic reaches its field; the button's presses it.
     dialog.Klass->setFocus();
     QTest::keyClick(&dialog, Qt::Key_M, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), dialog.DtMin);
+    QTest::keyClick(&dialog, Qt::Key_L, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return finished.has_value(); }));  // pressed as by a click, shown
+    EXPECT_EQ(finished, QDialog::Rejected);
+}
+
+// Every field stands in one column: the group's fields at the same left and
+// right edge as those above them, each label to the left of its field.
+TEST_F(DialogTest, AllFieldsStandInOneColumn) {
+    MeterDialog dialog(std::nullopt);
+    open(dialog);
+    const QList<QWidget*> fields = {dialog.Klass, dialog.Qp,   dialog.DtMin, dialog.Qi,   dialog.Qs,
+                                    dialog.DtMax, dialog.TMin, dialog.TMax,  dialog.Piir, dialog.Temperatuurid,
+                                    dialog.UG,    dialog.UDt};
+    const QRect first(fields.front()->mapTo(&dialog, QPoint(0, 0)), fields.front()->size());
+    int bottom = -1;
+    for (QWidget* field : fields) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        const QRect place(field->mapTo(&dialog, QPoint(0, 0)), field->size());
+        EXPECT_EQ(place.left(), first.left());
+        EXPECT_EQ(place.right(), first.right());
+        EXPECT_GT(place.top(), bottom) << "below the field before it";
+        bottom = place.bottom();
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->buddy() != field) continue;
+            EXPECT_LT(label->mapTo(&dialog, QPoint(label->width(), 0)).x(), place.left());
+        }
+    }
+    EXPECT_TRUE(dialog.Kontroll->geometry().contains(dialog.UG->mapTo(&dialog, QPoint(0, 0))));
+}
+
+// A refusal's message stands under the field it names, with the warning sign,
+// and goes as soon as that field is edited (not another one); the field's
+// description goes with it.
+TEST_F(DialogTest, TheMessageStandsUnderItsFieldUntilItIsEdited) {
+    const std::pair<Field, const char*> cases[] = {
+        {&MeterDialog::Qp, "x"}, {&MeterDialog::TMax, "x"}, {&MeterDialog::UG, "-1"}};
+    for (const auto& [wrong, keys] : cases) {
+        finished.reset();
+        MeterDialog dialog(std::nullopt);
+        open(dialog);
+        QLineEdit* field = dialog.*wrong;
+        SCOPED_TRACE(field->objectName().toStdString());
+        if (field != dialog.Qp) retype(dialog.Qp, "1,5");
+        retype(field, keys);
+        QTest::keyClick(field, Qt::Key_Return);
+        ASSERT_TRUE(dialog.Message->isVisible());
+        const QRect at(field->mapTo(&dialog, QPoint(0, 0)), field->size());
+        const QRect message(dialog.Message->mapTo(&dialog, QPoint(0, 0)), dialog.Message->size());
+        EXPECT_GE(message.top(), at.bottom()) << "under the field";
+        EXPECT_LT(message.top(), at.bottom() + at.height()) << "right under it";
+        EXPECT_GE(message.left(), at.left());
+        EXPECT_LE(message.right(), at.right() + 1);
+        const auto* sign = dialog.findChild<lumero::controls::WarningMark*>();
+        ASSERT_NE(sign, nullptr);
+        EXPECT_TRUE(sign->isVisible());
+        EXPECT_EQ(sign->mapTo(&dialog, QPoint(0, 0)).y(), message.top()) << "beside the message";
+
+        QLineEdit* other = field == dialog.DtMin ? dialog.Qi : dialog.DtMin;
+        QTest::keyClicks(other, "3");
+        EXPECT_TRUE(dialog.Message->isVisible()) << "another field edited";
+        QTest::keyClick(field, Qt::Key_Backspace);
+        EXPECT_FALSE(dialog.Message->isVisible());
+        EXPECT_FALSE(sign->isVisible());
+        EXPECT_EQ(field->accessibleDescription(), "");
+        EXPECT_FALSE(finished.has_value());
+    }
 }
 
 // The optional fields open empty, the limit at E and the temperatures from
@@ -342,6 +427,10 @@ TEST_F(DialogTest, OptionalEntriesThatDoNotFitAreRefused) {
         {{{&MeterDialog::UDt, "-0,1"}}, &MeterDialog::UDt, "U(Δθ) ei saa olla negatiivne"},
         {{{&MeterDialog::UDt, "0,1 K"}}, &MeterDialog::UDt, "U(Δθ) peab olema arv, näiteks 0,1"},
         {{{&MeterDialog::UG, "x"}, {&MeterDialog::Qi, "2"}}, &MeterDialog::Qi, "qi peab olema alla qp (1,5 m³/h)"},
+        {{{&MeterDialog::Qs, "1e5000"}}, &MeterDialog::Qs, "qs on liiga suur"},
+        {{{&MeterDialog::TMin, "-1e5000"}}, &MeterDialog::TMin, "θmin on liiga suur"},
+        {{{&MeterDialog::UG, "1E-4998"}}, &MeterDialog::UG, "U(G) on liiga väike"},
+        {{{&MeterDialog::UDt, "-0,00001e-4930"}}, &MeterDialog::UDt, "U(Δθ) on liiga väike"},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.message);
