@@ -92,6 +92,17 @@ QAccessibleInterface* meterDialogInterfaceFor(const QString&, QObject* object) {
 // What a figure may be besides a number: anything, above 0, or not below 0.
 enum class Sign { Any, Positive, NonNegative };
 
+// The range of a figure that no meter or reference lies outside: low … high,
+// high itself allowed or not; the refusal names the figure with %1.
+struct Bounds {
+    Extended low = -std::numeric_limits<Extended>::infinity();
+    Extended high = std::numeric_limits<Extended>::infinity();
+    bool highAllowed = true;
+    const char* refusal = nullptr;
+
+    bool contain(Extended value) const { return value >= low && (highAllowed ? value <= high : value < high); }
+};
+
 // The dialog's parts: the nameplate, and the check's own measurement.
 enum class Part { Plate, Check };
 
@@ -113,6 +124,7 @@ struct Row {
     std::optional<Extended> MeterData::*figure = nullptr;
     Sign sign = Sign::Any;
     const char* example = nullptr;
+    std::optional<Bounds> bounds = std::nullopt;
     // A choice: its entries, the first the start, and the member it sets by
     // the entry's index.
     QComboBox* MeterDialog::*choice = nullptr;
@@ -173,19 +185,22 @@ const Row kRows[] = {
      .field = &MeterDialog::DtMax,
      .figure = &MeterData::dtMax,
      .sign = Sign::Positive,
-     .example = "100"},
+     .example = "100",
+     .bounds = Bounds{.high = 200.0L, .refusal = "%1 ei saa olla üle 200 K"}},
     {.name = "TMin",
      .label = "θmi&n, °C",
      .hint = "Arvesti madalaim temperatuur θmin, °C (tühi: ei kontrolli)",
      .field = &MeterDialog::TMin,
      .figure = &MeterData::tMin,
-     .example = "5"},
+     .example = "5",
+     .bounds = Bounds{.low = 0.0L, .high = 200.0L, .refusal = "%1 peab olema 0 … 200 °C"}},
     {.name = "TMax",
      .label = "θm&ax, °C",
      .hint = "Arvesti kõrgeim temperatuur θmax, °C (tühi: ei kontrolli)",
      .field = &MeterDialog::TMax,
      .figure = &MeterData::tMax,
-     .example = "130"},
+     .example = "130",
+     .bounds = Bounds{.low = 0.0L, .high = 200.0L, .refusal = "%1 peab olema 0 … 200 °C"}},
     {.name = "Piir",
      .label = "&Piir",
      .hint = "E: uue või taatletud arvesti suurim lubatud viga; 2 E: kasutusel arvesti piir, kus riigi reeglid "
@@ -209,7 +224,8 @@ const Row kRows[] = {
      .field = &MeterDialog::UG,
      .figure = &MeterData::uG,
      .sign = Sign::NonNegative,
-     .example = "2"},
+     .example = "2",
+     .bounds = Bounds{.high = 100.0L, .highAllowed = false, .refusal = "%1 peab olema alla 100 %"}},
     {.name = "UDt",
      .label = "&U(Δθ), K",
      .hint = "Etalontermomeetrite temperatuurivahe laiendmääramatus U(Δθ), K, k = 2 (tühi: ei arvesta; ainult "
@@ -218,7 +234,8 @@ const Row kRows[] = {
      .field = &MeterDialog::UDt,
      .figure = &MeterData::uDt,
      .sign = Sign::NonNegative,
-     .example = "0,1"},
+     .example = "0,1",
+     .bounds = Bounds{.high = 10.0L, .highAllowed = false, .refusal = "%1 peab olema alla 10 K"}},
 };
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -443,6 +460,10 @@ bool MeterDialog::readFields(MeterData& data) {
             }
             if (row.sign == Sign::NonNegative && read < 0) {
                 showMessage(field, QStringLiteral("%1 ei saa olla negatiivne").arg(name));
+                return false;
+            }
+            if (row.bounds && !row.bounds->contain(read)) {
+                showMessage(field, text(row.bounds->refusal).arg(name));
                 return false;
             }
             value = read;

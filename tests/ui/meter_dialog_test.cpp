@@ -367,8 +367,8 @@ TEST_F(DialogTest, OptionalEntriesAreTakenAndEmptyOnesAreNone) {
         {"0,015", "3", "100", "5", "130", 0, 0, "2", "0,1", plate([](MeterData& m) {
              m.qi = 0.015L, m.qs = 3, m.dtMax = 100, m.tMin = 5, m.tMax = 130, m.uG = 2, m.uDt = 0.1L;
          })},
-        {"1.49", "1,5", "3.01", "-10", "-9,5", 1, 1, "0", "abc", plate([](MeterData& m) {
-             m.qi = 1.49L, m.qs = 1.5L, m.dtMax = 3.01L, m.tMin = -10, m.tMax = -9.5L, m.limit = Limit::TwiceE;
+        {"1.49", "1,5", "3.01", "0", "0,5", 1, 1, "0", "abc", plate([](MeterData& m) {
+             m.qi = 1.49L, m.qs = 1.5L, m.dtMax = 3.01L, m.tMin = 0, m.tMax = 0.5L, m.limit = Limit::TwiceE;
              m.temperatures = TemperatureSource::MeterDisplay, m.uG = 0;
          })},
         {"", "", "", "", "", 1, 0, "", "0", plate([](MeterData& m) { m.limit = Limit::TwiceE, m.uDt = 0; })},
@@ -448,6 +448,46 @@ TEST_F(DialogTest, OptionalEntriesThatDoNotFitAreRefused) {
     }
 }
 
+// What no meter or reference has is refused with its range; a figure on a
+// bound that the range holds is taken.
+TEST_F(DialogTest, FiguresBeyondAnyMeterAreRefused) {
+    const char* const tMin = "θmin peab olema 0 … 200 °C";
+    const char* const tMax = "θmax peab olema 0 … 200 °C";
+    const char* const dtMax = "Δθmax ei saa olla üle 200 K";
+    const char* const uG = "U(G) peab olema alla 100 %";
+    const char* const uDt = "U(Δθ) peab olema alla 10 K";
+    const struct {
+        Field field;
+        const char* typed;
+        const char* message;  // none: taken
+    } table[] = {
+        {&MeterDialog::TMin, "-0,001", tMin},   {&MeterDialog::TMin, "0", nullptr},
+        {&MeterDialog::TMin, "200", nullptr},   {&MeterDialog::TMin, "200,001", tMin},
+        {&MeterDialog::TMax, "-5", tMax},       {&MeterDialog::TMax, "200", nullptr},
+        {&MeterDialog::TMax, "500", tMax},      {&MeterDialog::DtMax, "200", nullptr},
+        {&MeterDialog::DtMax, "200,01", dtMax}, {&MeterDialog::UG, "99,99", nullptr},
+        {&MeterDialog::UG, "100", uG},          {&MeterDialog::UG, "1000", uG},
+        {&MeterDialog::UG, "1e999", uG},        {&MeterDialog::UDt, "9,99", nullptr},
+        {&MeterDialog::UDt, "10", uDt},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.typed);
+        finished.reset();
+        MeterDialog dialog(std::nullopt);
+        open(dialog);
+        retype(dialog.Qp, "1,5");
+        retype(dialog.*row.field, row.typed);
+        QTest::keyClick(dialog.*row.field, Qt::Key_Return);
+        if (row.message == nullptr) {
+            EXPECT_EQ(finished, QDialog::Accepted) << dialog.Message->text().toStdString();
+            continue;
+        }
+        EXPECT_FALSE(finished.has_value());
+        EXPECT_EQ(dialog.Message->text(), QString::fromUtf8(row.message));
+        EXPECT_EQ((dialog.*row.field)->accessibleDescription(), QString::fromUtf8(row.message));
+    }
+}
+
 // Data given before open as they were read, and OK without a change gives
 // them back unchanged.
 TEST_F(DialogTest, GivenDataAreShownAgainAndReadBackAsTheyWere) {
@@ -461,9 +501,9 @@ TEST_F(DialogTest, GivenDataAreShownAgainAndReadBackAsTheyWere) {
          }),
          "0,015", "3", "100", "5", "130", "E", "etalontermomeetrid", "2", "0,1"},
         {plate([](MeterData& m) {
-             m.tMin = -2.5L, m.limit = Limit::TwiceE, m.temperatures = TemperatureSource::MeterDisplay, m.uG = 5;
+             m.tMin = 2.5L, m.limit = Limit::TwiceE, m.temperatures = TemperatureSource::MeterDisplay, m.uG = 5;
          }),
-         "", "", "", "-2,5", "", "2 E", "arvesti näit", "5", ""},
+         "", "", "", "2,5", "", "2 E", "arvesti näit", "5", ""},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.piir);
