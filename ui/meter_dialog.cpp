@@ -103,8 +103,18 @@ struct Bounds {
     bool contain(Extended value) const { return value >= low && (highAllowed ? value <= high : value < high); }
 };
 
-// The dialog's parts: the nameplate, and the check's own measurement.
-enum class Part { Plate, Check };
+// The dialog's parts: the meter (its nameplate, what it measures and the units
+// it shows), the check's own measurement, and a check over a period.
+enum class Part { Plate, Check, Period };
+
+// The groups of the parts after the meter's: their member and title.
+struct Group {
+    QGroupBox* MeterDialog::*box;
+    const char* name;
+    const char* title;
+};
+const Group kGroups[] = {{&MeterDialog::Kontroll, "Kontroll", "Kontrolli mõõtmine"},
+                         {&MeterDialog::Periood, "Periood", "Perioodi kontroll"}};
 
 // One row of the dialog: a number field or a choice, with its label (its
 // underlined letter marked by "&"; without the mark it is the field's
@@ -209,14 +219,38 @@ const Row kRows[] = {
      .entries = {"E", "2 E"},
      .chosen = chosenIndex<&MeterData::limit>,
      .choose = chooseIndex<&MeterData::limit>},
-    {.name = "Temperatuurid",
-     .label = "Temperatuuri&d",
-     .hint = "Kust on kontrolli temperatuurid: etalontermomeetritelt või arvesti enda näidult",
+    {.name = "Liik",
+     .label = "Mõõda&b",
+     .hint = "Mida arvesti mõõdab: soojus (soojus, mille vesi ära annab) või jahutus (soojus, mille vesi vastu "
+             "võtab, tagasivool soojem kui pealevool)",
+     .choice = &MeterDialog::Liik,
+     .entries = {"soojus", "jahutus"},
+     .chosen = chosenIndex<&MeterData::kind>,
+     .choose = chooseIndex<&MeterData::kind>},
+    {.name = "QUnit",
+     .label = "&Q ühik",
+     .hint = "Ühik, milles arvesti näitab võimsust: kW; 1 MW = 1000 kW; 1 GJ/h = 1000000/3600 kW; 1 Gcal/h = "
+             "1163 kW (rahvusvahelise tabeli kalor, 1 cal = 4,1868 J)",
+     .choice = &MeterDialog::QUnit,
+     .entries = {"kW", "MW", "GJ/h", "Gcal/h"},
+     .chosen = chosenIndex<&MeterData::powerUnit>,
+     .choose = chooseIndex<&MeterData::powerUnit>},
+    {.name = "EUnit",
+     .label = "E &ühik",
+     .hint = "Ühik, milles arvesti näitab energiat: kWh; 1 MWh = 1000 kWh; 1 GJ = 1000000/3600 kWh; 1 Gcal = "
+             "1163 kWh (rahvusvahelise tabeli kalor, 1 cal = 4,1868 J)",
+     .choice = &MeterDialog::EUnit,
+     .entries = {"kWh", "MWh", "GJ", "Gcal"},
+     .chosen = chosenIndex<&MeterData::energyUnit>,
+     .choose = chooseIndex<&MeterData::energyUnit>},
+    {.name = "Vooluhulk",
+     .label = "&Vooluhulk",
+     .hint = "Kust on kontrolli vooluhulk (perioodi kontrollis maht): etalonilt või arvesti enda näidult",
      .part = Part::Check,
-     .choice = &MeterDialog::Temperatuurid,
-     .entries = {"etalontermomeetrid", "arvesti näit"},
-     .chosen = chosenIndex<&MeterData::temperatures>,
-     .choose = chooseIndex<&MeterData::temperatures>},
+     .choice = &MeterDialog::Vooluhulk,
+     .entries = {"etalon", "arvesti näit"},
+     .chosen = chosenIndex<&MeterData::flow>,
+     .choose = chooseIndex<&MeterData::flow>},
     {.name = "UG",
      .label = "U(&G), %",
      .hint = "Vooluhulga etaloni laiendmääramatus U(G), %, k = 2 (tühi: ei arvesta)",
@@ -226,6 +260,14 @@ const Row kRows[] = {
      .sign = Sign::NonNegative,
      .example = "2",
      .bounds = Bounds{.high = 100.0L, .highAllowed = false, .refusal = "%1 peab olema alla 100 %"}},
+    {.name = "Temperatuurid",
+     .label = "Temperatuuri&d",
+     .hint = "Kust on kontrolli temperatuurid: etalontermomeetritelt või arvesti enda näidult",
+     .part = Part::Check,
+     .choice = &MeterDialog::Temperatuurid,
+     .entries = {"etalontermomeetrid", "arvesti näit"},
+     .chosen = chosenIndex<&MeterData::temperatures>,
+     .choose = chooseIndex<&MeterData::temperatures>},
     {.name = "UDt",
      .label = "&U(Δθ), K",
      .hint = "Etalontermomeetrite temperatuurivahe laiendmääramatus U(Δθ), K, k = 2 (tühi: ei arvesta; ainult "
@@ -236,6 +278,32 @@ const Row kRows[] = {
      .sign = Sign::NonNegative,
      .example = "0,1",
      .bounds = Bounds{.high = 10.0L, .highAllowed = false, .refusal = "%1 peab olema alla 10 K"}},
+    {.name = "Kestus",
+     .label = "&Kestus, h",
+     .hint = "Aeg t, h, mil vesi perioodi jooksul voolas (tühi: ei ole); kasutatakse perioodi kontrollis, mitte "
+             "võimsuse kontrollis",
+     .part = Part::Period,
+     .field = &MeterDialog::Kestus,
+     .figure = &MeterData::flowTime,
+     .sign = Sign::Positive,
+     .example = "24"},
+    {.name = "SammE",
+     .label = "Energia samm, k&Wh",
+     .hint = "Arvesti energianäidu samm, kWh (tühi: 0); kasutatakse perioodi kontrollis, mitte võimsuse "
+             "kontrollis",
+     .part = Part::Period,
+     .field = &MeterDialog::SammE,
+     .figure = &MeterData::stepE,
+     .sign = Sign::NonNegative,
+     .example = "1"},
+    {.name = "SammV",
+     .label = "&Ruumala samm, m³",
+     .hint = "Mahunäidu samm, m³ (tühi: 0); kasutatakse perioodi kontrollis, mitte võimsuse kontrollis",
+     .part = Part::Period,
+     .field = &MeterDialog::SammV,
+     .figure = &MeterData::stepV,
+     .sign = Sign::NonNegative,
+     .example = "0,01"},
 };
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -265,16 +333,19 @@ MeterDialog::MeterDialog(const std::optional<MeterData>& given, QWidget* parent)
     // One grid of labels and fields for each part, a row left free under
     // each field for a refusal.
     auto* plate = new QGridLayout;
-    QGridLayout* measurement = nullptr;
+    std::array<QGridLayout*, std::size(kGroups) + 1> grids{plate};
     // The rows from the table, each shown with the data given (or the start).
     const MeterData shownData = given.value_or(kStart);
     for (const Row& row : kRows) {
-        if (row.part == Part::Check && Kontroll == nullptr) {
-            Kontroll = new QGroupBox(QStringLiteral("Kontrolli mõõtmine"), this);
-            Kontroll->setObjectName(QStringLiteral("Kontroll"));
-            measurement = new QGridLayout(Kontroll);
+        QGridLayout*& grid = grids[static_cast<size_t>(row.part)];
+        if (grid == nullptr) {
+            const Group& group = kGroups[static_cast<size_t>(row.part) - 1];
+            auto* box = new QGroupBox(text(group.title), this);
+            box->setObjectName(QString::fromLatin1(group.name));
+            this->*group.box = box;
+            grid = new QGridLayout(box);
         }
-        QWidget* parent = row.part == Part::Check ? static_cast<QWidget*>(Kontroll) : this;
+        QWidget* parent = grid->parentWidget() != nullptr ? grid->parentWidget() : this;
         QWidget* widget = nullptr;
         if (row.field != nullptr) {
             auto* field = new QLineEdit(parent);
@@ -298,7 +369,6 @@ MeterDialog::MeterDialog(const std::optional<MeterData>& given, QWidget* parent)
         widget->setToolTip(text(row.hint));
         auto* label = new QLabel(text(row.label), parent);
         label->setBuddy(widget);
-        QGridLayout* grid = row.part == Part::Check ? measurement : plate;
         const int at = grid->count() == 0 ? 0 : grid->rowCount() + 1;  // the row under each is a refusal's
         grid->addWidget(label, at, 0);
         grid->addWidget(widget, at, 1);
@@ -308,12 +378,16 @@ MeterDialog::MeterDialog(const std::optional<MeterData>& given, QWidget* parent)
                 if (field == refused_) clearMessage();
             });
     }
-    // The thermometers' uncertainty counts only where they measured.
-    const auto followTemperatures = [this] {
+    // A reference's uncertainty counts only where it measured: the flow
+    // reference's while the flow is not the meter's, the thermometers' while
+    // the temperatures are not.
+    const auto followSources = [this] {
+        UG->setEnabled(static_cast<FlowSource>(Vooluhulk->currentIndex()) == FlowSource::Reference);
         UDt->setEnabled(static_cast<TemperatureSource>(Temperatuurid->currentIndex()) == TemperatureSource::Reference);
     };
-    connect(Temperatuurid, &QComboBox::currentIndexChanged, this, followTemperatures);
-    followTemperatures();
+    connect(Vooluhulk, &QComboBox::currentIndexChanged, this, followSources);
+    connect(Temperatuurid, &QComboBox::currentIndexChanged, this, followSources);
+    followSources();
 
     // A refusal: the window's warning sign and the message, under its field.
     refusal_ = new QWidget(this);
@@ -346,7 +420,7 @@ MeterDialog::MeterDialog(const std::optional<MeterData>& given, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(plate);
-    layout->addWidget(Kontroll);
+    for (const Group& group : kGroups) layout->addWidget(this->*group.box);
     layout->addWidget(Buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -2,8 +2,10 @@
 // "Arvesti andmed": the small modal dialog in which the user gives the meter's
 // nameplate data for the verdict (accuracy class, qp, Δθmin, and optionally
 // its rated conditions qi, qs, Δθmax, θmin, θmax and the limit it is judged
-// against), how the check itself was measured (where the temperatures come
-// from, the references' expanded uncertainties), or forgets them all.
+// against), what it measures and the units it shows, how the check itself was
+// measured (where the flow and the temperatures come from, the references'
+// expanded uncertainties), a check over a period (the time the water flowed,
+// the readings' steps), or forgets them all.
 // The numbers are typed with the decimal comma as in the window (a "." typed
 // or pasted becomes a comma). An optional field left empty is not checked. OK
 // with a field that does not read, or figures that contradict each other,
@@ -56,11 +58,21 @@ public:
     QLineEdit* TMin = nullptr;   // θmin, °C
     QLineEdit* TMax = nullptr;   // θmax, °C, above θmin
     QComboBox* Piir = nullptr;   // "E" (a new meter), "2 E" (a meter in service)
+    // What it measures and the units it shows.
+    QComboBox* Liik = nullptr;   // "soojus", "jahutus"
+    QComboBox* QUnit = nullptr;  // its power: "kW", "MW", "GJ/h", "Gcal/h"
+    QComboBox* EUnit = nullptr;  // its energy: "kWh", "MWh", "GJ", "Gcal"
     // The check's own measurement.
     QGroupBox* Kontroll = nullptr;
+    QComboBox* Vooluhulk = nullptr;      // "etalon", "arvesti näit"
+    QLineEdit* UG = nullptr;             // U(G), %, k = 2, optional; only with the flow reference
     QComboBox* Temperatuurid = nullptr;  // "etalontermomeetrid", "arvesti näit"
-    QLineEdit* UG = nullptr;             // U(G), %, k = 2, optional
     QLineEdit* UDt = nullptr;            // U(Δθ), K, k = 2, optional; only with reference thermometers
+    // A check over a period, each optional.
+    QGroupBox* Periood = nullptr;
+    QLineEdit* Kestus = nullptr;  // t, h, the time the water flowed, above 0
+    QLineEdit* SammE = nullptr;   // the energy register's step, kWh, not below 0
+    QLineEdit* SammV = nullptr;   // the volume reading's step, m³, not below 0
 
     QLabel* Message = nullptr;  // what is wrong, under its field; hidden while nothing is
     QDialogButtonBox* Buttons = nullptr;
