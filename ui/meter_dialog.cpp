@@ -469,18 +469,21 @@ constexpr qsizetype kLongestFigure = 64;
 enum class Reading { Number, NotANumber, TooLong, TooLarge, TooSmall };
 
 // A field as a number. A figure written as a number that lies beyond the
-// extended range is too large; one with a digit other than 0 that reads as 0
-// or as a value below the smallest normal one (1E-4998) is too small.
+// extended range (from 1E4933 on) is too large; one with a digit other than 0
+// that reads as 0 (1E-4998) or as a value below the smallest normal one
+// (about 3,4E-4932), where the precision runs out, is too small.
 Reading readMeterDialogNumber(const QLineEdit* field, Extended& value) {
     const QString figure = field->text().trimmed();
     if (figure.size() > kLongestFigure) return Reading::TooLong;
     const QByteArray text = field->text().toUtf8();
     if (!TryStrToFloat(std::string_view(text.constData(), static_cast<size_t>(text.size())), value)) {
+        // The grammar TryStrToFloat reads; what it refuses in it lies beyond the range.
         static const QRegularExpression number(QStringLiteral("^ *[+-]?([0-9]+,?[0-9]*|,[0-9]*)([eE][+-]?[0-9]+)? *$"));
         return number.match(field->text()).hasMatch() ? Reading::TooLarge : Reading::NotANumber;
     }
-    const bool digitsNotZero = figure.section(QRegularExpression(QStringLiteral("[eE]")), 0, 0)
-                                   .contains(QRegularExpression(QStringLiteral("[1-9]")));
+    static const QRegularExpression exponent(QStringLiteral("[eE]"));
+    static const QRegularExpression notZero(QStringLiteral("[1-9]"));
+    const bool digitsNotZero = figure.section(exponent, 0, 0).contains(notZero);
     constexpr Extended smallest = std::numeric_limits<Extended>::min();
     if (digitsNotZero && value > -smallest && value < smallest) return Reading::TooSmall;
     return Reading::Number;
