@@ -5,24 +5,33 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFormLayout>
+#include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <type_traits>
+
 #include "calc/number_text.h"
+#include "ui/controls/warning_mark.h"
 #include "ui/read_only_text.h"
 
 namespace lumero {
 
 namespace {
 
-// The class a new meter starts with, and its Δθmin.
-constexpr AccuracyClass kFirstClass = AccuracyClass::Two;
-const char* const kFirstDtMin = "3";
+// What a new meter starts with: class 2, no qp, Δθmin 3 K, nothing else.
+constexpr MeterData kStart{AccuracyClass::Two, 0.0L, 3.0L};
 
 // The decimal comma as in the window's boxes: a "." typed or pasted enters a
 // comma. Refuses nothing; OK reads the field.
@@ -80,24 +89,230 @@ QAccessibleInterface* meterDialogInterfaceFor(const QString&, QObject* object) {
     return new MeterDialogComboAccessible(box);
 }
 
-QLineEdit* meterDialogField(QWidget* parent, const char* name, const QString& accessibleName, const QString& what) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setAccessibleName(accessibleName);
-    field->setToolTip(what);
-    field->setValidator(new DecimalCommaValidator(field));
-    return field;
+// What a figure may be besides a number: anything, above 0, or not below 0.
+enum class Sign { Any, Positive, NonNegative };
+
+// The range of a figure that no meter or reference lies outside: low … high,
+// high itself allowed or not; the refusal names the figure with %1.
+struct Bounds {
+    Extended low = -std::numeric_limits<Extended>::infinity();
+    Extended high = std::numeric_limits<Extended>::infinity();
+    bool highAllowed = true;
+    const char* refusal = nullptr;
+
+    bool contain(Extended value) const { return value >= low && (highAllowed ? value <= high : value < high); }
+};
+
+// The dialog's parts: the meter (its nameplate, what it measures and the units
+// it shows), the check's own measurement, and a check over a period.
+enum class Part { Plate, Check, Period };
+
+// The groups of the parts after the meter's: their member and title.
+struct Group {
+    QGroupBox* MeterDialog::*box;
+    const char* name;
+    const char* title;
+};
+const Group kGroups[] = {{&MeterDialog::Kontroll, "Kontroll", "Kontrolli mõõtmine"},
+                         {&MeterDialog::Periood, "Periood", "Perioodi kontroll"}};
+
+// One row of the dialog: a number field or a choice, with its label (its
+// underlined letter marked by "&"; without the mark it is the field's
+// accessible name, and up to its comma the figure's name in messages) and
+// hint. Each label's underlined letter is one without a descender, which the
+// underline would cross (an underlined "q" reads as "g"); none is taken twice,
+// nor by the buttons.
+struct Row {
+    const char* name;
+    const char* label;
+    const char* hint;
+    Part part = Part::Plate;
+    // A number field: the member it fills (the required ones must be above 0,
+    // the others are none while empty), its sign and an example.
+    QLineEdit* MeterDialog::*field = nullptr;
+    Extended MeterData::*required = nullptr;
+    std::optional<Extended> MeterData::*figure = nullptr;
+    Sign sign = Sign::Any;
+    const char* example = nullptr;
+    std::optional<Bounds> bounds = std::nullopt;
+    // A choice: its entries, the first the start, and the member it sets by
+    // the entry's index.
+    QComboBox* MeterDialog::*choice = nullptr;
+    std::array<const char*, 4> entries{};
+    int (*chosen)(const MeterData&) = nullptr;
+    void (*choose)(MeterData&, int) = nullptr;
+};
+
+// A choice's index as the enumerator of that order.
+template <auto member>
+int chosenIndex(const MeterData& data) {
+    return static_cast<int>(data.*member);
+}
+template <auto member>
+void chooseIndex(MeterData& data, int index) {
+    data.*member = static_cast<std::remove_reference_t<decltype(data.*member)>>(index);
 }
 
-QComboBox* meterDialogChoice(QWidget* parent, const char* name, const QStringList& entries,
-                             const QString& accessibleName, const QString& what) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setAccessibleName(accessibleName);
-    box->setToolTip(what);
-    box->addItems(entries);
-    return box;
-}
+const Row kRows[] = {
+    {.name = "Klass",
+     .label = "&Täpsusklass",
+     .hint = "Arvesti täpsusklass: 1, 2 või 3",
+     .choice = &MeterDialog::Klass,
+     .entries = {"1", "2", "3"},
+     .chosen = [](const MeterData& d) { return static_cast<int>(d.accuracyClass) - 1; },
+     .choose = [](MeterData& d, int i) { d.accuracyClass = static_cast<AccuracyClass>(i + 1); }},
+    {.name = "Qp",
+     .label = "qp, m³/&h",
+     .hint = "Arvesti püsivooluhulk qp, m³/h",
+     .field = &MeterDialog::Qp,
+     .required = &MeterData::qp,
+     .sign = Sign::Positive,
+     .example = "1,5"},
+    {.name = "DtMin",
+     .label = "Δθ&min, K",
+     .hint = "Arvesti väikseim temperatuurivahe Δθmin, K",
+     .field = &MeterDialog::DtMin,
+     .required = &MeterData::dtMin,
+     .sign = Sign::Positive,
+     .example = "3"},
+    {.name = "Qi",
+     .label = "q&i, m³/h",
+     .hint = "Arvesti väikseim vooluhulk qi, m³/h (tühi: ei kontrolli)",
+     .field = &MeterDialog::Qi,
+     .figure = &MeterData::qi,
+     .sign = Sign::Positive,
+     .example = "0,015"},
+    {.name = "Qs",
+     .label = "q&s, m³/h",
+     .hint = "Arvesti suurim vooluhulk qs, m³/h (tühi: ei kontrolli)",
+     .field = &MeterDialog::Qs,
+     .figure = &MeterData::qs,
+     .sign = Sign::Positive,
+     .example = "3"},
+    {.name = "DtMax",
+     .label = "Δθma&x, K",
+     .hint = "Arvesti suurim temperatuurivahe Δθmax, K (tühi: ei kontrolli)",
+     .field = &MeterDialog::DtMax,
+     .figure = &MeterData::dtMax,
+     .sign = Sign::Positive,
+     .example = "100",
+     .bounds = Bounds{.high = 200.0L, .refusal = "%1 ei saa olla üle 200 K"}},
+    {.name = "TMin",
+     .label = "θmi&n, °C",
+     .hint = "Arvesti madalaim temperatuur θmin, °C (tühi: ei kontrolli)",
+     .field = &MeterDialog::TMin,
+     .figure = &MeterData::tMin,
+     .example = "5",
+     .bounds = Bounds{.low = 0.0L, .high = 200.0L, .refusal = "%1 peab olema 0 … 200 °C"}},
+    {.name = "TMax",
+     .label = "θm&ax, °C",
+     .hint = "Arvesti kõrgeim temperatuur θmax, °C (tühi: ei kontrolli)",
+     .field = &MeterDialog::TMax,
+     .figure = &MeterData::tMax,
+     .example = "130",
+     .bounds = Bounds{.low = 0.0L, .high = 200.0L, .refusal = "%1 peab olema 0 … 200 °C"}},
+    {.name = "Piir",
+     .label = "&Piir",
+     .hint = "E: uue või taatletud arvesti suurim lubatud viga; 2 E: kasutusel arvesti piir, kus riigi reeglid "
+             "lubavad kahekordset viga",
+     .choice = &MeterDialog::Piir,
+     .entries = {"E", "2 E"},
+     .chosen = chosenIndex<&MeterData::limit>,
+     .choose = chooseIndex<&MeterData::limit>},
+    {.name = "Liik",
+     .label = "Mõõda&b",
+     .hint = "Mida arvesti mõõdab: soojus (soojus, mille vesi ära annab) või jahutus (soojus, mille vesi vastu "
+             "võtab, tagasivool soojem kui pealevool)",
+     .choice = &MeterDialog::Liik,
+     .entries = {"soojus", "jahutus"},
+     .chosen = chosenIndex<&MeterData::kind>,
+     .choose = chooseIndex<&MeterData::kind>},
+    {.name = "QUnit",
+     .label = "&Q ühik",
+     .hint = "Ühik, milles arvesti näitab võimsust: kW; 1 MW = 1000 kW; 1 GJ/h = 1000000/3600 kW; 1 Gcal/h = "
+             "1163 kW (rahvusvahelise tabeli kalor, 1 cal = 4,1868 J)",
+     .choice = &MeterDialog::QUnit,
+     .entries = {"kW", "MW", "GJ/h", "Gcal/h"},
+     .chosen = chosenIndex<&MeterData::powerUnit>,
+     .choose = chooseIndex<&MeterData::powerUnit>},
+    {.name = "EUnit",
+     .label = "E &ühik",
+     .hint = "Ühik, milles arvesti näitab energiat: kWh; 1 MWh = 1000 kWh; 1 GJ = 1000000/3600 kWh; 1 Gcal = "
+             "1163 kWh (rahvusvahelise tabeli kalor, 1 cal = 4,1868 J)",
+     .choice = &MeterDialog::EUnit,
+     .entries = {"kWh", "MWh", "GJ", "Gcal"},
+     .chosen = chosenIndex<&MeterData::energyUnit>,
+     .choose = chooseIndex<&MeterData::energyUnit>},
+    {.name = "Vooluhulk",
+     .label = "&Vooluhulk",
+     .hint = "Kust on kontrolli vooluhulk (perioodi kontrollis maht): etalonilt või arvesti enda näidult",
+     .part = Part::Check,
+     .choice = &MeterDialog::Vooluhulk,
+     .entries = {"etalon", "arvesti näit"},
+     .chosen = chosenIndex<&MeterData::flow>,
+     .choose = chooseIndex<&MeterData::flow>},
+    {.name = "UG",
+     .label = "U(&G), %",
+     .hint = "Vooluhulga etaloni laiendmääramatus U(G), %, k = 2 (tühi: ei arvesta)",
+     .part = Part::Check,
+     .field = &MeterDialog::UG,
+     .figure = &MeterData::uG,
+     .sign = Sign::NonNegative,
+     .example = "2",
+     .bounds = Bounds{.high = 100.0L, .highAllowed = false, .refusal = "%1 peab olema alla 100 %"}},
+    {.name = "Temperatuurid",
+     .label = "Temperatuuri&d",
+     .hint = "Kust on kontrolli temperatuurid: etalontermomeetritelt või arvesti enda näidult",
+     .part = Part::Check,
+     .choice = &MeterDialog::Temperatuurid,
+     .entries = {"etalontermomeetrid", "arvesti näit"},
+     .chosen = chosenIndex<&MeterData::temperatures>,
+     .choose = chooseIndex<&MeterData::temperatures>},
+    {.name = "UDt",
+     .label = "&U(Δθ), K",
+     .hint = "Etalontermomeetrite temperatuurivahe laiendmääramatus U(Δθ), K, k = 2 (tühi: ei arvesta; ainult "
+             "etalontermomeetritega)",
+     .part = Part::Check,
+     .field = &MeterDialog::UDt,
+     .figure = &MeterData::uDt,
+     .sign = Sign::NonNegative,
+     .example = "0,1",
+     .bounds = Bounds{.high = 10.0L, .highAllowed = false, .refusal = "%1 peab olema alla 10 K"}},
+    {.name = "Kestus",
+     .label = "&Kestus, h",
+     .hint = "Aeg t, h, mil vesi perioodi jooksul voolas (tühi: ei ole); kasutatakse perioodi kontrollis, mitte "
+             "võimsuse kontrollis",
+     .part = Part::Period,
+     .field = &MeterDialog::Kestus,
+     .figure = &MeterData::flowTime,
+     .sign = Sign::Positive,
+     .example = "24"},
+    {.name = "SammE",
+     .label = "Energia samm, k&Wh",
+     .hint = "Arvesti energianäidu samm, kWh (tühi: 0); kasutatakse perioodi kontrollis, mitte võimsuse "
+             "kontrollis",
+     .part = Part::Period,
+     .field = &MeterDialog::SammE,
+     .figure = &MeterData::stepE,
+     .sign = Sign::NonNegative,
+     .example = "1"},
+    {.name = "SammV",
+     .label = "&Ruumala samm, m³",
+     .hint = "Mahunäidu samm, m³ (tühi: 0); kasutatakse perioodi kontrollis, mitte võimsuse kontrollis",
+     .part = Part::Period,
+     .field = &MeterDialog::SammV,
+     .figure = &MeterData::stepV,
+     .sign = Sign::NonNegative,
+     .example = "0,01"},
+};
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// A label without its underline mark: the field's accessible name.
+QString withoutMnemonic(const char* label) { return text(label).remove(QLatin1Char('&')); }
+
+// The figure's name in messages: the label up to its comma ("qp" of "qp, m³/h").
+QString figureName(const Row& row) { return withoutMnemonic(row.label).section(QLatin1Char(','), 0, 0); }
 
 QString shown(Extended value) { return QString::fromStdString(FloatToStr(value)); }
 QString shown(const std::optional<Extended>& value) { return value ? shown(*value) : QString(); }
@@ -115,66 +330,84 @@ MeterDialog::MeterDialog(const std::optional<MeterData>& given, QWidget* parent)
     setWindowTitle(QStringLiteral("Arvesti andmed"));
     setModal(true);
 
-    // The nameplate.
-    Klass = meterDialogChoice(this, "Klass", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
-                              QStringLiteral("Täpsusklass"), QStringLiteral("Arvesti täpsusklass: 1, 2 või 3"));
-    Qp = meterDialogField(this, "Qp", QStringLiteral("qp, m³/h"), QStringLiteral("Arvesti püsivooluhulk qp, m³/h"));
-    DtMin = meterDialogField(this, "DtMin", QStringLiteral("Δθmin, K"),
-                             QStringLiteral("Arvesti väikseim temperatuurivahe Δθmin, K"));
-    Qi = meterDialogField(this, "Qi", QStringLiteral("qi, m³/h"),
-                          QStringLiteral("Arvesti väikseim vooluhulk qi, m³/h (tühi: ei kontrolli)"));
-    Qs = meterDialogField(this, "Qs", QStringLiteral("qs, m³/h"),
-                          QStringLiteral("Arvesti suurim vooluhulk qs, m³/h (tühi: ei kontrolli)"));
-    DtMax = meterDialogField(this, "DtMax", QStringLiteral("Δθmax, K"),
-                             QStringLiteral("Arvesti suurim temperatuurivahe Δθmax, K (tühi: ei kontrolli)"));
-    TMin = meterDialogField(this, "TMin", QStringLiteral("θmin, °C"),
-                            QStringLiteral("Arvesti madalaim temperatuur θmin, °C (tühi: ei kontrolli)"));
-    TMax = meterDialogField(this, "TMax", QStringLiteral("θmax, °C"),
-                            QStringLiteral("Arvesti kõrgeim temperatuur θmax, °C (tühi: ei kontrolli)"));
-    Piir = meterDialogChoice(this, "Piir", {QStringLiteral("E"), QStringLiteral("2 E")}, QStringLiteral("Piir"),
-                             QStringLiteral("E: uue või taatletud arvesti suurim lubatud viga; 2 E: kasutusel "
-                                            "arvesti piir, kus riigi reeglid lubavad kahekordset viga"));
+    // One grid of labels and fields for each part, a row left free under
+    // each field for a refusal.
+    auto* plate = new QGridLayout;
+    std::array<QGridLayout*, std::size(kGroups) + 1> grids{plate};
+    // The rows from the table, each shown with the data given (or the start).
+    const MeterData shownData = given.value_or(kStart);
+    for (const Row& row : kRows) {
+        QGridLayout*& grid = grids[static_cast<size_t>(row.part)];
+        if (grid == nullptr) {
+            const Group& group = kGroups[static_cast<size_t>(row.part) - 1];
+            auto* box = new QGroupBox(text(group.title), this);
+            box->setObjectName(QString::fromLatin1(group.name));
+            this->*group.box = box;
+            grid = new QGridLayout(box);
+        }
+        QWidget* parent = grid->parentWidget() != nullptr ? grid->parentWidget() : this;
+        QWidget* widget = nullptr;
+        if (row.field != nullptr) {
+            auto* field = new QLineEdit(parent);
+            field->setValidator(new DecimalCommaValidator(field));
+            if (row.required != nullptr)
+                field->setText(shownData.*row.required > 0 ? shown(shownData.*row.required) : QString());
+            else
+                field->setText(shown(shownData.*row.figure));
+            this->*row.field = field;
+            widget = field;
+        } else {
+            auto* box = new QComboBox(parent);
+            for (const char* entry : row.entries)
+                if (entry != nullptr) box->addItem(text(entry));
+            box->setCurrentIndex(row.chosen(shownData));
+            this->*row.choice = box;
+            widget = box;
+        }
+        widget->setObjectName(QString::fromLatin1(row.name));
+        widget->setAccessibleName(withoutMnemonic(row.label));
+        widget->setToolTip(text(row.hint));
+        auto* label = new QLabel(text(row.label), parent);
+        label->setBuddy(widget);
+        const int at = grid->count() == 0 ? 0 : grid->rowCount() + 1;  // the row under each is a refusal's
+        grid->addWidget(label, at, 0);
+        grid->addWidget(widget, at, 1);
+        grid->setColumnStretch(1, 1);
+        if (row.field != nullptr)
+            connect(this->*row.field, &QLineEdit::textEdited, this, [this, field = this->*row.field] {
+                if (field == refused_) clearMessage();
+            });
+    }
+    // A reference's uncertainty counts only where it measured: the flow
+    // reference's while the flow is not the meter's, the thermometers' while
+    // the temperatures are not.
+    const auto followSources = [this] {
+        UG->setEnabled(static_cast<FlowSource>(Vooluhulk->currentIndex()) == FlowSource::Reference);
+        UDt->setEnabled(static_cast<TemperatureSource>(Temperatuurid->currentIndex()) == TemperatureSource::Reference);
+    };
+    connect(Vooluhulk, &QComboBox::currentIndexChanged, this, followSources);
+    connect(Temperatuurid, &QComboBox::currentIndexChanged, this, followSources);
+    followSources();
 
-    // The check's own measurement.
-    Kontroll = new QGroupBox(QStringLiteral("Kontrolli mõõtmine"), this);
-    Kontroll->setObjectName(QStringLiteral("Kontroll"));
-    Temperatuurid = meterDialogChoice(
-        Kontroll, "Temperatuurid", {QStringLiteral("etalontermomeetrid"), QStringLiteral("arvesti näit")},
-        QStringLiteral("Temperatuurid"),
-        QStringLiteral("Kust on kontrolli temperatuurid: etalontermomeetritelt või arvesti enda näidult"));
-    UG = meterDialogField(Kontroll, "UG", QStringLiteral("U(G), %"),
-                          QStringLiteral("Vooluhulga etaloni laiendmääramatus U(G), %, k = 2 (tühi: ei arvesta)"));
-    UDt = meterDialogField(Kontroll, "UDt", QStringLiteral("U(Δθ), K"),
-                           QStringLiteral("Etalontermomeetrite temperatuurivahe laiendmääramatus U(Δθ), K, k = 2 "
-                                          "(tühi: ei arvesta; ainult etalontermomeetritega)"));
-    connect(Temperatuurid, &QComboBox::currentIndexChanged, UDt, [this](int source) {
-        UDt->setEnabled(static_cast<TemperatureSource>(source) == TemperatureSource::Reference);
-    });
-
-    const MeterData shownData = given.value_or(MeterData{kFirstClass});
-    Klass->setCurrentIndex(static_cast<int>(shownData.accuracyClass) - 1);
-    Qp->setText(given ? shown(given->qp) : QString());
-    DtMin->setText(given ? shown(given->dtMin) : QString::fromLatin1(kFirstDtMin));
-    Qi->setText(shown(shownData.qi));
-    Qs->setText(shown(shownData.qs));
-    DtMax->setText(shown(shownData.dtMax));
-    TMin->setText(shown(shownData.tMin));
-    TMax->setText(shown(shownData.tMax));
-    Piir->setCurrentIndex(static_cast<int>(shownData.limit));
-    Temperatuurid->setCurrentIndex(static_cast<int>(shownData.temperatures));
-    UG->setText(shown(shownData.uG));
-    UDt->setText(shown(shownData.uDt));
-    UDt->setEnabled(shownData.temperatures == TemperatureSource::Reference);
-
-    Message = new QLabel(this);
+    // A refusal: the window's warning sign and the message, under its field.
+    refusal_ = new QWidget(this);
+    refusal_->hide();
+    auto* refusalRow = new QHBoxLayout(refusal_);
+    refusalRow->setContentsMargins(0, 0, 0, 0);
+    mark_ = new controls::WarningMark(refusal_);
+    refusalRow->addWidget(mark_, 0, Qt::AlignTop);
+    Message = new QLabel(refusal_);
     Message->setObjectName(QStringLiteral("Message"));
     Message->setWordWrap(true);
-    Message->hide();
+    refusalRow->addWidget(Message, 1);
 
-    // OK and Cancel are Qt's own buttons, in the desktop's language and order.
+    // OK and Cancel are Qt's own buttons in the desktop's order, in the
+    // window's language, and each with its underlined letter as the fields.
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     Buttons->setObjectName(QStringLiteral("Buttons"));
-    Eemalda = Buttons->addButton(QStringLiteral("Eemalda"), QDialogButtonBox::DestructiveRole);
+    Buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
+    Buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Loobu"));
+    Eemalda = Buttons->addButton(QStringLiteral("&Eemalda"), QDialogButtonBox::DestructiveRole);
     Eemalda->setObjectName(QStringLiteral("Eemalda"));
     Eemalda->setToolTip(QStringLiteral("Unustan arvesti andmed"));
     Eemalda->setEnabled(given.has_value());
@@ -185,27 +418,9 @@ MeterDialog::MeterDialog(const std::optional<MeterData>& given, QWidget* parent)
     connect(Buttons, &QDialogButtonBox::rejected, this, &MeterDialog::reject);
     connect(Eemalda, &QPushButton::clicked, this, [this] { done(Removed); });
 
-    // Each label's underlined letter is one without a descender, which the
-    // underline would cross (an underlined "q" reads as "g"); none is taken
-    // twice, nor by OK or Cancel.
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Täpsusklass"), Klass);
-    form->addRow(QStringLiteral("qp, m³/&h"), Qp);
-    form->addRow(QStringLiteral("Δθ&min, K"), DtMin);
-    form->addRow(QStringLiteral("q&i, m³/h"), Qi);
-    form->addRow(QStringLiteral("q&s, m³/h"), Qs);
-    form->addRow(QStringLiteral("Δθma&x, K"), DtMax);
-    form->addRow(QStringLiteral("θmi&n, °C"), TMin);
-    form->addRow(QStringLiteral("θm&ax, °C"), TMax);
-    form->addRow(QStringLiteral("&Piir"), Piir);
-    auto* measurement = new QFormLayout(Kontroll);
-    measurement->addRow(QStringLiteral("T&emperatuurid"), Temperatuurid);
-    measurement->addRow(QStringLiteral("U(&G), %"), UG);
-    measurement->addRow(QStringLiteral("&U(Δθ), K"), UDt);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(Kontroll);
-    layout->addWidget(Message);
+    layout->addLayout(plate);
+    for (const Group& group : kGroups) layout->addWidget(this->*group.box);
     layout->addWidget(Buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -217,96 +432,165 @@ void MeterDialog::accept() {
     MeterData data;
     if (!readFields(data)) return;
     Read = data;
-    Message->hide();
+    clearMessage();
     QDialog::accept();
+}
+
+bool MeterDialog::event(QEvent* event) {
+    const bool done = QDialog::event(event);
+    // Once the labels have their font, and again where it changes.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        alignColumns();
+    return done;
+}
+
+void MeterDialog::alignColumns() {
+    const QList<QGridLayout*> grids = findChildren<QGridLayout*>();
+    int labelWidth = 0;
+    for (const QLabel* label : findChildren<QLabel*>())
+        if (label->buddy() != nullptr) labelWidth = std::max(labelWidth, label->sizeHint().width());
+    const QMargins frame = Kontroll->contentsMargins() + Kontroll->layout()->contentsMargins();
+    const int gap = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this);
+    for (QGridLayout* grid : grids) {
+        const bool inGroup = qobject_cast<QGroupBox*>(grid->parentWidget()) != nullptr;
+        grid->setColumnMinimumWidth(0, inGroup ? labelWidth : labelWidth + frame.left());
+        grid->setHorizontalSpacing(gap >= 0 ? gap : fontMetrics().averageCharWidth());
+        if (!inGroup) grid->setContentsMargins(0, 0, frame.right(), 0);
+    }
 }
 
 namespace {
 
-// A field as a number; false where it does not read as one.
-bool readMeterDialogNumber(const QLineEdit* field, Extended& value) {
+// The longest figure a field reads: far more digits than an extended value
+// holds.
+constexpr qsizetype kLongestFigure = 64;
+
+// What a field's figure is: a number, or why not.
+enum class Reading { Number, NotANumber, TooLong, TooLarge, TooSmall };
+
+// A field as a number. A figure written as a number that lies beyond the
+// extended range (from 1E4933 on) is too large; one with a digit other than 0
+// that reads as 0 (1E-4998) or as a value below the smallest normal one
+// (about 3,4E-4932), where the precision runs out, is too small.
+Reading readMeterDialogNumber(const QLineEdit* field, Extended& value) {
+    const QString figure = field->text().trimmed();
+    if (figure.size() > kLongestFigure) return Reading::TooLong;
     const QByteArray text = field->text().toUtf8();
-    return TryStrToFloat(std::string_view(text.constData(), static_cast<size_t>(text.size())), value);
+    if (!TryStrToFloat(std::string_view(text.constData(), static_cast<size_t>(text.size())), value)) {
+        // The grammar TryStrToFloat reads; what it refuses in it lies beyond the range.
+        static const QRegularExpression number(QStringLiteral("^ *[+-]?([0-9]+,?[0-9]*|,[0-9]*)([eE][+-]?[0-9]+)? *$"));
+        return number.match(field->text()).hasMatch() ? Reading::TooLarge : Reading::NotANumber;
+    }
+    static const QRegularExpression exponent(QStringLiteral("[eE]"));
+    static const QRegularExpression notZero(QStringLiteral("[1-9]"));
+    const bool digitsNotZero = figure.section(exponent, 0, 0).contains(notZero);
+    constexpr Extended smallest = std::numeric_limits<Extended>::min();
+    if (digitsNotZero && value > -smallest && value < smallest) return Reading::TooSmall;
+    return Reading::Number;
 }
 
 bool emptyField(const QLineEdit* field) { return field->text().trimmed().isEmpty(); }
 
 }  // namespace
 
-// The fields from the top: the first that is wrong is named. A figure that
+// The rows from the top: the first that is wrong is named. A figure that
 // must lie above or below another is checked against that one only where both
-// are given; the message stands by the later field.
+// are given; the message stands by the later field. A field that is not
+// enabled does not count.
 bool MeterDialog::readFields(MeterData& data) {
-    // A number above 0 in a field that must be filled.
-    const auto above0 = [this](QLineEdit* field, const char* wrong, Extended& value) {
-        if (readMeterDialogNumber(field, value) && value > 0) return true;
-        showMessage(field, QString::fromUtf8(wrong));
-        return false;
-    };
-    // An optional number; an empty field is none. `positive` refuses 0 and
-    // less, `nonNegative` less than 0.
-    enum class Sign { Any, Positive, NonNegative };
-    const auto optional = [this](QLineEdit* field, Sign sign, const char* notANumber, const char* wrongSign,
-                                 std::optional<Extended>& value) {
-        value.reset();
-        if (emptyField(field)) return true;
-        Extended read = 0;
-        if (!readMeterDialogNumber(field, read)) {
-            showMessage(field, QString::fromUtf8(notANumber));
-            return false;
+    for (const Row& row : kRows) {
+        if (row.choice != nullptr) {
+            row.choose(data, (this->*row.choice)->currentIndex());
+            continue;
         }
-        if ((sign == Sign::Positive && !(read > 0)) || (sign == Sign::NonNegative && read < 0)) {
-            showMessage(field, QString::fromUtf8(wrongSign));
-            return false;
+        QLineEdit* field = this->*row.field;
+        const QString name = figureName(row);
+        // A figure that reads as a number but cannot be held is named so.
+        const auto unheld = [&](Reading reading) {
+            if (reading == Reading::TooLong) showMessage(field, QStringLiteral("%1 on liiga pikk").arg(name));
+            if (reading == Reading::TooLarge) showMessage(field, QStringLiteral("%1 on liiga suur").arg(name));
+            if (reading == Reading::TooSmall) showMessage(field, QStringLiteral("%1 on liiga väike").arg(name));
+            return reading != Reading::Number && reading != Reading::NotANumber;
+        };
+        if (row.required != nullptr) {
+            Extended& value = data.*row.required;
+            const Reading reading = readMeterDialogNumber(field, value);
+            if (unheld(reading)) return false;
+            if (reading != Reading::Number || !(value > 0)) {
+                showMessage(field, QStringLiteral("%1 peab olema arv üle 0, näiteks %2").arg(name, text(row.example)));
+                return false;
+            }
+        } else {
+            std::optional<Extended>& value = data.*row.figure;
+            value.reset();
+            if (!field->isEnabled() || emptyField(field)) continue;
+            Extended read = 0;
+            const Reading reading = readMeterDialogNumber(field, read);
+            if (unheld(reading)) return false;
+            if (reading != Reading::Number) {
+                showMessage(field, QStringLiteral("%1 peab olema arv, näiteks %2").arg(name, text(row.example)));
+                return false;
+            }
+            if (row.sign == Sign::Positive && !(read > 0)) {
+                showMessage(field, QStringLiteral("%1 peab olema üle 0").arg(name));
+                return false;
+            }
+            if (row.sign == Sign::NonNegative && read < 0) {
+                showMessage(field, QStringLiteral("%1 ei saa olla negatiivne").arg(name));
+                return false;
+            }
+            if (row.bounds && !row.bounds->contain(read)) {
+                showMessage(field, text(row.bounds->refusal).arg(name));
+                return false;
+            }
+            value = read;
         }
-        value = read;
-        return true;
-    };
-    const auto refuse = [this](QLineEdit* field, const QString& message) {
-        showMessage(field, message);
-        return false;
-    };
-
-    data.accuracyClass = static_cast<AccuracyClass>(Klass->currentIndex() + 1);
-    if (!above0(Qp, "qp peab olema arv üle 0, näiteks 1,5", data.qp)) return false;
-    if (!above0(DtMin, "Δθmin peab olema arv üle 0, näiteks 3", data.dtMin)) return false;
-
-    if (!optional(Qi, Sign::Positive, "qi peab olema arv, näiteks 0,015", "qi peab olema üle 0", data.qi)) return false;
-    if (data.qi && !(*data.qi < data.qp))
-        return refuse(Qi, QStringLiteral("qi peab olema alla qp (%1 m³/h)").arg(shown(data.qp)));
-    if (!optional(Qs, Sign::Positive, "qs peab olema arv, näiteks 3", "qs peab olema üle 0", data.qs)) return false;
-    if (data.qs && *data.qs < data.qp)
-        return refuse(Qs, QStringLiteral("qs ei saa olla alla qp (%1 m³/h)").arg(shown(data.qp)));
-    if (!optional(DtMax, Sign::Positive, "Δθmax peab olema arv, näiteks 100", "Δθmax peab olema üle 0", data.dtMax))
-        return false;
-    if (data.dtMax && !(*data.dtMax > data.dtMin))
-        return refuse(DtMax, QStringLiteral("Δθmax peab olema üle Δθmin (%1 K)").arg(shown(data.dtMin)));
-    if (!optional(TMin, Sign::Any, "θmin peab olema arv, näiteks 5", "", data.tMin)) return false;
-    if (!optional(TMax, Sign::Any, "θmax peab olema arv, näiteks 130", "", data.tMax)) return false;
-    if (data.tMin && data.tMax && !(*data.tMax > *data.tMin))
-        return refuse(TMax, QStringLiteral("θmax peab olema üle θmin (%1 °C)").arg(shown(*data.tMin)));
-    data.limit = static_cast<Limit>(Piir->currentIndex());
-
-    data.temperatures = static_cast<TemperatureSource>(Temperatuurid->currentIndex());
-    if (!optional(UG, Sign::NonNegative, "U(G) peab olema arv, näiteks 2", "U(G) ei saa olla negatiivne", data.uG))
-        return false;
-    // The thermometers' uncertainty counts only where they measured.
-    if (data.temperatures == TemperatureSource::Reference &&
-        !optional(UDt, Sign::NonNegative, "U(Δθ) peab olema arv, näiteks 0,1", "U(Δθ) ei saa olla negatiivne",
-                  data.uDt))
-        return false;
+        if (!fitsTheFiguresAbove(field, data)) return false;
+    }
     return true;
 }
 
-// The message stands below the fields; the field gets the focus with its text
-// selected, and carries the message as its description, which a screen reader
-// reads with the field.
+bool MeterDialog::fitsTheFiguresAbove(QLineEdit* field, const MeterData& data) {
+    QString wrong;
+    if (field == Qi && data.qi && !(*data.qi < data.qp))
+        wrong = QStringLiteral("qi peab olema alla qp (%1 m³/h)").arg(shown(data.qp));
+    else if (field == Qs && data.qs && *data.qs < data.qp)
+        wrong = QStringLiteral("qs ei saa olla alla qp (%1 m³/h)").arg(shown(data.qp));
+    else if (field == DtMax && data.dtMax && !(*data.dtMax > data.dtMin))
+        wrong = QStringLiteral("Δθmax peab olema üle Δθmin (%1 K)").arg(shown(data.dtMin));
+    else if (field == TMax && data.tMin && data.tMax && !(*data.tMax > *data.tMin))
+        wrong = QStringLiteral("θmax peab olema üle θmin (%1 °C)").arg(shown(*data.tMin));
+    if (wrong.isEmpty()) return true;
+    showMessage(field, wrong);
+    return false;
+}
+
+// The message stands under the field with the warning sign; the field gets the
+// focus with its text selected, and carries the message as its description,
+// which a screen reader reads with the field.
 void MeterDialog::showMessage(QLineEdit* field, const QString& message) {
     Message->setText(message);
-    Message->show();
+    mark_->SetHint(message);
+    for (QGridLayout* grid : findChildren<QGridLayout*>()) {
+        grid->removeWidget(refusal_);
+        if (const int at = grid->indexOf(field); at >= 0) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(at, &row, &column, &rows, &columns);
+            grid->addWidget(refusal_, row + 1, column);
+        }
+    }
+    refusal_->show();
+    refused_ = field;
     field->setAccessibleDescription(message);
     field->setFocus();
     field->selectAll();
+}
+
+// Editing the field refused takes its message away.
+void MeterDialog::clearMessage() {
+    refusal_->hide();
+    if (refused_ != nullptr) refused_->setAccessibleDescription(QString());
+    refused_ = nullptr;
 }
 
 }  // namespace lumero

@@ -2,13 +2,16 @@
 // "Arvesti andmed": the small modal dialog in which the user gives the meter's
 // nameplate data for the verdict (accuracy class, qp, Δθmin, and optionally
 // its rated conditions qi, qs, Δθmax, θmin, θmax and the limit it is judged
-// against), how the check itself was measured (where the temperatures come
-// from, the references' expanded uncertainties), or forgets them all.
+// against), what it measures and the units it shows, how the check itself was
+// measured (where the flow and the temperatures come from, the references'
+// expanded uncertainties), a check over a period (the time the water flowed,
+// the readings' steps), or forgets them all.
 // The numbers are typed with the decimal comma as in the window (a "." typed
 // or pasted becomes a comma). An optional field left empty is not checked. OK
 // with a field that does not read, or figures that contradict each other,
-// keeps the dialog open and says what is wrong in it; Esc cancels, Enter
-// accepts.
+// keeps the dialog open and says what is wrong under that field, with the
+// window's warning sign, until the field is edited; Esc cancels, Enter
+// accepts. Every field stands in one column, the groups' fields included.
 
 #include <QDialog>
 
@@ -24,6 +27,10 @@ class QLineEdit;
 class QPushButton;
 
 namespace lumero {
+
+namespace controls {
+class WarningMark;
+}
 
 class MeterDialog : public QDialog {
     Q_OBJECT
@@ -51,23 +58,48 @@ public:
     QLineEdit* TMin = nullptr;   // θmin, °C
     QLineEdit* TMax = nullptr;   // θmax, °C, above θmin
     QComboBox* Piir = nullptr;   // "E" (a new meter), "2 E" (a meter in service)
+    // What it measures and the units it shows.
+    QComboBox* Liik = nullptr;   // "soojus", "jahutus"
+    QComboBox* QUnit = nullptr;  // its power: "kW", "MW", "GJ/h", "Gcal/h"
+    QComboBox* EUnit = nullptr;  // its energy: "kWh", "MWh", "GJ", "Gcal"
     // The check's own measurement.
     QGroupBox* Kontroll = nullptr;
+    QComboBox* Vooluhulk = nullptr;      // "etalon", "arvesti näit"
+    QLineEdit* UG = nullptr;             // U(G), %, k = 2, optional; only with the flow reference
     QComboBox* Temperatuurid = nullptr;  // "etalontermomeetrid", "arvesti näit"
-    QLineEdit* UG = nullptr;             // U(G), %, k = 2, optional
     QLineEdit* UDt = nullptr;            // U(Δθ), K, k = 2, optional; only with reference thermometers
+    // A check over a period, each optional.
+    QGroupBox* Periood = nullptr;
+    QLineEdit* Kestus = nullptr;  // t, h, the time the water flowed, above 0
+    QLineEdit* SammE = nullptr;   // the energy register's step, kWh, not below 0
+    QLineEdit* SammV = nullptr;   // the volume reading's step, m³, not below 0
 
-    QLabel* Message = nullptr;  // what is wrong, hidden while nothing is
+    QLabel* Message = nullptr;  // what is wrong, under its field; hidden while nothing is
     QDialogButtonBox* Buttons = nullptr;
     QPushButton* Eemalda = nullptr;
 
     void accept() override;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     // Reads the dialog into data; says what is wrong and returns false where
     // something is.
     bool readFields(MeterData& data);
+    // The rules between figures, checked as soon as the later of them is read:
+    // false, with the message, where `field` contradicts one above it.
+    bool fitsTheFiguresAbove(QLineEdit* field, const MeterData& data);
     void showMessage(QLineEdit* field, const QString& message);
+    void clearMessage();
+    // The groups' fields under the others': the label column of the dialog's
+    // own rows wider by the groups' frame on the left, its fields narrower by
+    // the frame on the right.
+    void alignColumns();
+
+    QWidget* refusal_ = nullptr;  // the warning sign and Message, under the field refused
+    controls::WarningMark* mark_ = nullptr;
+    QLineEdit* refused_ = nullptr;
 
     MeterData Read;
 };

@@ -25,6 +25,7 @@
 
 #include "calc/permitted_error.h"
 #include "tests/common/report_recorder.h"
+#include "ui/controls/warning_mark.h"
 #include "ui/form1.h"
 #include "ui/meter_dialog.h"
 
@@ -128,10 +129,23 @@ TEST_F(DialogTest, AnInvalidEntryKeepsTheDialogOpenWithAMessage) {
         const char* message;
         bool inQp;
     } table[] = {
-        {"", "3", qpWrong, true},        {"abc", "3", qpWrong, true},      {"0", "3", qpWrong, true},
-        {"-1,5", "3", qpWrong, true},    {"1,5,0", "3", qpWrong, true},    {"1,5", "", dtMinWrong, false},
-        {"1,5", "0", dtMinWrong, false}, {"1,5", "-3", dtMinWrong, false}, {"1e99999", "3", qpWrong, true},
+        {"", "3", qpWrong, true},
+        {"abc", "3", qpWrong, true},
+        {"0", "3", qpWrong, true},
+        {"-1,5", "3", qpWrong, true},
+        {"1,5,0", "3", qpWrong, true},
+        {"1,5", "", dtMinWrong, false},
+        {"1,5", "0", dtMinWrong, false},
+        {"1,5", "-3", dtMinWrong, false},
+        {"0,000", "3", qpWrong, true},
         {"", "0", qpWrong, true},  // the first wrong field is named
+        // Figures that read as numbers but cannot be held are named so.
+        {"1e99999", "3", "qp on liiga suur", true},
+        {"1E100000000000000000000", "3", "qp on liiga suur", true},
+        {"1E-4998", "3", "qp on liiga väike", true},  // reads as 0
+        {"1E-4940", "3", "qp on liiga väike", true},  // below the smallest normal value
+        {"1,5", "0,1e-5000", "Δθmin on liiga väike", false},
+        {"1,50000000000000000000000000000000000000000000000000000000000000000", "3", "qp on liiga pikk", true},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(testing::Message() << "qp '" << row.qp << "', dtMin '" << row.dtMin << "'");
@@ -214,9 +228,16 @@ TEST_F(DialogTest, FieldsAreLabelledAndNamed) {
         {dialog.TMin, "θmi&n, °C", "θmin, °C"},
         {dialog.TMax, "θm&ax, °C", "θmax, °C"},
         {dialog.Piir, "&Piir", "Piir"},
-        {dialog.Temperatuurid, "T&emperatuurid", "Temperatuurid"},
+        {dialog.Liik, "Mõõda&b", "Mõõdab"},
+        {dialog.QUnit, "&Q ühik", "Q ühik"},
+        {dialog.EUnit, "E &ühik", "E ühik"},
+        {dialog.Vooluhulk, "&Vooluhulk", "Vooluhulk"},
         {dialog.UG, "U(&G), %", "U(G), %"},
+        {dialog.Temperatuurid, "Temperatuuri&d", "Temperatuurid"},
         {dialog.UDt, "&U(Δθ), K", "U(Δθ), K"},
+        {dialog.Kestus, "&Kestus, h", "Kestus, h"},
+        {dialog.SammE, "Energia samm, k&Wh", "Energia samm, kWh"},
+        {dialog.SammV, "&Ruumala samm, m³", "Ruumala samm, m³"},
     };
     QString mnemonics;
     for (const auto& row : table) {
@@ -232,41 +253,175 @@ TEST_F(DialogTest, FieldsAreLabelledAndNamed) {
         EXPECT_FALSE(mnemonics.contains(mnemonic.toLower())) << row.label;
         mnemonics += mnemonic.toLower();
     }
+    // The buttons in the window's language, each with a letter of its own.
+    ASSERT_NE(dialog.Buttons->button(QDialogButtonBox::Ok), nullptr);
+    ASSERT_NE(dialog.Buttons->button(QDialogButtonBox::Cancel), nullptr);
+    EXPECT_EQ(dialog.Buttons->button(QDialogButtonBox::Ok)->text(), "&OK");
+    EXPECT_EQ(dialog.Buttons->button(QDialogButtonBox::Cancel)->text(), "&Loobu");
+    EXPECT_EQ(dialog.Eemalda->text(), "&Eemalda");
     for (const QAbstractButton* button : dialog.Buttons->buttons()) {
-        if (const qsizetype amp = button->text().indexOf(QLatin1Char('&')); amp >= 0) {
-            EXPECT_FALSE(mnemonics.contains(button->text().at(amp + 1).toLower())) << button->text().toStdString();
-        }
+        const qsizetype amp = button->text().indexOf(QLatin1Char('&'));
+        ASSERT_GE(amp, 0) << button->text().toStdString();
+        const QChar mnemonic = button->text().at(amp + 1).toLower();
+        EXPECT_FALSE(mnemonics.contains(mnemonic)) << button->text().toStdString();
+        mnemonics += mnemonic;
     }
-    EXPECT_EQ(dialog.Eemalda->text(), "Eemalda");
-    EXPECT_NE(dialog.Buttons->button(QDialogButtonBox::Ok), nullptr);
-    EXPECT_NE(dialog.Buttons->button(QDialogButtonBox::Cancel), nullptr);
-    // The mnemonic reaches its field.
+    // The mnemonic reaches its field; the button's presses it.
     dialog.Klass->setFocus();
     QTest::keyClick(&dialog, Qt::Key_M, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), dialog.DtMin);
+    QTest::keyClick(&dialog, Qt::Key_L, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return finished.has_value(); }));  // pressed as by a click, shown
+    EXPECT_EQ(finished, QDialog::Rejected);
 }
 
-// The optional fields open empty, the limit at E and the temperatures from
-// reference thermometers; U(Δθ) is open only while they are.
-TEST_F(DialogTest, OptionalFieldsOpenEmptyAndUDtFollowsTheTemperatures) {
+// Every field stands in one column: the group's fields at the same left and
+// right edge as those above them, each label to the left of its field.
+TEST_F(DialogTest, AllFieldsStandInOneColumn) {
     MeterDialog dialog(std::nullopt);
     open(dialog);
-    for (const QLineEdit* field : {dialog.Qi, dialog.Qs, dialog.DtMax, dialog.TMin, dialog.TMax, dialog.UG, dialog.UDt})
+    const QList<QWidget*> fields = {dialog.Klass, dialog.Qp,     dialog.DtMin,     dialog.Qi,   dialog.Qs,
+                                    dialog.DtMax, dialog.TMin,   dialog.TMax,      dialog.Piir, dialog.Liik,
+                                    dialog.QUnit, dialog.EUnit,  dialog.Vooluhulk, dialog.UG,   dialog.Temperatuurid,
+                                    dialog.UDt,   dialog.Kestus, dialog.SammE,     dialog.SammV};
+    const QRect first(fields.front()->mapTo(&dialog, QPoint(0, 0)), fields.front()->size());
+    int bottom = -1;
+    for (QWidget* field : fields) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        const QRect place(field->mapTo(&dialog, QPoint(0, 0)), field->size());
+        EXPECT_EQ(place.left(), first.left());
+        EXPECT_EQ(place.right(), first.right());
+        EXPECT_GT(place.top(), bottom) << "below the field before it";
+        bottom = place.bottom();
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->buddy() != field) continue;
+            EXPECT_LT(label->mapTo(&dialog, QPoint(label->width(), 0)).x(), place.left());
+        }
+    }
+    EXPECT_TRUE(dialog.Kontroll->geometry().contains(dialog.UG->mapTo(&dialog, QPoint(0, 0))));
+    EXPECT_TRUE(dialog.Periood->geometry().contains(dialog.SammV->mapTo(&dialog, QPoint(0, 0))));
+}
+
+// A refusal's message stands under the field it names, with the warning sign,
+// and goes as soon as that field is edited (not another one); the field's
+// description goes with it.
+TEST_F(DialogTest, TheMessageStandsUnderItsFieldUntilItIsEdited) {
+    const std::pair<Field, const char*> cases[] = {
+        {&MeterDialog::Qp, "x"}, {&MeterDialog::TMax, "x"}, {&MeterDialog::UG, "-1"}};
+    for (const auto& [wrong, keys] : cases) {
+        finished.reset();
+        MeterDialog dialog(std::nullopt);
+        open(dialog);
+        QLineEdit* field = dialog.*wrong;
+        SCOPED_TRACE(field->objectName().toStdString());
+        if (field != dialog.Qp) retype(dialog.Qp, "1,5");
+        retype(field, keys);
+        QTest::keyClick(field, Qt::Key_Return);
+        ASSERT_TRUE(dialog.Message->isVisible());
+        const QRect at(field->mapTo(&dialog, QPoint(0, 0)), field->size());
+        const QRect message(dialog.Message->mapTo(&dialog, QPoint(0, 0)), dialog.Message->size());
+        EXPECT_GE(message.top(), at.bottom()) << "under the field";
+        EXPECT_LT(message.top(), at.bottom() + at.height()) << "right under it";
+        EXPECT_GE(message.left(), at.left());
+        EXPECT_LE(message.right(), at.right() + 1);
+        const auto* sign = dialog.findChild<lumero::controls::WarningMark*>();
+        ASSERT_NE(sign, nullptr);
+        EXPECT_TRUE(sign->isVisible());
+        EXPECT_EQ(sign->mapTo(&dialog, QPoint(0, 0)).y(), message.top()) << "beside the message";
+
+        QLineEdit* other = field == dialog.DtMin ? dialog.Qi : dialog.DtMin;
+        QTest::keyClicks(other, "3");
+        EXPECT_TRUE(dialog.Message->isVisible()) << "another field edited";
+        QTest::keyClick(field, Qt::Key_Backspace);
+        EXPECT_FALSE(dialog.Message->isVisible());
+        EXPECT_FALSE(sign->isVisible());
+        EXPECT_EQ(field->accessibleDescription(), "");
+        EXPECT_FALSE(finished.has_value());
+    }
+}
+
+// The optional fields open empty and each choice at its first entry; U(G) is
+// open only while the flow is the reference's, U(Δθ) only while the
+// temperatures are the reference thermometers'.
+TEST_F(DialogTest, OptionalFieldsOpenEmptyAndUncertaintiesFollowTheirSources) {
+    MeterDialog dialog(std::nullopt);
+    open(dialog);
+    for (const QLineEdit* field : {dialog.Qi, dialog.Qs, dialog.DtMax, dialog.TMin, dialog.TMax, dialog.UG, dialog.UDt,
+                                   dialog.Kestus, dialog.SammE, dialog.SammV})
         EXPECT_EQ(field->text(), "") << field->objectName().toStdString();
-    ASSERT_EQ(dialog.Piir->count(), 2);
-    EXPECT_EQ(dialog.Piir->itemText(0), "E");
-    EXPECT_EQ(dialog.Piir->itemText(1), "2 E");
-    EXPECT_EQ(dialog.Piir->currentIndex(), 0);
-    ASSERT_EQ(dialog.Temperatuurid->count(), 2);
-    EXPECT_EQ(dialog.Temperatuurid->itemText(0), "etalontermomeetrid");
-    EXPECT_EQ(dialog.Temperatuurid->itemText(1), "arvesti näit");
-    EXPECT_EQ(dialog.Temperatuurid->currentIndex(), 0);
+    const std::pair<const QComboBox*, QStringList> choices[] = {
+        {dialog.Piir, {"E", "2 E"}},
+        {dialog.Liik, {"soojus", "jahutus"}},
+        {dialog.QUnit, {"kW", "MW", "GJ/h", "Gcal/h"}},
+        {dialog.EUnit, {"kWh", "MWh", "GJ", "Gcal"}},
+        {dialog.Vooluhulk, {"etalon", "arvesti näit"}},
+        {dialog.Temperatuurid, {"etalontermomeetrid", "arvesti näit"}},
+    };
+    for (const auto& [box, entries] : choices) {
+        QStringList shown;
+        for (int i = 0; i < box->count(); ++i) shown << box->itemText(i);
+        EXPECT_EQ(shown, entries) << box->objectName().toStdString();
+        EXPECT_EQ(box->currentIndex(), 0) << box->objectName().toStdString();
+    }
     EXPECT_TRUE(dialog.Kontroll->isAncestorOf(dialog.UG));
-    EXPECT_TRUE(dialog.UDt->isEnabled());
-    dialog.Temperatuurid->setCurrentIndex(1);
-    EXPECT_FALSE(dialog.UDt->isEnabled());
-    dialog.Temperatuurid->setCurrentIndex(0);
-    EXPECT_TRUE(dialog.UDt->isEnabled());
+    EXPECT_TRUE(dialog.Kontroll->isAncestorOf(dialog.Vooluhulk));
+    EXPECT_TRUE(dialog.Periood->isAncestorOf(dialog.Kestus));
+    EXPECT_EQ(dialog.Periood->title(), "Perioodi kontroll");
+    const struct {
+        QComboBox* source;
+        QLineEdit* uncertainty;
+        QLineEdit* other;
+    } sources[] = {{dialog.Vooluhulk, dialog.UG, dialog.UDt}, {dialog.Temperatuurid, dialog.UDt, dialog.UG}};
+    for (const auto& [source, uncertainty, other] : sources) {
+        EXPECT_TRUE(uncertainty->isEnabled());
+        source->setCurrentIndex(1);
+        EXPECT_FALSE(uncertainty->isEnabled());
+        EXPECT_TRUE(other->isEnabled());
+        source->setCurrentIndex(0);
+        EXPECT_TRUE(uncertainty->isEnabled());
+    }
+}
+
+// The meter's kind and units, the flow's source and the period's figures are
+// taken at OK; an empty period figure is none, and so is U(G) while the flow is
+// the meter's own (whatever the field holds).
+TEST_F(DialogTest, KindUnitsSourcesAndPeriodAreTaken) {
+    const struct {
+        const char *kestus, *sammE, *sammV, *uG;
+        int liik, qUnit, eUnit, vooluhulk;
+        MeterData read;
+    } table[] = {
+        {"2,5", "1", "0.01", "", 1, 1, 1, 0, plate([](MeterData& m) {
+             m.flowTime = 2.5L, m.stepE = 1, m.stepV = 0.01L, m.kind = lumero::MeterKind::Cooling;
+             m.powerUnit = lumero::PowerUnit::MW, m.energyUnit = lumero::EnergyUnit::MWh;
+         })},
+        {"", "", "", "5", 0, 3, 3, 1, plate([](MeterData& m) {
+             m.flow = lumero::FlowSource::MeterReading, m.powerUnit = lumero::PowerUnit::Gcalh;
+             m.energyUnit = lumero::EnergyUnit::Gcal;
+         })},
+        {"0,001", "0", "0", "5", 0, 2, 2, 0, plate([](MeterData& m) {
+             m.flowTime = 0.001L, m.stepE = 0, m.stepV = 0, m.uG = 5, m.powerUnit = lumero::PowerUnit::GJh;
+             m.energyUnit = lumero::EnergyUnit::GJ;
+         })},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.kestus);
+        finished.reset();
+        MeterDialog dialog(std::nullopt);
+        open(dialog);
+        retype(dialog.Qp, "1,5");
+        retype(dialog.Kestus, row.kestus);
+        retype(dialog.SammE, row.sammE);
+        retype(dialog.SammV, row.sammV);
+        retype(dialog.UG, row.uG);
+        dialog.Liik->setCurrentIndex(row.liik);
+        dialog.QUnit->setCurrentIndex(row.qUnit);
+        dialog.EUnit->setCurrentIndex(row.eUnit);
+        dialog.Vooluhulk->setCurrentIndex(row.vooluhulk);
+        QTest::keyClick(dialog.SammV, Qt::Key_Return);
+        ASSERT_EQ(finished, QDialog::Accepted) << dialog.Message->text().toStdString();
+        EXPECT_EQ(dialog.meterData(), row.read);
+    }
 }
 
 // The optional data typed as in the window and taken at OK; an empty field is
@@ -282,8 +437,8 @@ TEST_F(DialogTest, OptionalEntriesAreTakenAndEmptyOnesAreNone) {
         {"0,015", "3", "100", "5", "130", 0, 0, "2", "0,1", plate([](MeterData& m) {
              m.qi = 0.015L, m.qs = 3, m.dtMax = 100, m.tMin = 5, m.tMax = 130, m.uG = 2, m.uDt = 0.1L;
          })},
-        {"1.49", "1,5", "3.01", "-10", "-9,5", 1, 1, "0", "abc", plate([](MeterData& m) {
-             m.qi = 1.49L, m.qs = 1.5L, m.dtMax = 3.01L, m.tMin = -10, m.tMax = -9.5L, m.limit = Limit::TwiceE;
+        {"1.49", "1,5", "3.01", "0", "0,5", 1, 1, "0", "abc", plate([](MeterData& m) {
+             m.qi = 1.49L, m.qs = 1.5L, m.dtMax = 3.01L, m.tMin = 0, m.tMax = 0.5L, m.limit = Limit::TwiceE;
              m.temperatures = TemperatureSource::MeterDisplay, m.uG = 0;
          })},
         {"", "", "", "", "", 1, 0, "", "0", plate([](MeterData& m) { m.limit = Limit::TwiceE, m.uDt = 0; })},
@@ -342,6 +497,17 @@ TEST_F(DialogTest, OptionalEntriesThatDoNotFitAreRefused) {
         {{{&MeterDialog::UDt, "-0,1"}}, &MeterDialog::UDt, "U(Δθ) ei saa olla negatiivne"},
         {{{&MeterDialog::UDt, "0,1 K"}}, &MeterDialog::UDt, "U(Δθ) peab olema arv, näiteks 0,1"},
         {{{&MeterDialog::UG, "x"}, {&MeterDialog::Qi, "2"}}, &MeterDialog::Qi, "qi peab olema alla qp (1,5 m³/h)"},
+        {{{&MeterDialog::Kestus, "0"}}, &MeterDialog::Kestus, "Kestus peab olema üle 0"},
+        {{{&MeterDialog::Kestus, "-1"}}, &MeterDialog::Kestus, "Kestus peab olema üle 0"},
+        {{{&MeterDialog::Kestus, "1 h"}}, &MeterDialog::Kestus, "Kestus peab olema arv, näiteks 24"},
+        {{{&MeterDialog::SammE, "-1"}}, &MeterDialog::SammE, "Energia samm ei saa olla negatiivne"},
+        {{{&MeterDialog::SammE, "1 kWh"}}, &MeterDialog::SammE, "Energia samm peab olema arv, näiteks 1"},
+        {{{&MeterDialog::SammV, "-0,01"}}, &MeterDialog::SammV, "Ruumala samm ei saa olla negatiivne"},
+        {{{&MeterDialog::SammV, "0,01 m3"}}, &MeterDialog::SammV, "Ruumala samm peab olema arv, näiteks 0,01"},
+        {{{&MeterDialog::Qs, "1e5000"}}, &MeterDialog::Qs, "qs on liiga suur"},
+        {{{&MeterDialog::TMin, "-1e5000"}}, &MeterDialog::TMin, "θmin on liiga suur"},
+        {{{&MeterDialog::UG, "1E-4998"}}, &MeterDialog::UG, "U(G) on liiga väike"},
+        {{{&MeterDialog::UDt, "-0,00001e-4930"}}, &MeterDialog::UDt, "U(Δθ) on liiga väike"},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.message);
@@ -359,12 +525,55 @@ TEST_F(DialogTest, OptionalEntriesThatDoNotFitAreRefused) {
     }
 }
 
+// What no meter or reference has is refused with its range; a figure on a
+// bound that the range holds is taken.
+TEST_F(DialogTest, FiguresBeyondAnyMeterAreRefused) {
+    const char* const tMin = "θmin peab olema 0 … 200 °C";
+    const char* const tMax = "θmax peab olema 0 … 200 °C";
+    const char* const dtMax = "Δθmax ei saa olla üle 200 K";
+    const char* const uG = "U(G) peab olema alla 100 %";
+    const char* const uDt = "U(Δθ) peab olema alla 10 K";
+    const struct {
+        Field field;
+        const char* typed;
+        const char* message;  // none: taken
+    } table[] = {
+        {&MeterDialog::TMin, "-0,001", tMin},   {&MeterDialog::TMin, "0", nullptr},
+        {&MeterDialog::TMin, "200", nullptr},   {&MeterDialog::TMin, "200,001", tMin},
+        {&MeterDialog::TMax, "-5", tMax},       {&MeterDialog::TMax, "200", nullptr},
+        {&MeterDialog::TMax, "500", tMax},      {&MeterDialog::DtMax, "200", nullptr},
+        {&MeterDialog::DtMax, "200,01", dtMax}, {&MeterDialog::UG, "99,99", nullptr},
+        {&MeterDialog::UG, "100", uG},          {&MeterDialog::UG, "1000", uG},
+        {&MeterDialog::UG, "1e999", uG},        {&MeterDialog::UDt, "9,99", nullptr},
+        {&MeterDialog::UDt, "10", uDt},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.typed);
+        finished.reset();
+        MeterDialog dialog(std::nullopt);
+        open(dialog);
+        retype(dialog.Qp, "1,5");
+        retype(dialog.*row.field, row.typed);
+        QTest::keyClick(dialog.*row.field, Qt::Key_Return);
+        if (row.message == nullptr) {
+            EXPECT_EQ(finished, QDialog::Accepted) << dialog.Message->text().toStdString();
+            continue;
+        }
+        EXPECT_FALSE(finished.has_value());
+        EXPECT_EQ(dialog.Message->text(), QString::fromUtf8(row.message));
+        EXPECT_EQ((dialog.*row.field)->accessibleDescription(), QString::fromUtf8(row.message));
+    }
+}
+
 // Data given before open as they were read, and OK without a change gives
 // them back unchanged.
 TEST_F(DialogTest, GivenDataAreShownAgainAndReadBackAsTheyWere) {
     const struct {
         MeterData given;
         const char *qi, *qs, *dtMax, *tMin, *tMax, *piir, *temperatures, *uG, *uDt;
+        // What it measures, its units, the flow's source and the period.
+        const char *liik = "soojus", *qUnit = "kW", *eUnit = "kWh", *vooluhulk = "etalon";
+        const char *kestus = "", *sammE = "", *sammV = "";
     } table[] = {
         {plate([](MeterData& m) {
              m.accuracyClass = AccuracyClass::One, m.qi = 0.015L, m.qs = 3, m.dtMax = 100, m.tMin = 5, m.tMax = 130;
@@ -372,9 +581,16 @@ TEST_F(DialogTest, GivenDataAreShownAgainAndReadBackAsTheyWere) {
          }),
          "0,015", "3", "100", "5", "130", "E", "etalontermomeetrid", "2", "0,1"},
         {plate([](MeterData& m) {
-             m.tMin = -2.5L, m.limit = Limit::TwiceE, m.temperatures = TemperatureSource::MeterDisplay, m.uG = 5;
+             m.tMin = 2.5L, m.limit = Limit::TwiceE, m.temperatures = TemperatureSource::MeterDisplay, m.uG = 5;
          }),
-         "", "", "", "-2,5", "", "2 E", "arvesti näit", "5", ""},
+         "", "", "", "2,5", "", "2 E", "arvesti näit", "5", ""},
+        {plate([](MeterData& m) {
+             m.kind = lumero::MeterKind::Cooling, m.powerUnit = lumero::PowerUnit::Gcalh;
+             m.energyUnit = lumero::EnergyUnit::GJ, m.flow = lumero::FlowSource::MeterReading;
+             m.flowTime = 0.75L, m.stepE = 0, m.stepV = 0.001L, m.uDt = 0.2L;
+         }),
+         "", "", "", "", "", "E", "etalontermomeetrid", "", "0,2", "jahutus", "Gcal/h", "GJ", "arvesti näit", "0,75",
+         "0", "0,001"},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.piir);
@@ -382,13 +598,19 @@ TEST_F(DialogTest, GivenDataAreShownAgainAndReadBackAsTheyWere) {
         MeterDialog dialog(row.given);
         open(dialog);
         const std::pair<const QLineEdit*, const char*> shown[] = {
-            {dialog.Qi, row.qi},     {dialog.Qs, row.qs}, {dialog.DtMax, row.dtMax}, {dialog.TMin, row.tMin},
-            {dialog.TMax, row.tMax}, {dialog.UG, row.uG}, {dialog.UDt, row.uDt}};
+            {dialog.Qi, row.qi},       {dialog.Qs, row.qs},      {dialog.DtMax, row.dtMax}, {dialog.TMin, row.tMin},
+            {dialog.TMax, row.tMax},   {dialog.UG, row.uG},      {dialog.UDt, row.uDt},     {dialog.Kestus, row.kestus},
+            {dialog.SammE, row.sammE}, {dialog.SammV, row.sammV}};
         for (const auto& [field, text] : shown)
             EXPECT_EQ(field->text(), QString::fromUtf8(text)) << field->objectName().toStdString();
-        EXPECT_EQ(dialog.Piir->currentText(), QString::fromUtf8(row.piir));
-        EXPECT_EQ(dialog.Temperatuurid->currentText(), QString::fromUtf8(row.temperatures));
+        const std::pair<const QComboBox*, const char*> chosen[] = {
+            {dialog.Piir, row.piir},   {dialog.Temperatuurid, row.temperatures},
+            {dialog.Liik, row.liik},   {dialog.QUnit, row.qUnit},
+            {dialog.EUnit, row.eUnit}, {dialog.Vooluhulk, row.vooluhulk}};
+        for (const auto& [box, text] : chosen)
+            EXPECT_EQ(box->currentText(), QString::fromUtf8(text)) << box->objectName().toStdString();
         EXPECT_EQ(dialog.UDt->isEnabled(), row.given.temperatures == TemperatureSource::Reference);
+        EXPECT_EQ(dialog.UG->isEnabled(), row.given.flow == lumero::FlowSource::Reference);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_EQ(finished, QDialog::Accepted) << dialog.Message->text().toStdString();
         EXPECT_EQ(dialog.meterData(), row.given);
@@ -404,7 +626,8 @@ TEST_F(DialogTest, TheWindowShowsTheDataAgainUntilEemaldaForgetsThem) {
     // Opens the dialog from the window and runs `inDialog` once it is up.
     const auto fromTheWindow = [&form](const std::function<void(MeterDialog&)>& inDialog) {
         bool seen = false;
-        QTimer::singleShot(0, [&] {
+        QObject frame;  // the call goes with this frame where the dialog never opens
+        QTimer::singleShot(0, &frame, [&] {
             auto* dialog = qobject_cast<MeterDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr) return;
             seen = true;
@@ -420,6 +643,10 @@ TEST_F(DialogTest, TheWindowShowsTheDataAgainUntilEemaldaForgetsThem) {
         d.Piir->setCurrentIndex(1);
         d.Temperatuurid->setCurrentIndex(1);
         retype(d.UG, "2");
+        d.EUnit->setCurrentIndex(1);
+        retype(d.Kestus, "2");
+        retype(d.SammE, "1");
+        retype(d.SammV, "0,01");
         QTest::keyClick(d.UG, Qt::Key_Return);
     });
     ASSERT_TRUE(form.meterData().has_value());
@@ -430,15 +657,20 @@ TEST_F(DialogTest, TheWindowShowsTheDataAgainUntilEemaldaForgetsThem) {
         EXPECT_EQ(d.Piir->currentText(), "2 E");
         EXPECT_EQ(d.Temperatuurid->currentText(), "arvesti näit");
         EXPECT_EQ(d.UG->text(), "2");
+        EXPECT_EQ(d.EUnit->currentText(), "MWh");
+        EXPECT_EQ(d.Kestus->text(), "2");
+        EXPECT_EQ(d.SammE->text(), "1");
+        EXPECT_EQ(d.SammV->text(), "0,01");
         QTest::mouseClick(d.Eemalda, Qt::LeftButton);
     });
     EXPECT_FALSE(form.meterData().has_value());
     fromTheWindow([](MeterDialog& d) {
         EXPECT_EQ(d.Qp->text(), "");
-        for (const QLineEdit* field : {d.Qi, d.Qs, d.DtMax, d.TMin, d.TMax, d.UG, d.UDt})
+        for (const QLineEdit* field : {d.Qi, d.Qs, d.DtMax, d.TMin, d.TMax, d.UG, d.UDt, d.Kestus, d.SammE, d.SammV})
             EXPECT_EQ(field->text(), "") << field->objectName().toStdString();
-        EXPECT_EQ(d.Piir->currentText(), "E");
-        EXPECT_EQ(d.Temperatuurid->currentText(), "etalontermomeetrid");
+        for (const QComboBox* box : {d.Klass, d.Piir, d.Liik, d.QUnit, d.EUnit, d.Vooluhulk, d.Temperatuurid}) {
+            EXPECT_EQ(box->currentIndex(), box == d.Klass ? 1 : 0) << box->objectName().toStdString();
+        }
         EXPECT_FALSE(d.Eemalda->isEnabled());
         d.reject();
     });
@@ -452,7 +684,7 @@ TEST_F(DialogTest, APastedPointBecomesTheDecimalComma) {
     open(dialog);
     QApplication::clipboard()->setText(QStringLiteral("2.5"));
     for (QLineEdit* field : {dialog.Qp, dialog.DtMin, dialog.Qi, dialog.Qs, dialog.DtMax, dialog.TMin, dialog.TMax,
-                             dialog.UG, dialog.UDt}) {
+                             dialog.UG, dialog.UDt, dialog.Kestus, dialog.SammE, dialog.SammV}) {
         retype(field, "");
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(field->text(), "2,5") << field->objectName().toStdString();
@@ -482,6 +714,10 @@ TEST_F(DialogTest, ChoicesAreHeardByTheirNamesWithTheEntryAsValue) {
         {dialog.Klass, "Täpsusklass", 2, "3"},
         {dialog.Piir, "Piir", 1, "2 E"},
         {dialog.Temperatuurid, "Temperatuurid", 1, "arvesti näit"},
+        {dialog.Vooluhulk, "Vooluhulk", 1, "arvesti näit"},
+        {dialog.QUnit, "Q ühik", 3, "Gcal/h"},
+        {dialog.EUnit, "E ühik", 2, "GJ"},
+        {dialog.Liik, "Mõõdab", 1, "jahutus"},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.name);
