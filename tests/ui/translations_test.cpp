@@ -31,7 +31,8 @@ QStringList boxMenu() {
     return entries;
 }
 
-// The meter data dialog's OK and Cancel, without their mnemonics.
+// The meter data dialog's OK and Cancel, without their mnemonics: in the
+// window's language whatever the locale.
 QStringList dialogButtons() {
     lumero::MeterDialog dialog(std::nullopt);
     QStringList texts;
@@ -42,7 +43,7 @@ QStringList dialogButtons() {
 
 }  // namespace
 
-TEST(QtTranslation, BoxMenuAndOkFollowTheLocaleWhereATranslationExists) {
+TEST(QtTranslation, BoxMenuFollowsTheLocaleWhereATranslationExistsAndTheDialogStaysEstonian) {
     const QStringList english{
         "&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All", "Kopeeri tulemused", "Arvesti andmed…"};
     struct Case {
@@ -61,10 +62,10 @@ TEST(QtTranslation, BoxMenuAndOkFollowTheLocaleWhereATranslationExists) {
          true,
          {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen",
           "Kopeeri tulemused", "Arvesti andmed…"},
-         {"OK", "Abbrechen"}},
-        {"en_US", false, english, {"OK", "Cancel"}},
-        {"C", false, english, {"OK", "Cancel"}},
-        {"sw_KE", false, english, {"OK", "Cancel"}},  // neither Qt nor the program has Swahili
+         {"OK", "Loobu"}},
+        {"en_US", false, english, {"OK", "Loobu"}},
+        {"C", false, english, {"OK", "Loobu"}},
+        {"sw_KE", false, english, {"OK", "Loobu"}},  // neither Qt nor the program has Swahili
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
