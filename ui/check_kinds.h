@@ -206,18 +206,56 @@ inline constexpr FaceItem kPowerFace[] = {
     {FaceItem::VerdictMark},
 };
 
-// A kind of check: its inputs, its results and its face.
+// A kind of check: its name, its inputs, its results and its face, and the
+// inputs that are its own (each kind keeps their texts while another is shown;
+// the others the kinds share).
 struct CheckKind {
+    const char* name;
     const std::array<InputField, kInputCount>& inputs;
     const std::array<ResultText, kResultCount>& results;
     std::span<const FaceItem> face;
+    std::span<const Input> own;
 
     const InputField& input(Input id) const { return inputs[static_cast<std::size_t>(id)]; }
     const ResultText& result(Result id) const { return results[static_cast<std::size_t>(id)]; }
 };
 
+// The inputs the kinds do not share: the flow (or volume) and the meter's power
+// (or energy).
+inline constexpr Input kMeterInputs[] = {Input::Gsis, Input::Qsis};
+
 // The power check: the meter's power against the power the flow carries.
-inline constexpr CheckKind kPowerCheck{kPowerInputs, kPowerResults, kPowerFace};
+inline constexpr CheckKind kPowerCheck{"Võimsuse kontroll", kPowerInputs, kPowerResults, kPowerFace, kMeterInputs};
+
+// The check over a period: the meter's energy register against the energy the
+// volume carried. Its boxes and texts are the power check's; the flow box reads
+// the volume that flowed and the power box the meter's energy over the period,
+// and Qe's text is the energy the volume carried (the same figures, V in G's
+// place). Ts and Tr are the period's volume-weighted mean temperatures.
+inline constexpr std::array<InputField, kInputCount> kPeriodInputs = [] {
+    std::array<InputField, kInputCount> rows = kPowerInputs;
+    InputField& volume = rows[static_cast<std::size_t>(Input::Gsis)];
+    volume.quantity = "V";
+    volume.unitText = "m³";
+    volume.upper = 1000000.0L;
+    volume.upperText = "1000000";
+    volume.accessibleName = "V, m³";
+    InputField& energy = rows[static_cast<std::size_t>(Input::Qsis)];
+    energy.quantity = "E";
+    energy.unitText = "kWh";
+    energy.lower = -1000000000.0L;
+    energy.lowerText = "-1000000000";
+    energy.upper = 1000000000.0L;
+    energy.upperText = "1000000000";
+    energy.accessibleName = "E, kWh";
+    return rows;
+}();
+inline constexpr std::array<ResultText, kResultCount> kPeriodResults = [] {
+    std::array<ResultText, kResultCount> rows = kPowerResults;
+    rows[static_cast<std::size_t>(Result::QeTXT)].words = {"Ee = ", 3, " kWh"};
+    return rows;
+}();
+inline constexpr CheckKind kPeriodCheck{"Perioodi kontroll", kPeriodInputs, kPeriodResults, kPowerFace, kMeterInputs};
 
 namespace detail {
 template <class Table>
@@ -230,5 +268,6 @@ consteval bool inEnumOrder(const Table& table) {
 
 static_assert(detail::inEnumOrder(kPowerInputs), "row i of kPowerInputs must be Input i");
 static_assert(detail::inEnumOrder(kPowerResults), "row i of kPowerResults must be Result i");
+static_assert(detail::inEnumOrder(kPeriodInputs) && detail::inEnumOrder(kPeriodResults));
 
 }  // namespace lumero

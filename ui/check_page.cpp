@@ -45,10 +45,11 @@ static_assert(steamMarksInOrder(), "mark i of kSteamMarks must rest on the state
 
 }  // namespace
 
-CheckPage::CheckPage(QWidget& face, const CheckKind& kind) : face_(face), kind_(kind) {
-    for (const InputField& f : kind_.inputs)
+CheckPage::CheckPage(QWidget& face, const CheckKind& kind) : face_(face), kind_(&kind) {
+    for (const InputField& f : kind_->inputs)
         inputs_[static_cast<std::size_t>(f.id)] = std::make_unique<InputRow>(f, static_cast<InputPort&>(*this));
-    for (const ResultText& r : kind_.results) results_[static_cast<std::size_t>(r.id)] = std::make_unique<ResultRow>(r);
+    for (const ResultText& r : kind_->results)
+        results_[static_cast<std::size_t>(r.id)] = std::make_unique<ResultRow>(r);
 }
 
 CheckPage::~CheckPage() = default;
@@ -118,6 +119,33 @@ void CheckPage::wire() {
 }
 
 // ---------------------------------------------------------------------------
+// The kind of check
+
+void CheckPage::setKind(const CheckKind& kind) {
+    if (&kind == kind_) return;
+    const auto keptOf = [this](const CheckKind* k) -> KeptTexts& {
+        for (KeptTexts& kept : kept_)
+            if (kept.kind == k) return kept;
+        return kept_.emplace_back(KeptTexts{k, {}});
+    };
+    KeptTexts& leaving = keptOf(kind_);
+    leaving.texts.clear();
+    for (const Input id : kind_->own) leaving.texts.emplace_back(id, input(id).box()->text());
+
+    kind_ = &kind;
+    for (const InputField& f : kind.inputs) input(f.id).setField(f);
+    for (const ResultText& r : kind.results) result(r.id).setField(r);
+    const KeptTexts& coming = keptOf(&kind);
+    for (const Input id : kind.own) {
+        QString text = QString::fromUtf8(kind.input(id).text);
+        for (const auto& [kept, keptText] : coming.texts)
+            if (kept == id) text = keptText;
+        input(id).restoreText(text);
+    }
+    Arvutus();
+}
+
+// ---------------------------------------------------------------------------
 // The calculation and what it reads and writes
 
 void CheckPage::Arvutus() {
@@ -131,7 +159,7 @@ CaptionWords CheckPage::captionWords(Result text) const { return result(text).fi
 
 void CheckPage::setResultText(Result text, std::string_view caption) { result(text).setCaption(caption); }
 
-Extended CheckPage::calculated(Input box) const { return calc_.*kind_.input(box).value; }
+Extended CheckPage::calculated(Input box) const { return calc_.*kind_->input(box).value; }
 
 void CheckPage::rest() {
     for (auto& row : inputs_) row->rest();
@@ -142,7 +170,7 @@ void CheckPage::rest() {
 QString CheckPage::steamWarning(Side side, const Phase& phase) const {
     if (!phase.steam) return {};
     const bool supply = side == Side::Supply;
-    return ResultRow::steamWarning(kind_.input(supply ? Input::T1sis : Input::T2sis).quantity, phase,
+    return ResultRow::steamWarning(kind_->input(supply ? Input::T1sis : Input::T2sis).quantity, phase,
                                    input(supply ? Input::P1sis : Input::P2sis).box()->text());
 }
 

@@ -15,6 +15,8 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "calc/heat_balance.h"
 #include "calc/permitted_error.h"
@@ -45,7 +47,12 @@ public:
     void make(const FaceItem& item);
     void wire();
 
-    const CheckKind& kind() const { return kind_; }
+    const CheckKind& kind() const { return *kind_; }
+    // Switches the page to another kind of check: the rows take its words,
+    // ranges and steps, the boxes of the inputs that are the kinds' own show
+    // what they showed when that kind was last on (at first its start texts),
+    // and the check is calculated. The kind left keeps its own texts.
+    void setKind(const CheckKind& kind);
     InputRow& input(Input id) { return *inputs_[static_cast<std::size_t>(id)]; }
     const InputRow& input(Input id) const { return *inputs_[static_cast<std::size_t>(id)]; }
     ResultRow& result(Result id) { return *results_[static_cast<std::size_t>(id)]; }
@@ -107,7 +114,13 @@ private:
     void showVerdict();
 
     QWidget& face_;
-    const CheckKind& kind_;
+    const CheckKind* kind_;
+    // The texts of the kinds' own inputs, kept for each kind while another is on.
+    struct KeptTexts {
+        const CheckKind* kind;
+        std::vector<std::pair<Input, QString>> texts;
+    };
+    std::vector<KeptTexts> kept_;
     std::array<std::unique_ptr<InputRow>, kInputCount> inputs_;
     std::array<std::unique_ptr<ResultRow>, kResultCount> results_;
     controls::Timer* holdCounter_ = nullptr;

@@ -139,6 +139,11 @@ public:
     // Takes the data (none forgets them) and shows the verdict on the check shown.
     void setMeterData(const std::optional<MeterData>& data);
 
+    // "Perioodi kontroll", checked while the window runs the check over a
+    // period (else the power check), on Ctrl+Shift+P and in the same menus.
+    void PeriodCheckClick(QObject* Sender);
+    QAction* PeriodCheck = nullptr;
+
     // The check the window runs.
     CheckPage& page() { return *page_; }
     const CheckPage& page() const { return *page_; }

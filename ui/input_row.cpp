@@ -1,5 +1,7 @@
 #include "ui/input_row.h"
 
+#include <utility>
+
 #include "calc/number_text.h"
 #include "calc/step.h"
 #include "ui/controls/edit_box.h"
@@ -30,12 +32,12 @@ InputRow::~InputRow() {
 // Making the row
 
 controls::EditBox* InputRow::makeBox(QWidget* form) {
-    box_ = layout::make<controls::EditBox>(form, f_.boxName);
-    box_->setGeometry(f_.place);
+    box_ = layout::make<controls::EditBox>(form, f_->boxName);
+    box_->setGeometry(f_->place);
     box_->setFont(layout::font(layout::Face::SansSerif, 11, false));
-    box_->SetColor(layout::layoutColour(f_.colour));
+    box_->SetColor(layout::layoutColour(f_->colour));
     box_->SetFontColor(layout::layoutColour(layout::kYellowish));
-    box_->setText(QString::fromUtf8(f_.text));
+    box_->setText(QString::fromUtf8(f_->text));
     markReadingLine(box_);
     return box_;
 }
@@ -45,19 +47,20 @@ QString InputRow::captionText(const InputField& field) {
 }
 
 controls::StaticText* InputRow::makeCaption(QWidget* form) {
-    caption_ = layout::makeText(form, f_.captionName, f_.captionPlace, captionText(f_), f_.colour, layout::kYellow, 13);
+    caption_ =
+        layout::makeText(form, f_->captionName, f_->captionPlace, captionText(*f_), f_->colour, layout::kYellow, 13);
     return caption_;
 }
 
 controls::StaticText* InputRow::makeUnit(QWidget* form) {
-    unit_ = layout::makeText(form, f_.unitName, f_.unitPlace, QString::fromUtf8(f_.unitText), f_.colour,
+    unit_ = layout::makeText(form, f_->unitName, f_->unitPlace, QString::fromUtf8(f_->unitText), f_->colour,
                              layout::kYellowish, 13);
     return unit_;
 }
 
 controls::UpDown* InputRow::makeSpinner(QWidget* form) {
-    spinner_ = layout::make<controls::UpDown>(form, f_.spinnerName);
-    spinner_->setGeometry(f_.spinnerAt.x(), f_.spinnerAt.y(), 16, 17);
+    spinner_ = layout::make<controls::UpDown>(form, f_->spinnerName);
+    spinner_->setGeometry(f_->spinnerAt.x(), f_->spinnerAt.y(), 16, 17);
     setAccessibleRole(spinner_, AccessibleRole::Spinner, this);
     return spinner_;
 }
@@ -73,11 +76,24 @@ void InputRow::wire() {
 }
 
 void InputRow::label() {
-    box_->setAccessibleName(QString::fromUtf8(f_.accessibleName));
+    box_->setAccessibleName(QString::fromUtf8(f_->accessibleName));
     caption_->setBuddy(box_);
 }
 
-QString InputRow::spokenName() const { return QString::fromUtf8(f_.quantity) + QStringLiteral(" üles/alla"); }
+void InputRow::setField(const InputField& field) {
+    f_ = &field;
+    caption_->SetCaption(captionText(field));
+    unit_->SetCaption(QString::fromUtf8(field.unitText));
+    box_->setAccessibleName(QString::fromUtf8(field.accessibleName));
+}
+
+void InputRow::restoreText(const QString& text) {
+    const auto handler = std::exchange(box_->OnChange, nullptr);
+    box_->setText(text);
+    box_->OnChange = handler;
+}
+
+QString InputRow::spokenName() const { return QString::fromUtf8(f_->quantity) + QStringLiteral(" üles/alla"); }
 
 QString InputRow::copyLine() const { return caption_->text() + u' ' + box_->text() + u' ' + unit_->text(); }
 
@@ -86,8 +102,8 @@ QString InputRow::copyLine() const { return caption_->text() + u' ' + box_->text
 
 void InputRow::change() {
     if (box_->text().isEmpty()) return;
-    if (readBox(box_) < f_.lower) box_->setText(QString::fromUtf8(f_.lowerText));
-    if (readBox(box_) > f_.upper) box_->setText(QString::fromUtf8(f_.upperText));
+    if (readBox(box_) < f_->lower) box_->setText(QString::fromUtf8(f_->lowerText));
+    if (readBox(box_) > f_->upper) box_->setText(QString::fromUtf8(f_->upperText));
     port_.calculate();
 }
 
@@ -104,21 +120,21 @@ void InputRow::hover() {
 
 void InputRow::rest() {
     spinner_->hide();
-    box_->SetColor(layout::layoutColour(f_.colour));
+    box_->SetColor(layout::layoutColour(f_->colour));
 }
 
 // One step request: steps the value last read from the box by `step` in the
 // given direction (none for 0), rewrites the box in its pattern with the value
 // the nested recalculation read back, and recalculates.
 void InputRow::stepRequest(int direction, Extended step) {
-    if (direction != 0) box_->setText(numberText(FloatToStr(stepped(port_.calculated(f_.id), direction, step))));
-    box_->setText(numberText(FormatFloat(f_.pattern, port_.calculated(f_.id))));
+    if (direction != 0) box_->setText(numberText(FloatToStr(stepped(port_.calculated(f_->id), direction, step))));
+    box_->setText(numberText(FormatFloat(f_->pattern, port_.calculated(f_->id))));
     port_.calculate();
 }
 
 void InputRow::spinnerChanging() {
     // The hold counter is read once: the step holds for the whole request.
-    const Extended step = stepSize(f_.stepping, port_.holdCounter().Tag);
+    const Extended step = stepSize(f_->stepping, port_.holdCounter().Tag);
     const int position = spinner_->Position();
     stepRequest(position < 0 ? -1 : position > 0 ? +1 : 0, step);
 }
@@ -141,7 +157,7 @@ void InputRow::spinnerReleased() {
 // here too the step is not made. The hold counter and the spinner are left as
 // they are.
 void InputRow::keyStep(int direction) {
-    const Extended step = f_.stepping.base;
+    const Extended step = f_->stepping.base;
     bool rewritten = false;
     controls::guarded([&] {
         stepRequest(0, step);

@@ -40,7 +40,7 @@ protected:
 
 class InputRow : private SpokenWords {
 public:
-    InputRow(const InputField& field, InputPort& port) : f_(field), port_(port) {}
+    InputRow(const InputField& field, InputPort& port) : f_(&field), port_(port) {}
     ~InputRow();
     InputRow(const InputRow&) = delete;
     InputRow& operator=(const InputRow&) = delete;
@@ -61,7 +61,13 @@ public:
     // The box's accessible name, and the caption as the box's label.
     void label();
 
-    const InputField& field() const { return f_; }
+    const InputField& field() const { return *f_; }
+    // Another kind's row for the same box: its caption, unit, range, steps and
+    // accessible name from then on. The box's text is left as it is.
+    void setField(const InputField& field);
+    // Puts a kind's kept text back into the box, without the change handler:
+    // the check recalculates once all its boxes are back.
+    void restoreText(const QString& text);
     controls::EditBox* box() const { return box_; }
     controls::UpDown* spinner() const { return spinner_; }
     controls::StaticText* caption() const { return caption_; }
@@ -99,7 +105,7 @@ private:
     // The spinner's name for a screen reader: "Ts üles/alla" (up/down).
     QString spokenName() const override;
 
-    const InputField& f_;
+    const InputField* f_;
     InputPort& port_;
     controls::EditBox* box_ = nullptr;
     controls::StaticText* caption_ = nullptr;

@@ -20,8 +20,8 @@ ResultRow::~ResultRow() {
 }
 
 controls::StaticText* ResultRow::make(QWidget* form) {
-    text_ = layout::makeText(form, f_.name, f_.place, QString::fromUtf8(f_.placeholder), f_.colour, layout::kYellowish,
-                             f_.pixels);
+    text_ = layout::makeText(form, f_->name, f_->place, QString::fromUtf8(f_->placeholder), f_->colour,
+                             layout::kYellowish, f_->pixels);
     setAccessibleRole(text_, AccessibleRole::Result, this);
     return text_;
 }
@@ -82,8 +82,8 @@ QStringList ResultRow::steamLines() const {
 }
 
 QString ResultRow::spokenName() const {
-    if (f_.spokenName == nullptr) return text_->text();
-    return QString::fromUtf8(f_.spokenName) + QStringLiteral(" = ") + text_->text();
+    if (f_->spokenName == nullptr) return text_->text();
+    return QString::fromUtf8(f_->spokenName) + QStringLiteral(" = ") + text_->text();
 }
 
 QString ResultRow::spokenDescription() const {

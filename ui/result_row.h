@@ -12,8 +12,8 @@
 
 #include "calc/heat_balance.h"
 #include "ui/accessibility.h"
-#include "ui/controls/verdict_mark.h"
 #include "ui/check_kinds.h"
+#include "ui/controls/verdict_mark.h"
 
 class QWidget;
 
@@ -26,7 +26,7 @@ class WarningMark;
 
 class ResultRow : private SpokenWords {
 public:
-    explicit ResultRow(const ResultText& field) : f_(field) {}
+    explicit ResultRow(const ResultText& field) : f_(&field) {}
     ~ResultRow();
     ResultRow(const ResultRow&) = delete;
     ResultRow& operator=(const ResultRow&) = delete;
@@ -38,7 +38,10 @@ public:
     // rests on, and the verdict mark where one stands beside it (else null).
     void attachMarks(controls::WarningMark* steam, controls::VerdictMark* verdict);
 
-    const ResultText& field() const { return f_; }
+    const ResultText& field() const { return *f_; }
+    // Another kind's row for the same text: its caption's words from the next
+    // calculation on.
+    void setField(const ResultText& field) { f_ = &field; }
     controls::StaticText* text() const { return text_; }
 
     // The calculation's caption (UTF-8).
@@ -75,7 +78,7 @@ private:
     // then the steam warning.
     QString spokenDescription() const override;
 
-    const ResultText& f_;
+    const ResultText* f_;
     controls::StaticText* text_ = nullptr;
     controls::WarningMark* steam_ = nullptr;
     controls::VerdictMark* verdict_ = nullptr;

@@ -1,8 +1,9 @@
-// The window's menus, its window-wide shortcuts and the meter data. "Kopeeri tulemused" copies
-// the check as text, "Arvesti andmed…" takes the meter's data for the verdict;
-// a right click on the bare window or on a result text offers both, as does
-// each input box's own menu at its end, and Ctrl+Shift+C and Ctrl+Shift+A do
-// the same wherever the focus is.
+// The window's menus, its window-wide shortcuts and the meter data.
+// "Kopeeri tulemused" copies the check as text, "Arvesti andmed…" takes the
+// meter's data for the verdict, "Perioodi kontroll" switches between the power
+// check and the check over a period; a right click on the bare window or on a
+// result text offers them, as does each input box's own menu at its end, and
+// Ctrl+Shift+C, Ctrl+Shift+A and Ctrl+Shift+P do the same wherever the focus is.
 
 #include <QAction>
 #include <QApplication>
@@ -45,6 +46,7 @@ void TForm1::wireMenus() {
             menu->addSeparator();
             menu->addAction(CopyCheck);
             menu->addAction(EnterMeterData);
+            menu->addAction(PeriodCheck);
         };
     }
     EnterMeterData =
@@ -52,6 +54,10 @@ void TForm1::wireMenus() {
                      [this](QObject* sender) { MeterDataClick(sender); });
     CopyCheck = windowAction(this, QStringLiteral("Kopeeri tulemused"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                              [this](QObject* sender) { CopyCheckClick(sender); });
+    PeriodCheck =
+        windowAction(this, QStringLiteral("Perioodi kontroll"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+                     [this](QObject* sender) { PeriodCheckClick(sender); });
+    PeriodCheck->setCheckable(true);
 
     // The bare window and the result texts; the other controls keep their own
     // right click (the boxes their edit menu, the spinners their hold counter).
@@ -71,8 +77,12 @@ QMenu* TForm1::checkMenu() {
     auto* menu = new QMenu(this);
     menu->addAction(CopyCheck);
     menu->addAction(EnterMeterData);
+    menu->addAction(PeriodCheck);
     return menu;
 }
+
+// The check over a period while the entry is checked, else the power check.
+void TForm1::PeriodCheckClick(QObject*) { page_->setKind(PeriodCheck->isChecked() ? kPeriodCheck : kPowerCheck); }
 
 QString TForm1::checkText() const {
     return page().copyText(FR->text() + QStringLiteral(" = ") + (flowPoint() == FlowPoint::Supply ? F : R)->text());
