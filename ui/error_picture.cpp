@@ -73,8 +73,6 @@ QColor thinned(QRgb fill, double share) {
     const auto mix = [&](int v) { return static_cast<int>(std::lround(255 - share * (255 - v))); };
     return QColor(mix(c.red()), mix(c.green()), mix(c.blue()));
 }
-QColor withinShade() { return thinned(controls::VerdictMark::kWithinFill, 0.22); }
-QColor inconclusiveShade() { return thinned(controls::VerdictMark::kInconclusiveFill, 0.3); }
 
 QString pictureFigure(Extended value) { return QString::fromStdString(FloatToStr(value)); }
 QString pictureTwoDecimals(Extended value) { return QString::fromStdString(FormatFloat("0.00", value)); }
@@ -138,11 +136,11 @@ void drawEnvelope(QPainter& p, const PlotMapping& plot, const std::vector<LimitS
         p.drawPolygon(shape);
     };
     band(
-        inner, [&](const LimitSample& s) { return mirrored ? -inner(s) : 0.0; }, withinShade());
-    band([](const LimitSample& s) { return s.limit + s.uncertainty; }, inner, inconclusiveShade());
+        inner, [&](const LimitSample& s) { return mirrored ? -inner(s) : 0.0; }, ErrorPicture::withinShade());
+    band([](const LimitSample& s) { return s.limit + s.uncertainty; }, inner, ErrorPicture::inconclusiveShade());
     if (mirrored)
         band([&](const LimitSample& s) { return -inner(s); },
-             [](const LimitSample& s) { return -s.limit - s.uncertainty; }, inconclusiveShade());
+             [](const LimitSample& s) { return -s.limit - s.uncertainty; }, ErrorPicture::inconclusiveShade());
     p.setPen(QPen(QColor::fromRgb(kEnvelopeInk), 1.5));
     p.setBrush(Qt::NoBrush);
     for (const double side : mirrored ? std::vector<double>{1, -1} : std::vector<double>{1}) {
@@ -206,6 +204,9 @@ ErrorPicture::ErrorPicture(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 QSize ErrorPicture::sizeHint() const { return {800, 470}; }
+
+QColor ErrorPicture::withinShade() { return thinned(controls::VerdictMark::kWithinFill, 0.22); }
+QColor ErrorPicture::inconclusiveShade() { return thinned(controls::VerdictMark::kInconclusiveFill, 0.3); }
 
 void ErrorPicture::setCheck(const MeterData& meter, const CheckFigures& check, const Verdict& verdict) {
     meter_ = meter;
@@ -521,11 +522,11 @@ void ErrorPicture::paintLegend(QPainter& p) const {
         p.setBrush(colour);
         p.drawRect(QRectF(x, y - 6, 18, 12));
     };
-    swatch(withinShade());
+    swatch(ErrorPicture::withinShade());
     const bool uncertain = envelopeUncertainty() > 0;
     entry(uncertain ? QStringLiteral("piires: |hälve| ≤ L − U") : QStringLiteral("piires: |hälve| ≤ L"));
     if (uncertain) {
-        swatch(inconclusiveShade());
+        swatch(ErrorPicture::inconclusiveShade());
         entry(QStringLiteral("otsust ei saa teha: L − U … L + U"));
     }
     if (!verdict_.error.none) {

@@ -68,6 +68,10 @@ public:
 
     QSize sizeHint() const override;
 
+    // The shades of the bands: within, and where the check cannot tell.
+    static QColor withinShade();
+    static QColor inconclusiveShade();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
