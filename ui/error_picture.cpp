@@ -78,9 +78,9 @@ QString pictureFigure(Extended value) { return QString::fromStdString(FloatToStr
 QString pictureTwoDecimals(Extended value) { return QString::fromStdString(FormatFloat("0.00", value)); }
 
 // An axis from 0 (or its mirror) to at least `reach` in steps of 1, 2, 2,5 or
-// 5 times a power of ten, four or five of them: sets the step, returns the end.
+// 5 times a power of ten, up to six of them: sets the step, returns the end.
 double roundedAxisEnd(double reach, double& step) {
-    const double raw = reach / 4;
+    const double raw = reach / 6;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     step = 10 * power;
     for (const double m : {1.0, 2.0, 2.5, 5.0})
