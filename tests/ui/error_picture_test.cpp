@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -190,6 +191,53 @@ TEST(ErrorPicture, DrawsTheFiguresWhereTheyLie) {
                 EXPECT_FALSE(alike(image.pixelColor(int(x), int(beyond)), colour)) << "the bar goes on past " << end;
             }
         }
+    }
+}
+
+// A point beyond the plot stands inside its edge, with an arrow from it to
+// the edge and its figure beside it: below the plot, and right of qs.
+TEST(ErrorPicture, APointBeyondThePlotStandsAtItsEdge) {
+    const MeterData m = meter(AccuracyClass::Two, [](MeterData& d) { d.uG = 1; });
+    const struct {
+        const char* what;
+        CheckFigures check;
+        Sign sign;
+        bool below;  // else right of the plot
+    } table[] = {
+        {"far below", check([](CheckFigures& c) { c.Err = -48.2L; }), Sign::Outside, true},
+        {"right of 2 qp", check([](CheckFigures& c) { c.G = 5, c.Err = 1.5L; }), Sign::Within, false},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.what);
+        const Verdict verdict = lumero::judge(m, row.check);
+        ASSERT_EQ(lumero::verdictSign(verdict), row.sign);
+        ErrorPicture picture;
+        picture.setCheck(m, row.check, verdict);
+        const QImage image = picture.picture(1);
+        const PlotMapping& plot = picture.errorPlot();
+        const QColor colour = QColor::fromRgb(VerdictMark::fill(row.sign));
+        const double x = row.below ? plot.x(static_cast<double>(row.check.G)) : plot.area.right();
+        const double y = row.below ? plot.area.bottom() : plot.y(static_cast<double>(row.check.Err));
+        // The arrow along the last pixels before the edge.
+        int arrow = 0;
+        for (int along = 2; along <= 12; ++along)
+            for (int across = -3; across <= 3; ++across)
+                arrow += alike(row.below ? image.pixelColor(int(x) + across, int(y) - along)
+                                         : image.pixelColor(int(x) - along, int(y) + across),
+                               colour);
+        EXPECT_GE(arrow, 15);
+        // The badge inside the edge, within 40 pixels of it.
+        int badge = 0;
+        for (int along = 14; along <= 40; ++along)
+            badge = std::max(badge, row.below ? countNear(image, x, y - along, 4, colour)
+                                              : countNear(image, x - along, y, 4, colour));
+        EXPECT_GE(badge, 20);
+        // The figure, written in the outcome's colour beside the badge.
+        int figure = 0;
+        for (int dx = 12; dx < 160; ++dx)
+            for (int dy = -8; dy <= 8; ++dy)
+                figure += alike(image.pixelColor(int(x) - dx, int(y) - (row.below ? 26 : 0) + dy), colour);
+        EXPECT_GE(figure, 40);
     }
 }
 
