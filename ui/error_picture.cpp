@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "calc/number_text.h"
@@ -77,18 +78,24 @@ QColor thinned(QRgb fill, double share) {
 QString pictureFigure(Extended value) { return QString::fromStdString(FloatToStr(value)); }
 QString pictureTwoDecimals(Extended value) { return QString::fromStdString(FormatFloat("0.00", value)); }
 
-// An axis from 0 (or its mirror) to at least `reach` in steps of 1, 2, 2,5 or
-// 5 times a power of ten, up to six of them: sets the step, returns the end.
-double roundedAxisEnd(double reach, double& step) {
-    const double raw = reach / 6;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    step = 10 * power;
-    for (const double m : {1.0, 2.0, 2.5, 5.0})
-        if (m * power >= raw) {
-            step = m * power;
-            break;
-        }
-    return std::ceil(reach / step - 1e-9) * step;
+// An axis from 0 to at least `reach` over `pixels` in steps of 1, 2, 2,5 or 5
+// times a power of ten, up to six of them and each at least 22 pixels apart so
+// that their figures do not crowd: sets the step, returns the end.
+double roundedAxisEnd(double reach, double pixels, double& step) {
+    double end = reach;
+    for (const double steps : {6.0, 4.0, 3.0, 2.0, 1.0}) {
+        const double raw = reach / steps;
+        const double power = std::pow(10.0, std::floor(std::log10(raw)));
+        step = 10 * power;
+        for (const double m : {1.0, 2.0, 2.5, 5.0})
+            if (m * power >= raw) {
+                step = m * power;
+                break;
+            }
+        end = std::ceil(reach / step - 1e-9) * step;
+        if (pixels * step / end >= 22) break;
+    }
+    return end;
 }
 
 QFont pictureFont(const QFont& base, int pixels, bool bold) {
@@ -276,7 +283,7 @@ void ErrorPicture::layOut() {
         if (reach == 0 || need <= 2.5 * reach) reach = std::max(reach, need);
     }
     if (!(reach > 0) || !std::isfinite(reach)) reach = 5;
-    e.top = roundedAxisEnd(reach * 1.25, e.tick);
+    e.top = roundedAxisEnd(reach * 1.25, e.area.height() / 2, e.tick);
     e.bottom = -e.top;
 
     // The limit over Δθ at the check's flow: Δθmin … Δθmax, or 10 Δθmin.
@@ -291,7 +298,7 @@ void ErrorPicture::layOut() {
     double limitReach = static_cast<double>(atLeft + std::min(uAtLeft, atLeft));
     if (!(limitReach > 0) || !std::isfinite(limitReach)) limitReach = 5;
     l.bottom = 0;
-    l.top = roundedAxisEnd(limitReach * 1.2, l.tick);
+    l.top = roundedAxisEnd(limitReach * 1.2, l.area.height(), l.tick);
 }
 
 void ErrorPicture::resizeEvent(QResizeEvent* event) {
@@ -450,7 +457,7 @@ void ErrorPicture::paintLimitPlot(QPainter& p, qreal step) const {
     p.setPen(QColor::fromRgb(kPictureInk));
     p.drawText(QRectF(plot.area.left() - kValueLabelsWidth, plot.area.top() - kAxisTitleHeight,
                       plot.area.width() + kValueLabelsWidth, 18),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("L, % Δθ järgi, q %1 m³/h").arg(pictureFigure(q)));
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("L, % (Δθ järgi, q %1 m³/h)").arg(pictureFigure(q)));
     drawAxisMark(p, plot, plot.left, QStringLiteral("Δθmin"), pictureFigure(static_cast<Extended>(plot.left)), false);
     drawAxisMark(p, plot, plot.right, meter_.dtMax ? QStringLiteral("Δθmax") : QStringLiteral("Δθ, K"),
                  pictureFigure(static_cast<Extended>(plot.right)), false);
@@ -503,37 +510,46 @@ void ErrorPicture::paintLimitPlot(QPainter& p, qreal step) const {
     }
 }
 
-// Along the bottom: what the line and the bands mean.
+// Along the bottom: what the line, the bands and the point mean, as many as
+// the width holds.
 void ErrorPicture::paintLegend(QPainter& p) const {
     const double y = height() - kPictureMargin - kLegendHeight / 2.0;
     double x = errorPlot_.area.left();
     p.setFont(pictureFont(font(), 11, false));
     const QFontMetricsF fm(p.font());
-    const auto entry = [&](const QString& text) {
+    const double end = width() - kPictureMargin;
+    // A key of 18 pixels (none for an empty function), then its words.
+    const auto entry = [&](const std::function<void()>& key, const QString& text) {
+        const double keyWidth = key ? 24 : 0;
+        if (x + keyWidth + fm.horizontalAdvance(text) > end) {
+            x = end;  // the rest would not fit either
+            return;
+        }
+        if (key) key();
         p.setPen(QColor::fromRgb(kPictureInk));
-        p.drawText(QPointF(x + 24, y + fm.ascent() / 2 - 1), text);
-        x += 24 + fm.horizontalAdvance(text) + 18;
+        p.drawText(QPointF(x + keyWidth, y + fm.ascent() / 2 - 1), text);
+        x += keyWidth + fm.horizontalAdvance(text) + 18;
     };
-    p.setPen(QPen(QColor::fromRgb(kEnvelopeInk), 1.5));
-    p.drawLine(QPointF(x, y), QPointF(x + 18, y));
-    entry(QStringLiteral("piir ±L"));
     const auto swatch = [&](const QColor& colour) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(colour);
-        p.drawRect(QRectF(x, y - 6, 18, 12));
+        return [&p, &x, y, colour] {
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawRect(QRectF(x, y - 6, 18, 12));
+        };
     };
-    swatch(ErrorPicture::withinShade());
+    entry(
+        [&] {
+            p.setPen(QPen(QColor::fromRgb(kEnvelopeInk), 1.5));
+            p.drawLine(QPointF(x, y), QPointF(x + 18, y));
+        },
+        QStringLiteral("piir ±L"));
     const bool uncertain = envelopeUncertainty() > 0;
-    entry(uncertain ? QStringLiteral("piires: |hälve| ≤ L − U") : QStringLiteral("piires: |hälve| ≤ L"));
-    if (uncertain) {
-        swatch(ErrorPicture::inconclusiveShade());
-        entry(QStringLiteral("otsust ei saa teha: L − U … L + U"));
-    }
-    if (!verdict_.error.none) {
-        p.setPen(QColor::fromRgb(kPictureInk));
-        p.drawText(QPointF(x, y + fm.ascent() / 2 - 1),
-                   verdict_.uncertainty ? QStringLiteral("punkt: kontroll ± U") : QStringLiteral("punkt: kontroll"));
-    }
+    entry(swatch(ErrorPicture::withinShade()),
+          uncertain ? QStringLiteral("piires: |hälve| ≤ L − U") : QStringLiteral("piires: |hälve| ≤ L"));
+    if (uncertain)
+        entry(swatch(ErrorPicture::inconclusiveShade()), QStringLiteral("otsust ei saa teha: L − U … L + U"));
+    if (!verdict_.error.none)
+        entry({}, verdict_.uncertainty ? QStringLiteral("punkt: kontroll ± U") : QStringLiteral("punkt: kontroll"));
 }
 
 }  // namespace lumero
