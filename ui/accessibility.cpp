@@ -138,14 +138,36 @@ private:
 
 // A steam mark or the verdict mark: a text named with its warning or verdict,
 // shown only while that holds. Its hint is its name, so it has no description
-// besides.
+// besides. A verdict mark that does something when activated is a button
+// named with its hint, whose press action is that activation.
 class MarkAccessible : public QAccessibleWidget {
 public:
     explicit MarkAccessible(QWidget* mark) : QAccessibleWidget(mark, QAccessible::StaticText) {}
 
+    QAccessible::Role role() const override { return pressable() ? QAccessible::Button : QAccessible::StaticText; }
+
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description) return {};
         return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (pressable()) names.prepend(QAccessibleActionInterface::pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override {
+        if (pressable() && action == QAccessibleActionInterface::pressAction())
+            static_cast<controls::VerdictMark*>(widget())->Activate();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    bool pressable() const {
+        const auto* verdict = qobject_cast<const controls::VerdictMark*>(widget());
+        return verdict != nullptr && verdict->activatable();
     }
 };
 

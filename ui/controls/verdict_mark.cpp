@@ -1,7 +1,11 @@
 #include "ui/controls/verdict_mark.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+#include "ui/controls/error_report.h"
 
 namespace lumero::controls {
 
@@ -15,33 +19,40 @@ QRgb VerdictMark::fill(Sign sign) {
             return kOutsideFill;
         case Sign::Inconclusive:
             return kInconclusiveFill;
+        case Sign::Door:
+            return 0x00000000;
         case Sign::Neutral:
             break;
     }
     return kNeutralFill;
 }
 
-void VerdictMark::SetVerdict(Sign sign, const QString& hint) {
-    const bool repaint = sign != sign_;
-    sign_ = sign;
-    if (repaint) update();
-    SetHint(hint);
-}
-
-void VerdictMark::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+void VerdictMark::paintBadge(QPainter& p, const QRectF& square, Sign sign, bool focused) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = kSize;
-    // The white disc, then the fill inside it: a rim of 1.5 pixels.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgb(kInk));
-    p.drawEllipse(QRectF(0, 0, s, s));
-    p.setBrush(QColor::fromRgb(fill(sign_)));
-    p.drawEllipse(QRectF(1.5, 1.5, s - 3, s - 3));
+    p.translate(square.topLeft());
+    const qreal s = square.width();
+    const qreal unit = s / kSize;  // the strokes scale with the badge
+    const QColor ink = QColor::fromRgb(kInk);
+    const QColor rim = QColor::fromRgb(focused ? kFocusInk : kInk);
+    const qreal rimWidth = (focused ? 2.5 : 1.5) * unit;
+    if (sign == Sign::Door) {
+        // A ring only: the ground shows through.
+        p.setPen(QPen(rim, rimWidth));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(rimWidth / 2, rimWidth / 2, s - rimWidth, s - rimWidth));
+    } else {
+        // The rim's disc, then the fill inside it.
+        p.setPen(Qt::NoPen);
+        p.setBrush(rim);
+        p.drawEllipse(QRectF(0, 0, s, s));
+        p.setBrush(QColor::fromRgb(fill(sign)));
+        p.drawEllipse(QRectF(rimWidth, rimWidth, s - 2 * rimWidth, s - 2 * rimWidth));
+    }
     // The sign, in strokes of 2.2 pixels with round ends.
-    p.setPen(QPen(QColor::fromRgb(kInk), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(ink, 2.2 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    switch (sign_) {
+    switch (sign) {
         case Sign::Within: {
             QPainterPath check;
             check.moveTo(0.28 * s, 0.52 * s);
@@ -67,11 +78,85 @@ void VerdictMark::paintEvent(QPaintEvent*) {
             hook.lineTo(0.5 * s, 0.6 * s);
             p.drawPath(hook);
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor::fromRgb(kInk));
-            p.drawEllipse(QPointF(0.5 * s, 0.77 * s), 1.4, 1.4);
+            p.setBrush(ink);
+            p.drawEllipse(QPointF(0.5 * s, 0.77 * s), 1.4 * unit, 1.4 * unit);
             break;
         }
+        case Sign::Door:
+            // Three dots, as an entry that opens a dialog ends in "…".
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            for (const qreal x : {0.3, 0.5, 0.7}) p.drawEllipse(QPointF(x * s, 0.5 * s), 1.3 * unit, 1.3 * unit);
+            break;
     }
+    p.restore();
+}
+
+void VerdictMark::SetVerdict(Sign sign, const QString& hint) {
+    const bool repaint = sign != sign_;
+    sign_ = sign;
+    if (repaint) update();
+    SetHint(hint);
+}
+
+void VerdictMark::SetOnActivate(std::function<void()> onActivate) {
+    onActivate_ = std::move(onActivate);
+    setFocusPolicy(activatable() ? Qt::StrongFocus : Qt::NoFocus);
+    if (activatable())
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void VerdictMark::Activate() {
+    if (onActivate_) guarded(onActivate_);
+}
+
+void VerdictMark::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintBadge(p, QRectF(0, 0, kSize, kSize), sign_, hasFocus());
+}
+
+void VerdictMark::mousePressEvent(QMouseEvent* event) {
+    if (!activatable()) {
+        HintMark::mousePressEvent(event);
+        return;
+    }
+    if (event->button() == Qt::LeftButton) pressed_ = true;
+    event->accept();
+}
+
+// A click is a left press and its release over the mark.
+void VerdictMark::mouseReleaseEvent(QMouseEvent* event) {
+    if (!activatable()) {
+        HintMark::mouseReleaseEvent(event);
+        return;
+    }
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) pressed_ = false;
+    event->accept();
+    if (click) Activate();
+}
+
+void VerdictMark::keyPressEvent(QKeyEvent* event) {
+    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (activatable() && press && modifiers == Qt::NoModifier) {
+        event->accept();
+        Activate();
+        return;
+    }
+    HintMark::keyPressEvent(event);
+}
+
+void VerdictMark::focusInEvent(QFocusEvent* event) {
+    HintMark::focusInEvent(event);
+    update();
+}
+
+void VerdictMark::focusOutEvent(QFocusEvent* event) {
+    HintMark::focusOutEvent(event);
+    update();
 }
 
 }  // namespace lumero::controls
