@@ -21,8 +21,6 @@
 
 #include "calc/permitted_error.h"
 
-#include "calc/verdict.h"
-
 #include <array>
 #include <cmath>
 
@@ -81,11 +79,6 @@ Extended shownMagnitude(Extended value) {
     char buf[64];
     char* end = formatFixedTo(buf, 2, std::fabs(value));
     return StrToFloat(std::string_view(buf, static_cast<size_t>(end - buf)));
-}
-
-bool withinShown(Extended deviation, Extended e) {
-    const ExtendedArithmetic arithmetic;
-    return shownMagnitude(deviation) <= shownMagnitude(e);
 }
 
 }  // namespace lumero

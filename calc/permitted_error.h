@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/extended.h"
+#include "calc/no_verdict.h"
 
 namespace lumero {
 
@@ -73,10 +74,6 @@ struct MeterData {
     bool operator==(const MeterData&) const = default;
 };
 
-// Why a check has no verdict (calc/verdict.h): the rule's own answers are
-// NoFlow and BelowDtMin.
-enum class NoVerdict;
-
 // The maximum permissible error of the complete meter and its three parts, in
 // percent of the true value; or, where the rule gives none, why.
 struct PermittedError {
@@ -92,12 +89,6 @@ struct PermittedError {
 // dTheta = Ts - Tr (K). No E where q is not above 0 (NoFlow) or dTheta lies
 // below Δθmin (BelowDtMin, also where it is negative).
 PermittedError permittedError(const MeterData& meter, Extended q, Extended dTheta);
-
-// The deviation against E as the window shows them: the deviation written
-// with two decimals, as its caption has it, is within when its magnitude is
-// not above E written with two decimals. So a verdict never contradicts the
-// figure beside it.
-bool withinShown(Extended deviation, Extended e);
 
 // A figure's magnitude as the window writes it with two decimals, read back:
 // the same decimal text gives the same value, and a larger text a larger value.

@@ -87,7 +87,10 @@ Extended temperatureDifference(Extended t1, Extended t2) {
 Extended judgedLimit(const MeterData& meter, const PermittedError& error) {
     const ExtendedArithmetic arithmetic;
     const Extended base = limitBase(meter, error);
-    return meter.limit == Limit::TwiceE ? ExtendedArithmetic::pin(2 * base) : base;
+    // In service the limit is twice the base as written, so that the words'
+    // "2 × 7,52 %" and the limit beside it add up: 15,04 %, not the 15,03 %
+    // of twice an exact 7,516.
+    return meter.limit == Limit::TwiceE ? ExtendedArithmetic::pin(2 * shownMagnitude(base)) : base;
 }
 
 std::optional<Extended> checkUncertainty(const MeterData& meter, Extended dTheta) {
@@ -106,7 +109,7 @@ namespace {
 
 // The bounds on the deviation shown for a limit L and an uncertainty U as
 // written (two decimals each): within up to L - U, none where U is not below
-// L; outside above L + U. The sum and the difference have two decimals too;
+// L (but for a U of 0: within up to L); outside above L + U. The sum and the difference have two decimals too;
 // they are written and read back to be the figures a text of them gives.
 struct ShownBounds {
     std::optional<Extended> withinUpTo;
@@ -116,22 +119,20 @@ struct ShownBounds {
 ShownBounds shownBounds(Extended L, Extended U) {
     const ExtendedArithmetic arithmetic;
     ShownBounds b;
-    if (U < L) b.withinUpTo = shownMagnitude(ExtendedArithmetic::pin(L - U));
+    if (U < L || U == 0) b.withinUpTo = shownMagnitude(ExtendedArithmetic::pin(L - U));
     b.outsideAbove = shownMagnitude(ExtendedArithmetic::pin(L + U));
     return b;
-}
-
-Outcome outcomeAgainst(Extended shownDeviation, const ShownBounds& b) {
-    if (b.withinUpTo && shownDeviation <= *b.withinUpTo) return Outcome::Within;
-    if (shownDeviation > b.outsideAbove) return Outcome::Outside;
-    return Outcome::Inconclusive;
 }
 
 }  // namespace
 
 Outcome outcomeShown(Extended deviation, Extended l, Extended u) {
     const ExtendedArithmetic arithmetic;
-    return outcomeAgainst(shownMagnitude(deviation), shownBounds(shownMagnitude(l), shownMagnitude(u)));
+    const ShownBounds b = shownBounds(shownMagnitude(l), shownMagnitude(u));
+    const Extended shown = shownMagnitude(deviation);
+    if (b.withinUpTo && shown <= *b.withinUpTo) return Outcome::Within;
+    if (shown > b.outsideAbove) return Outcome::Outside;
+    return Outcome::Inconclusive;
 }
 
 Verdict judge(const MeterData& meter, const CheckFigures& check) {
@@ -162,7 +163,7 @@ Verdict judge(const MeterData& meter, const CheckFigures& check) {
     v.withinUnprovable = !bounds.withinUpTo;
     v.withinUpTo = bounds.withinUpTo.value_or(0);
     v.outsideAbove = bounds.outsideAbove;
-    v.outcome = outcomeAgainst(shownMagnitude(check.Err), bounds);
+    v.outcome = outcomeShown(check.Err, v.limit, U);
     v.within = v.outcome == Outcome::Within;
     if (U > 0) {
         // L / U cut down to tenths: written with one decimal it is below 3

@@ -8,23 +8,10 @@
 
 #include "calc/extended.h"
 #include "calc/heat_balance.h"
+#include "calc/no_verdict.h"
 #include "calc/permitted_error.h"
 
 namespace lumero {
-
-// Why a check has no verdict, in the order the reasons count.
-enum class NoVerdict {
-    Steam,       // a state is steam: the results do not hold
-    NoFlow,      // the flow is 0: no power flows, the deviation is an earlier one
-    NoPower,     // Qe is 0: there is no deviation, the one shown is an earlier one
-    BelowDtMin,  // Δθ below Δθmin: the meter is outside its rated conditions
-    // Outside the rated conditions the nameplate gives (each where given):
-    BelowQi,     // G below qi
-    AboveQs,     // G above qs
-    AboveDtMax,  // Δθ above Δθmax
-    BelowTMin,   // Ts or Tr below θmin (the supply counts first)
-    AboveTMax,   // Ts or Tr above θmax
-};
 
 // The figures of one complete calculation that a verdict rests on.
 struct CheckFigures {
@@ -54,8 +41,8 @@ struct Verdict {
     bool within = false;                 // the outcome is Within; only with an E
     Outcome outcome = Outcome::Outside;  // only with an E
     // The limit L the deviation is judged against: the base (E, or Ef + Ec
-    // where the temperatures are the meter's own; unrounded), twice the base
-    // in service; L as written, two decimals.
+    // where the temperatures are the meter's own; unrounded), in service twice
+    // the base as written; L as written, two decimals.
     Extended base = 0;
     Extended limit = 0;
     // The check's expanded uncertainty U (%, k = 2) as written, two decimals;
@@ -94,7 +81,8 @@ Verdict judge(const MeterData& meter, const CheckFigures& check);
 Extended temperatureDifference(Extended t1, Extended t2);
 
 // The limit L before it is written: E, or Ef + Ec where the temperatures are
-// the meter's own, twice that for a meter in service.
+// the meter's own; for a meter in service twice that as written with two
+// decimals.
 Extended judgedLimit(const MeterData& meter, const PermittedError& error);
 
 // The check's relative expanded uncertainty in %, before it is written:
@@ -106,8 +94,9 @@ std::optional<Extended> checkUncertainty(const MeterData& meter, Extended dTheta
 // The deviation against the limit l and the uncertainty u as the window
 // writes them, each rounded once to two decimals: within where the deviation
 // shown is not above l - u, outside where it is above l + u, inconclusive
-// between; never within where u is not below l. With u = 0 this is
-// withinShown().
+// between; never within where u is not below l, but for u = 0: then the
+// deviation shown is within where its magnitude is not above the limit shown,
+// so a verdict never contradicts the figures beside it.
 Outcome outcomeShown(Extended deviation, Extended l, Extended u);
 
 }  // namespace lumero

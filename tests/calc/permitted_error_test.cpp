@@ -1,5 +1,5 @@
 // The meter's permitted error: the rule's parts against values worked by hand,
-// its constants, and the comparison on the shown figures.
+// and its constants.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 
 #include "calc/number_text.h"
 #include "calc/permitted_error.h"
-#include "calc/verdict.h"
 
 using lumero::AccuracyClass;
 using lumero::Extended;
@@ -127,31 +126,6 @@ TEST(PermittedError, NoFlowAndBelowTheLowestTemperatureDifference) {
     const PermittedError huge = permittedError(MeterData{AccuracyClass::One, 1e4900L, 3}, 1e-4900L, 3);
     EXPECT_EQ(huge.Ef, 5);
     EXPECT_EQ(huge.E, 10);
-}
-
-// The verdict compares the figures as the window writes them, two decimals
-// each, the halves rounded away from zero after 18 significant digits.
-TEST(PermittedError, WithinComparesTheShownFigures) {
-    const struct {
-        Extended deviation, e;
-        bool within;
-    } table[] = {
-        {-4.4165958590L, 3.63L, false},  // the start-up state
-        {3.63L, 3.63L, true},
-        {-3.63L, 3.63L, true},
-        {3.625L, 3.63L, true},    // shown 3,63
-        {-3.635L, 3.63L, false},  // shown -3,64
-        {3.6349L, 3.625L, true},  // both shown 3,63: above E, yet not above the E shown
-        {3.6351L, 3.6349L, false},
-        {3.6249L, 3.625L, true},  // 3,62 against 3,63
-        {-0.004L, 0.004L, true},  // 0,00 against 0,00
-        {-10.0049L, 10, true},    // 10,00 against 10,00
-        {10.005L, 10, false},     // 10,01
-        {-1e20L, 10, false},      // written in the general form, 1E20
-        {-196.59L, 5, false},
-    };
-    for (const auto& row : table)
-        EXPECT_EQ(lumero::withinShown(row.deviation, row.e), row.within) << row.deviation << " against " << row.e;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "calc/heat_balance.h"
 #include "calc/number_text.h"
@@ -293,14 +294,43 @@ TEST(OutcomeShown, ThreeOutcomesAtTheirBoundaries) {
             << row.deviation << " against L " << row.l << ", U " << row.u;
 }
 
-// With U = 0 the rule is the comparison with the limit alone, as withinShown.
-TEST(OutcomeShown, WithoutUncertaintyIsWithinShown) {
-    for (int hundredths = -800; hundredths <= 800; ++hundredths) {
+// With U = 0 the rule is the comparison of the written figures alone: the
+// deviation and the limit, each written with two decimals (the halves rounded
+// away from zero after 18 significant digits), compared as texts in
+// hundredths.
+TEST(OutcomeShown, WithoutUncertaintyComparesTheShownFigures) {
+    const struct {
+        Extended deviation, l;
+        bool within;
+    } table[] = {
+        {-4.4165958590L, 3.63L, false},  // the start-up state
+        {3.63L, 3.63L, true},
+        {-3.63L, 3.63L, true},
+        {3.625L, 3.63L, true},    // shown 3,63
+        {-3.635L, 3.63L, false},  // shown -3,64
+        {3.6349L, 3.625L, true},  // both shown 3,63: above L, yet not above the L shown
+        {3.6351L, 3.6349L, false},
+        {3.6249L, 3.625L, true},  // 3,62 against 3,63
+        {-0.004L, 0.004L, true},  // 0,00 against 0,00
+        {-10.0049L, 10, true},    // 10,00 against 10,00
+        {10.005L, 10, false},     // 10,01
+        {-1e20L, 10, false},      // written in the general form, 1E20
+        {-196.59L, 5, false},
+    };
+    for (const auto& row : table)
+        EXPECT_EQ(lumero::outcomeShown(row.deviation, row.l, 0), row.within ? Outcome::Within : Outcome::Outside)
+            << row.deviation << " against " << row.l;
+    const auto hundredths = [](Extended x) {
+        std::string t = lumero::FormatFloat("0.00", std::fabs(x));
+        t.erase(t.find(','), 1);
+        return std::stoll(t);
+    };
+    for (int h = -800; h <= 800; ++h) {
         for (const Extended offset : {-0.004L, 0.0L, 0.0049L, 0.005L}) {
-            const Extended d = hundredths / 100.0L + offset;
+            const Extended d = h / 100.0L + offset;
             for (const Extended l : {3.63L, 3.625L, 3.6349L, 7.26L}) {
                 const Outcome o = lumero::outcomeShown(d, l, 0);
-                ASSERT_EQ(o == Outcome::Within, lumero::withinShown(d, l)) << d << " " << l;
+                ASSERT_EQ(o == Outcome::Within, hundredths(d) <= hundredths(l)) << d << " " << l;
                 ASSERT_NE(o, Outcome::Inconclusive) << d << " " << l;
             }
         }
@@ -386,17 +416,46 @@ TEST(VerdictWithLimitAndUncertainty, FiguresAndOutcome) {
     }
 }
 
-// 2 E is rounded once: E 3,6349 is written 3,63, yet 2 E = 7,2698 is 7,27,
-// and a deviation of 7,27 % is within it.
-TEST(VerdictWithLimitAndUncertainty, TwiceERoundedOnce) {
-    // Ef = 2 + 0,02 · 1,745 = 2,0349
-    const MeterData m = meterWith([](MeterData& d) { d.qp = 1.745L, d.limit = Limit::TwiceE; });
-    const lumero::Verdict v = lumero::judge(m, checkWith([](CheckFigures& f) { f.Err = 7.27L; }));
-    EXPECT_EQ(shown(v.error.E), "3,63");
-    EXPECT_EQ(shown(v.base), "3,63");
-    EXPECT_EQ(shown(v.limit), "7,27");
-    EXPECT_TRUE(v.within);
-    EXPECT_EQ(lumero::judge(m, checkWith([](CheckFigures& f) { f.Err = -7.2751L; })).outcome, Outcome::Outside);
+// 2 E is twice the E written: E 3,6349 is written 3,63, so 2 E is 7,26 (not
+// 7,2698 written 7,27), and a deviation of 7,27 % is outside it; E 7,516 is
+// written 7,52, 2 E 15,04 (not 15,03), and a deviation of 15,04 % is within.
+TEST(VerdictWithLimitAndUncertainty, TwiceEIsTwiceTheWrittenE) {
+    const struct {
+        const char* what;
+        Extended qp, q, dTheta;  // class 2, Δθmin 3 K
+        const char* e;
+        const char* limit;
+    } table[] = {
+        // Ef = 2 + 0,02 · 1,745 = 2,0349
+        {"E 3,6349", 1.745L, 1, 20, "3,63", "7,26"},
+        // Ef = 2,03, Δθ 5 K: Et = 2,3, Ec = 1,1, E = 5,43
+        {"E 5,43", 1.5L, 1, 5, "5,43", "10,86"},
+        // Ef = 2 + 0,02 · 1,5 / 0,5 = 2,06, Δθ 4: Et 2,75, Ec 1,25, E = 6,06
+        {"E 6,06", 1.5L, 0.5L, 4, "6,06", "12,12"},
+        // Ef = 2 + 0,02 · 39,8 / 0,5 = 3,592 (qp/q 79,6), Δθ 4: E = 7,592
+        {"E 7,592", 39.8L, 0.5L, 4, "7,59", "15,18"},
+        // Ef = 2 + 0,02 · 36 / 0,5 = 3,44, Δθ 3,9 K: Et = 2,8077, Ec = 1,2692,
+        // E = 7,5169
+        {"E 7,5169", 36, 0.5L, 3.9L, "7,52", "15,04"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.what);
+        const MeterData m = meterWith([&](MeterData& d) { d.qp = row.qp, d.limit = Limit::TwiceE; });
+        const auto at = [&](Extended deviation) {
+            return lumero::judge(
+                m, checkWith([&](CheckFigures& f) { f.G = row.q, f.T2 = 70 - row.dTheta, f.Err = deviation; }));
+        };
+        const lumero::Verdict v = at(0);
+        ASSERT_FALSE(v.error.none.has_value());
+        EXPECT_EQ(shown(v.error.E), row.e);
+        EXPECT_EQ(shown(v.base), row.e);
+        EXPECT_EQ(shown(v.limit), row.limit);
+        // The deviation written as L is within, one hundredth more outside.
+        const Extended l = lumero::StrToFloat(row.limit);
+        EXPECT_EQ(at(l).outcome, Outcome::Within);
+        EXPECT_EQ(at(-l).outcome, Outcome::Within);
+        EXPECT_EQ(at(l + 0.01L).outcome, Outcome::Outside);
+    }
 }
 
 }  // namespace

@@ -286,15 +286,12 @@ TEST_F(VerdictOnTheWindow, MarkAndCopyFollowTheCheck) {
         // The check as copied without meter data (the deviation, then k),
         // then the verdict, then steam.
         const QString check = copied();
-        QStringList lines = check.split(u'\n', Qt::SkipEmptyParts);
-        ASSERT_GE(lines.size(), 15);
-        EXPECT_EQ(lines[12], form->ErrTXT->text());
-        EXPECT_EQ(lines[13], form->QeTXT->toolTip());
-        EXPECT_EQ(lines[14], step.hint);
-        EXPECT_EQ(lines.size(), step.steamLine.isEmpty() ? 15 : 16);
-        if (!step.steamLine.isEmpty()) {
-            EXPECT_EQ(lines.value(15), step.steamLine);
-        }
+        const QStringList lines = check.split(u'\n', Qt::SkipEmptyParts);
+        const qsizetype deviation = lines.indexOf(form->ErrTXT->text());
+        ASSERT_GE(deviation, 0) << check.toStdString();
+        EXPECT_EQ(lines.value(deviation + 1), form->QeTXT->toolTip());
+        EXPECT_EQ(lines.value(deviation + 2), step.hint);
+        EXPECT_EQ(lines.mid(deviation + 3), step.steamLine.isEmpty() ? QStringList() : QStringList{step.steamLine});
     }
 }
 
