@@ -5,11 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QRegularExpression>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "calc/number_text.h"
 #include "calc/verdict.h"
 #include "tests/common/start_check.h"
+#include "ui/controls/verdict_mark.h"
 #include "ui/verdict_text.h"
 
 using lumero::AccuracyClass;
@@ -116,6 +126,184 @@ TEST(VerdictText, LimitUncertaintyAndRatedConditions) {
         EXPECT_EQ(lumero::verdictText(row.meter, v).toStdString(), row.text);
         EXPECT_EQ(lumero::verdictSign(v), row.sign);
     }
+}
+
+// A figure of the words, two decimals, in hundredths; -1 where the words have
+// none of this pattern.
+long long hundredthsIn(const QString& words, const QString& pattern) {
+    const QRegularExpressionMatch m = QRegularExpression(pattern).match(words);
+    if (!m.hasMatch()) return -1;
+    QString figure = m.captured(1);
+    figure.remove(u',');
+    return figure.toLongLong();
+}
+
+long long hundredthsOf(Extended value) {
+    std::string t = lumero::FormatFloat("0.00", std::fabs(value));
+    t.erase(t.find(','), 1);
+    return std::stoll(t);
+}
+
+// The permitted error's base worked again: E, or Ef + Ec with the meter's own
+// temperatures.
+Extended baseByHand(const MeterData& m, Extended q, Extended dTheta) {
+    const int c = static_cast<int>(m.accuracyClass);
+    const Extended perRatio = c == 1 ? 0.01L : c == 2 ? 0.02L : 0.05L;
+    const Extended ef = std::fmin(c + perRatio * m.qp / q, 5.0L);
+    const Extended et = 0.5L + 3 * m.dtMin / dTheta;
+    const Extended ec = 0.5L + m.dtMin / dTheta;
+    return m.temperatures == TemperatureSource::MeterDisplay ? ef + ec : ef + et + ec;
+}
+
+// Over a grid of meters, checks and deviations, the figures the words print
+// add up, each as written: the in-service limit is twice the base written
+// beside it, L - U and L + U are the written L and U taken and added, L / U
+// is their ratio cut to tenths, and the outcome is what the written deviation
+// gives against the written bounds.
+TEST(VerdictText, ThePrintedFiguresAddUp) {
+    int judged = 0, inService = 0, withU = 0;
+    for (const AccuracyClass c : {AccuracyClass::One, AccuracyClass::Two, AccuracyClass::Three})
+        for (const Extended qp : {0.6L, 1.5L, 36.0L})
+            for (const Extended q : {0.05L, 0.5L, 1.0L, 3.0L})
+                for (const Extended dTheta : {3.0L, 3.9L, 7.3L, 20.0L, 61.7L})
+                    for (const Limit limit : {Limit::E, Limit::TwiceE})
+                        for (const TemperatureSource source :
+                             {TemperatureSource::Reference, TemperatureSource::MeterDisplay})
+                            for (const std::optional<Extended> uG :
+                                 {std::optional<Extended>{}, std::optional<Extended>{0.37L},
+                                  std::optional<Extended>{2.0L}})
+                                for (const std::optional<Extended> uDt :
+                                     {std::optional<Extended>{}, std::optional<Extended>{0.13L}}) {
+                                    MeterData m{c, qp, 3};
+                                    m.limit = limit, m.temperatures = source, m.uG = uG, m.uDt = uDt;
+                                    const auto words = [&](Extended deviation) {
+                                        const CheckFigures f = checkWith(
+                                            [&](CheckFigures& f) { f.G = q, f.T2 = 70 - dTheta, f.Err = deviation; });
+                                        return lumero::verdictText(m, lumero::judge(m, f));
+                                    };
+                                    const QString first = words(0);
+                                    SCOPED_TRACE(first.toStdString());
+                                    const long long l = hundredthsIn(first, QStringLiteral("±([0-9]+,[0-9]{2}) %"));
+                                    ASSERT_GT(l, 0);
+                                    const long long base = hundredthsOf(baseByHand(m, q, dTheta));
+                                    if (limit == Limit::TwiceE) {
+                                        EXPECT_EQ(hundredthsIn(first, QStringLiteral("\\(2 × ([0-9]+,[0-9]{2}) %")),
+                                                  base);
+                                        EXPECT_EQ(l, 2 * base);
+                                        ++inService;
+                                    } else {
+                                        EXPECT_EQ(l, base);
+                                    }
+                                    const long long u = hundredthsIn(first, QStringLiteral("U ±([0-9]+,[0-9]{2}) %"));
+                                    const long long withinUpTo =
+                                        hundredthsIn(first, QStringLiteral("L − U = ([0-9]+,[0-9]{2}) %"));
+                                    const long long outsideAbove =
+                                        hundredthsIn(first, QStringLiteral("L \\+ U = ([0-9]+,[0-9]{2}) %"));
+                                    if (u < 0) {
+                                        EXPECT_EQ(withinUpTo, -1);
+                                        EXPECT_EQ(outsideAbove, -1);
+                                    } else {
+                                        ++withU;
+                                        EXPECT_EQ(withinUpTo, u < l ? l - u : -1);
+                                        EXPECT_EQ(outsideAbove, l + u);
+                                        if (u > 0) {
+                                            const long long ratio =
+                                                hundredthsIn(first, QStringLiteral("L/U ([0-9]+,[0-9])"));
+                                            EXPECT_EQ(ratio, l * 10 / u);
+                                        }
+                                    }
+                                    // The deviations at the written bounds and a hundredth beyond.
+                                    const long long lower = u < 0 ? l : (u < l ? l - u : -1), upper = u < 0 ? l : l + u;
+                                    for (const long long d : {0LL, lower, lower + 1, upper, upper + 1, l}) {
+                                        if (d < 0) continue;
+                                        for (const int sign : {1, -1}) {
+                                            const QString said = words(sign * d / 100.0L);
+                                            const char* expected = d <= lower  ? "hälve on piires"
+                                                                   : d > upper ? "hälve on üle piiri"
+                                                                               : "otsust ei saa teha";
+                                            EXPECT_TRUE(said.contains(QString::fromUtf8(expected)))
+                                                << d << " " << said.toStdString();
+                                        }
+                                    }
+                                    ++judged;
+                                }
+    EXPECT_GT(inService, 0);
+    EXPECT_GT(withU, 0);
+    EXPECT_GT(judged, 0);
+}
+
+// The verdict's longest words and what must stay whole in them.
+struct LongWords {
+    const char* what;
+    MeterData meter;
+    CheckFigures check;
+    std::vector<const char*> whole;
+};
+
+std::vector<LongWords> longWords() {
+    return {
+        {"inconclusive, in service, the meter's temperatures",
+         meterWith(
+             [](MeterData& m) { m.temperatures = TemperatureSource::MeterDisplay, m.limit = Limit::TwiceE, m.uG = 3; }),
+         kStart,
+         {"±5,36 %", "2 × 2,68 %", "qp 1,5 m³/h", "Δθmin 3 K", "U ±3,00 %", "(k = 2)", "L/U 1,7",
+          "|hälve| ≤ L − U = 2,36 %", "|hälve| > L + U = 8,36 %", "2 (Ef + Ec)"}},
+        {"U not below L",
+         meterWith([](MeterData& m) { m.uG = 4, m.uDt = 0.3L; }),
+         kStart,
+         {"±3,63 %", "U ±4,27 %", "U ≥ L", "|hälve| > L + U = 7,90 %", "klass 2"}},
+        {"outside the rated conditions",
+         meterWith([](MeterData& m) { m.tMin = 55; }),
+         kStart,
+         {"Tr 50 °C", "θmin 55 °C", "qp 1,5 m³/h"}},
+    };
+}
+
+// The tip's lines: each at most the width, together the words again, and no
+// break inside a figure with its unit or name, nor inside a formula; at the
+// tip's width and at a narrow one that breaks nearly every group apart.
+TEST(VerdictText, TheTipWrapsBetweenGroupsOnly) {
+    const QFontMetrics metrics(QToolTip::font());
+    for (const LongWords& row : longWords()) {
+        SCOPED_TRACE(row.what);
+        const QString words = lumero::verdictText(row.meter, lumero::judge(row.meter, row.check));
+        for (const int width : {lumero::controls::HintMark::kTipWidth, 90}) {
+            const QStringList lines = lumero::controls::wrappedHint(words, metrics, width).split(u'\n');
+            EXPECT_EQ(lines.join(u' '), words) << "only spaces become breaks";
+            for (const QString& line : lines) {
+                EXPECT_FALSE(line.isEmpty());
+                if (!line.contains(u' ')) continue;  // a group wider than the width stands alone
+                if (width == lumero::controls::HintMark::kTipWidth) {
+                    EXPECT_LE(metrics.horizontalAdvance(line), width) << line.toStdString();
+                }
+            }
+            if (width == lumero::controls::HintMark::kTipWidth) {
+                EXPECT_GT(lines.size(), 1) << "wider than the window as one line";
+                for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), width);
+            }
+            for (const char* whole : row.whole) {
+                const QString group = QString::fromUtf8(whole);
+                ASSERT_TRUE(words.contains(group)) << whole;
+                EXPECT_TRUE(
+                    std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(group); }))
+                    << whole << " broken at width " << width;
+            }
+        }
+    }
+}
+
+// The mark shows the wrapped words as its tip; its hint, which the copy takes,
+// and its name, which a screen reader hears, stay one line.
+TEST(VerdictText, TheMarkTipIsWrappedItsNameAndCopyAreNot) {
+    const LongWords row = longWords().front();
+    const QString words = lumero::verdictText(row.meter, lumero::judge(row.meter, row.check));
+    lumero::controls::VerdictMark mark;
+    mark.SetVerdict(Sign::Inconclusive, words);
+    EXPECT_EQ(mark.Hint(), words);
+    EXPECT_EQ(mark.accessibleName(), words);
+    EXPECT_EQ(mark.toolTip(), lumero::controls::wrappedHint(words, QFontMetrics(QToolTip::font()),
+                                                            lumero::controls::HintMark::kTipWidth));
+    EXPECT_TRUE(mark.toolTip().contains(u'\n'));
 }
 
 // k with five decimals by the window's rounding (the value to 18 digits, then
