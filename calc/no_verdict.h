@@ -9,10 +9,11 @@ enum class NoVerdict {
     Steam,       // a state is steam: the results do not hold
     NoFlow,      // the flow is 0: no power flows, the deviation is an earlier one
     NoPower,     // Qe is 0: there is no deviation, the one shown is an earlier one
+    NoFlowTime,  // a check over a period without the time the water flowed: no q̄
     BelowDtMin,  // Δθ below Δθmin: the meter is outside its rated conditions
     // Outside the rated conditions the nameplate gives (each where given):
-    BelowQi,     // G below qi
-    AboveQs,     // G above qs
+    BelowQi,     // G (over a period q̄) below qi
+    AboveQs,     // G (over a period q̄) above qs
     AboveDtMax,  // Δθ above Δθmax
     BelowTMin,   // Ts or Tr below θmin (the supply counts first)
     AboveTMax,   // Ts or Tr above θmax

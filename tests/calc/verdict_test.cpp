@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -455,6 +456,206 @@ TEST(VerdictWithLimitAndUncertainty, TwiceEIsTwiceTheWrittenE) {
         EXPECT_EQ(at(l).outcome, Outcome::Within);
         EXPECT_EQ(at(-l).outcome, Outcome::Within);
         EXPECT_EQ(at(l + 0.01L).outcome, Outcome::Outside);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The verdict worked again from the rule and the figures as written, for a
+// class 2 meter of Δθmin 3 K: the flow G or q̄ = V / t, the parts of E the
+// check covers, the uncertainty's terms, the bounds on the written L and U,
+// and over a period the registers' worst case against L/5.
+struct Expected {
+    Extended q = 0;
+    long long limit = 0, u = -1;  // hundredths; -1 where there is no U
+    bool shortPeriod = false;
+    Extended enoughEnergy = 0;
+};
+
+long long hundredthsOf(Extended value) {
+    std::string t = lumero::FormatFloat("0.00", std::fabs(value));
+    t.erase(t.find(','), 1);
+    return std::stoll(t);
+}
+
+Expected worked(const MeterData& m, const CheckFigures& f) {
+    Expected x;
+    x.q = f.period ? f.G / *m.flowTime : f.G;
+    const Extended dTheta = m.kind == lumero::MeterKind::Cooling ? f.T2 - f.T1 : f.T1 - f.T2;
+    const Extended ef = std::fmin(2 + 0.02L * m.qp / x.q, 5), et = 0.5L + 3 * m.dtMin / dTheta,
+                   ec = 0.5L + m.dtMin / dTheta;
+    const bool refFlow = m.flow == lumero::FlowSource::Reference;
+    const bool refTemperatures = m.temperatures == TemperatureSource::Reference;
+    const Extended base = (refFlow ? ef : 0) + (refTemperatures ? et : 0) + ec;
+    x.limit = (m.limit == Limit::TwiceE ? 2 : 1) * hundredthsOf(base);
+    Extended sum = 0;
+    bool any = false;
+    const auto term = [&](Extended t) { sum += t * t, any = true; };
+    if (m.uG && refFlow) term(*m.uG);
+    if (m.uDt && refTemperatures) term(100 * *m.uDt / dTheta);
+    const Extended dE = m.stepE.value_or(0), dV = m.stepV.value_or(0);
+    if (f.period && dE > 0) term(200 * dE / (std::sqrt(6.0L) * std::fabs(f.E)));
+    if (f.period && dV > 0) term(200 * dV / (std::sqrt(6.0L) * f.G));
+    if (any) x.u = hundredthsOf(std::sqrt(sum));
+    if (f.period) {
+        const Extended l = x.limit / 100.0L;
+        x.shortPeriod = 100 * (dE / std::fabs(f.E) + dV / f.G) > l / 5;
+        // The energy at which a longer period at the same flow parts the
+        // readings by L/5 at worst: E and V grown by one factor.
+        if (x.shortPeriod) x.enoughEnergy = 500 * (dE + std::fabs(f.E) * dV / f.G) / l;
+    }
+    return x;
+}
+
+using lumero::FlowSource;
+using lumero::MeterKind;
+
+CheckFigures periodCheck(Extended volume, Extended energy, Extended ee) {
+    return checkWith([&](CheckFigures& f) { f.period = true, f.G = volume, f.E = energy, f.Qe = ee; });
+}
+
+// What the check reads from the meter decides the limit's parts and the
+// uncertainty's terms, in both kinds; over a period the rule takes q̄ and the
+// registers' steps widen U; a cooling meter's Δθ is Tr - Ts. Each against the
+// verdict worked again, at deviations on the written bounds and a hundredth
+// beyond them.
+TEST(VerdictBySourcesAndPeriod, AgainstAnIndependentComputation) {
+    const auto cooling = [](Extended ts, Extended tr) {
+        return checkWith([&](CheckFigures& f) { f.T1 = ts, f.T2 = tr; });
+    };
+    const struct {
+        const char* what;
+        MeterData meter;
+        CheckFigures check;
+    } table[] = {
+        {"E, U(G) and U(Δθ)", meterWith([](MeterData& m) { m.uG = 2, m.uDt = 0.3L; }), kStart},
+        {"the meter's flow: Et + Ec, U(G) does not count",
+         meterWith([](MeterData& m) { m.flow = FlowSource::MeterReading, m.uG = 2, m.uDt = 0.3L; }), kStart},
+        {"the meter's flow, in service",
+         meterWith([](MeterData& m) { m.flow = FlowSource::MeterReading, m.limit = Limit::TwiceE; }), kStart},
+        {"both the meter's: Ec, no U", meterWith([](MeterData& m) {
+             m.flow = FlowSource::MeterReading, m.temperatures = TemperatureSource::MeterDisplay, m.uG = 2,
+             m.uDt = 0.3L;
+         }),
+         kStart},
+        {"both the meter's, in service", meterWith([](MeterData& m) {
+             m.flow = FlowSource::MeterReading, m.temperatures = TemperatureSource::MeterDisplay,
+             m.limit = Limit::TwiceE;
+         }),
+         kStart},
+        {"the steps do not count in the power check",
+         meterWith([](MeterData& m) { m.stepE = 1, m.stepV = 0.01L, m.flowTime = 2; }), kStart},
+        // Over a period: V 1 m³ in 2 h, q̄ 0,5 m³/h, Ef 2,06 %.
+        {"period, no steps", meterWith([](MeterData& m) { m.flowTime = 2; }), periodCheck(1, 22, 23.0165479015L)},
+        {"period, steps 0", meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 0, m.stepV = 0; }),
+         periodCheck(1, 22, 23.0165479015L)},
+        {"period, whole kWh and litres: too short",
+         meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 1, m.stepV = 0.001L; }),
+         periodCheck(1, 22, 23.0165479015L)},
+        {"period, hundredths of a kWh: long enough", meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 0.01L; }),
+         periodCheck(1, 22, 23.0165479015L)},
+        {"period, the volume's step alone", meterWith([](MeterData& m) { m.flowTime = 2, m.stepV = 0.01L; }),
+         periodCheck(1, 22, 23.0165479015L)},
+        {"period, a negative energy", meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 1; }),
+         periodCheck(1, -22, 23.0165479015L)},
+        {"period, U(G) and U(Δθ) with the steps",
+         meterWith([](MeterData& m) { m.flowTime = 0.25L, m.stepE = 0.1L, m.stepV = 0.001L, m.uG = 1, m.uDt = 0.1L; }),
+         periodCheck(40, 920, 920.66191606L)},
+        {"period, the meter's volume, in service", meterWith([](MeterData& m) {
+             m.flowTime = 10, m.stepE = 1, m.stepV = 0.01L, m.uG = 1, m.flow = FlowSource::MeterReading,
+             m.limit = Limit::TwiceE;
+         }),
+         periodCheck(100, 2300, 2301.65479015L)},
+        {"period, q̄ = qi", meterWith([](MeterData& m) { m.flowTime = 2, m.qi = 0.5L; }),
+         periodCheck(1, 22, 23.0165479015L)},
+        {"period, q̄ = qs", meterWith([](MeterData& m) { m.flowTime = 0.5L, m.qs = 2; }),
+         periodCheck(1, 22, 23.0165479015L)},
+        // A cooling meter: 6/12 °C and 7/15 °C, and Δθ at Δθmin.
+        {"cooling 6/12", meterWith([](MeterData& m) { m.kind = MeterKind::Cooling; }), cooling(6, 12)},
+        {"cooling 7/15, U(Δθ)", meterWith([](MeterData& m) { m.kind = MeterKind::Cooling, m.uDt = 0.1L; }),
+         cooling(7, 15)},
+        {"cooling at Δθmin", meterWith([](MeterData& m) { m.kind = MeterKind::Cooling; }), cooling(9, 12)},
+        {"cooling over a period",
+         meterWith([](MeterData& m) { m.kind = MeterKind::Cooling, m.flowTime = 1, m.stepE = 0.1L; }),
+         checkWith([](CheckFigures& f) { f.T1 = 7, f.T2 = 15, f.period = true, f.G = 2, f.E = 18, f.Qe = 18.6L; })},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.what);
+        const Expected x = worked(row.meter, row.check);
+        const lumero::Verdict first = lumero::judge(row.meter, row.check);
+        ASSERT_FALSE(first.error.none.has_value());
+        EXPECT_EQ(first.period, row.check.period);
+        if (row.check.period) {
+            EXPECT_EQ(first.meanFlow, x.q);
+            EXPECT_EQ(first.flowTime, *row.meter.flowTime);
+        }
+        EXPECT_EQ(hundredthsOf(first.limit), x.limit);
+        EXPECT_EQ(first.uncertainty ? hundredthsOf(*first.uncertainty) : -1, x.u);
+        EXPECT_EQ(first.shortPeriod, x.shortPeriod);
+        EXPECT_NEAR(first.enoughEnergy, x.enoughEnergy, 1e-12L * (1 + x.enoughEnergy));
+        const long long u = std::max(x.u, 0LL);
+        const long long lower = x.u <= 0 || u < x.limit ? x.limit - u : -1, upper = x.limit + u;
+        EXPECT_EQ(hundredthsOf(first.withinUpTo), std::max(lower, 0LL));
+        EXPECT_EQ(hundredthsOf(first.outsideAbove), upper);
+        for (const long long d : {0LL, lower, lower + 1, upper, upper + 1}) {
+            if (d < 0) continue;
+            for (const int sign : {1, -1}) {
+                const Extended deviation = sign * d / 100.0L;
+                const Outcome expected = d <= lower  ? Outcome::Within
+                                         : d > upper ? Outcome::Outside
+                                                     : Outcome::Inconclusive;
+                EXPECT_EQ(lumero::judge(row.meter, checkWith([&](CheckFigures& f) {
+                                            f = row.check;
+                                            f.Err = deviation;
+                                        }))
+                              .outcome,
+                          expected)
+                    << deviation;
+            }
+        }
+    }
+}
+
+// Where a period check or a cooling meter gives no verdict: no time the water
+// flowed (not given, or not above 0), no volume, q̄ beyond qi or qs (the figure
+// named is q̄; the power check's G 1 m³/h is inside qi), and a cooling meter's
+// Δθ below Δθmin; a heat meter on chilled water has a negative Δθ.
+TEST(VerdictBySourcesAndPeriod, NoVerdictAndWhy) {
+    const CheckFigures period = periodCheck(1, 22, 23.0165479015L);
+    const struct {
+        const char* what;
+        MeterData meter;
+        CheckFigures check;
+        std::optional<NoVerdict> why;
+        Extended figure;
+    } table[] = {
+        {"no t", kMeter, period, NoVerdict::NoFlowTime, 0},
+        {"t 0", meterWith([](MeterData& m) { m.flowTime = 0; }), period, NoVerdict::NoFlowTime, 0},
+        {"V 0", meterWith([](MeterData& m) { m.flowTime = 2; }),
+         checkWith([&](CheckFigures& f) { f = period, f.G = 0; }), NoVerdict::NoFlow, 0},
+        {"V 0 without t", kMeter, checkWith([&](CheckFigures& f) { f = period, f.G = 0; }), NoVerdict::NoFlow, 0},
+        {"Ee 0", meterWith([](MeterData& m) { m.flowTime = 2; }),
+         checkWith([&](CheckFigures& f) { f = period, f.Qe = 0; }), NoVerdict::NoPower, 0},
+        {"q̄ below qi", meterWith([](MeterData& m) { m.flowTime = 2.5L, m.qi = 0.5L; }), period, NoVerdict::BelowQi,
+         0.4L},
+        {"q̄ above qs", meterWith([](MeterData& m) { m.flowTime = 0.4L, m.qs = 2; }), period, NoVerdict::AboveQs, 2.5L},
+        {"G, not V, beside qi in the power check", meterWith([](MeterData& m) { m.flowTime = 2.5L, m.qi = 0.5L; }),
+         kStart, std::nullopt, 0},
+        {"cooling below Δθmin", meterWith([](MeterData& m) { m.kind = MeterKind::Cooling; }),
+         checkWith([](CheckFigures& f) { f.T1 = 9.5L, f.T2 = 12; }), NoVerdict::BelowDtMin, 0},
+        {"heat meter on chilled water", kMeter, checkWith([](CheckFigures& f) { f.T1 = 6, f.T2 = 12; }),
+         NoVerdict::BelowDtMin, 0},
+        {"cooling meter on hot water", meterWith([](MeterData& m) { m.kind = MeterKind::Cooling; }), kStart,
+         NoVerdict::BelowDtMin, 0},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.what);
+        const lumero::Verdict v = lumero::judge(row.meter, row.check);
+        EXPECT_EQ(v.error.none, row.why);
+        EXPECT_NEAR(v.outsideFigure, row.figure, 1e-18L);
+        EXPECT_FALSE(v.shortPeriod);
     }
 }
 
