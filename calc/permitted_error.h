@@ -38,6 +38,11 @@ enum class FlowSource { Reference, MeterReading };
 enum class PowerUnit { kW, MW, GJh, Gcalh };
 enum class EnergyUnit { kWh, MWh, GJ, Gcal };
 
+// The kW in one of the unit (1, 1000, 10^6/3600, 1163), and the kWh in one of
+// the unit: each the nearest extended value, whatever the x87 unit's precision.
+Extended kilowattsPer(PowerUnit unit);
+Extended kilowattHoursPer(EnergyUnit unit);
+
 // What the meter measures: the heat the water gives off between supply and
 // return, or, for a cooling meter, the heat it takes up (the return warmer).
 enum class MeterKind { Heat, Cooling };

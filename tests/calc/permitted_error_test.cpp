@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
 #include "calc/number_text.h"
 #include "calc/permitted_error.h"
+#include "calc/x87/x87.h"
 
 using lumero::AccuracyClass;
 using lumero::Extended;
@@ -126,6 +128,41 @@ TEST(PermittedError, NoFlowAndBelowTheLowestTemperatureDifference) {
     const PermittedError huge = permittedError(MeterData{AccuracyClass::One, 1e4900L, 3}, 1e-4900L, 3);
     EXPECT_EQ(huge.Ef, 5);
     EXPECT_EQ(huge.E, 10);
+}
+
+// The meter's units in kW and kWh, each exact or rounded once: the Gcal is
+// the International Table calorie's, 1,163 MWh and 4,1868 GJ to every digit
+// (the thermochemical 4,184 J would give 1,16222…); and so with the x87 unit
+// rounding to 53 bits, as a thread started by the bare Windows API does.
+TEST(MeterUnits, FactorsToEveryDigit) {
+    using lumero::EnergyUnit;
+    using lumero::PowerUnit;
+    const struct {
+        PowerUnit power;
+        EnergyUnit energy;
+        const char* factor;
+    } table[] = {
+        {PowerUnit::kW, EnergyUnit::kWh, "1"},
+        {PowerUnit::MW, EnergyUnit::MWh, "1000"},
+        {PowerUnit::GJh, EnergyUnit::GJ, "277,777777777777777778"},
+        {PowerUnit::Gcalh, EnergyUnit::Gcal, "1163"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.factor);
+        // The nearest extended value to the decimal figure.
+        EXPECT_EQ(lumero::kilowattsPer(row.power), lumero::StrToFloat(row.factor));
+        EXPECT_EQ(lumero::kilowattHoursPer(row.energy), lumero::StrToFloat(row.factor));
+    }
+    EXPECT_NE(lumero::kilowattsPer(PowerUnit::GJh), static_cast<Extended>(double{1000000} / 3600)) << "not a double's";
+    const Extended gcal = lumero::kilowattHoursPer(EnergyUnit::Gcal);
+    EXPECT_EQ(gcal / lumero::kilowattHoursPer(EnergyUnit::MWh), lumero::StrToFloat("1,163"));
+    EXPECT_EQ(lumero::FloatToStr(gcal / lumero::kilowattHoursPer(EnergyUnit::GJ)), "4,1868");
+    const std::uint16_t own = lumero::x87::controlWord();
+    lumero::x87::loadControlWord(static_cast<std::uint16_t>((own & ~0x0f00) | 0x0200));  // 53 bits, to nearest
+    const Extended gjh = lumero::kilowattsPer(PowerUnit::GJh), gj = lumero::kilowattHoursPer(EnergyUnit::GJ);
+    lumero::x87::loadControlWord(own);
+    EXPECT_EQ(gjh, lumero::StrToFloat("277,777777777777777778"));
+    EXPECT_EQ(gj, gjh);
 }
 
 }  // namespace
