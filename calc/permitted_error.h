@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/extended.h"
+#include "calc/no_verdict.h"
 
 namespace lumero {
 
@@ -36,6 +37,11 @@ enum class FlowSource { Reference, MeterReading };
 // 10^6/3600 kW, 1 Gcal/h = 1163 kW (the International Table calorie, 4,1868 J).
 enum class PowerUnit { kW, MW, GJh, Gcalh };
 enum class EnergyUnit { kWh, MWh, GJ, Gcal };
+
+// The kW in one of the unit (1, 1000, 10^6/3600, 1163), and the kWh in one of
+// the unit: each the nearest extended value, whatever the x87 unit's precision.
+Extended kilowattsPer(PowerUnit unit);
+Extended kilowattHoursPer(EnergyUnit unit);
 
 // What the meter measures: the heat the water gives off between supply and
 // return, or, for a cooling meter, the heat it takes up (the return warmer).
@@ -73,10 +79,6 @@ struct MeterData {
     bool operator==(const MeterData&) const = default;
 };
 
-// Why a check has no verdict (calc/verdict.h): the rule's own answers are
-// NoFlow and BelowDtMin.
-enum class NoVerdict;
-
 // The maximum permissible error of the complete meter and its three parts, in
 // percent of the true value; or, where the rule gives none, why.
 struct PermittedError {
@@ -92,12 +94,6 @@ struct PermittedError {
 // dTheta = Ts - Tr (K). No E where q is not above 0 (NoFlow) or dTheta lies
 // below Δθmin (BelowDtMin, also where it is negative).
 PermittedError permittedError(const MeterData& meter, Extended q, Extended dTheta);
-
-// The deviation against E as the window shows them: the deviation written
-// with two decimals, as its caption has it, is within when its magnitude is
-// not above E written with two decimals. So a verdict never contradicts the
-// figure beside it.
-bool withinShown(Extended deviation, Extended e);
 
 // A figure's magnitude as the window writes it with two decimals, read back:
 // the same decimal text gives the same value, and a larger text a larger value.

@@ -7,11 +7,19 @@
 // judged against twice its permitted error where national rules allow that.
 // When the check reads the meter's own temperatures, their errors stand in
 // both the meter's power and Qe: only the flow sensor and the calculator are
-// checked, against Ef + Ec.
+// checked, against Ef + Ec; with the meter's own flow the temperature pair and
+// the calculator, against Et + Ec; with both only the calculator, against Ec.
+//
+// A check over a period compares the meter's energy register with the energy
+// the volume V carried. Over the period the volume-weighted mean of qp/q is
+// qp · t / V, so the flow sensor's Ef at the mean flow q̄ = V / t (t the time
+// the water flowed) is the period's; Ts and Tr are the period's
+// volume-weighted means.
 //
 // The check's own measurement errs too: the flow reference by U(G) and
-// reference thermometers by U(Δθ) (expanded, k = 2), giving to first order a
-// relative uncertainty U = √(U(G)² + (100 · U(Δθ)/Δθ)²) of Qe in percent.
+// reference thermometers by U(Δθ) (expanded, k = 2), and over a period the
+// readings of the registers by their steps, giving to first order a relative
+// uncertainty U of Qe in percent (checkUncertainty()).
 // A deviation is then within only when it is within L - U, outside only when
 // it is beyond L + U (guard bands of conformity assessment), and otherwise the
 // check cannot tell.
@@ -36,10 +44,15 @@ using x87::ExtendedArithmetic;
 // less.
 constexpr long long kLeastRatio = 3;
 
-// E, or Ef + Ec where the temperatures are the meter's own.
+// The parts of E the check covers: a part whose figure the check reads from
+// the meter itself is not checked.
 Extended limitBase(const MeterData& meter, const PermittedError& error) {
-    if (meter.temperatures == TemperatureSource::MeterDisplay) return ExtendedArithmetic::pin(error.Ef + error.Ec);
-    return error.E;
+    const bool flow = meter.flow == FlowSource::Reference;
+    const bool temperatures = meter.temperatures == TemperatureSource::Reference;
+    if (flow && temperatures) return error.E;
+    if (flow) return ExtendedArithmetic::pin(error.Ef + error.Ec);
+    if (temperatures) return ExtendedArithmetic::pin(error.Et + error.Ec);
+    return error.Ec;
 }
 
 // A two-decimal figure (at most 20 here) in hundredths.
@@ -47,13 +60,14 @@ long long hundredths(Extended shown) { return std::llround(shown * 100); }
 
 // The first rated condition the check lies outside, if any; the figure
 // outside it goes into the verdict.
-std::optional<NoVerdict> outsideRatedConditions(const MeterData& meter, const CheckFigures& check, Verdict& v) {
-    if (meter.qi && check.G < *meter.qi) {
-        v.outsideFigure = check.G;
+std::optional<NoVerdict> outsideRatedConditions(const MeterData& meter, const CheckFigures& check, Extended q,
+                                                Verdict& v) {
+    if (meter.qi && q < *meter.qi) {
+        v.outsideFigure = q;
         return NoVerdict::BelowQi;
     }
-    if (meter.qs && check.G > *meter.qs) {
-        v.outsideFigure = check.G;
+    if (meter.qs && q > *meter.qs) {
+        v.outsideFigure = q;
         return NoVerdict::AboveQs;
     }
     if (meter.dtMax && v.dTheta > *meter.dtMax) return NoVerdict::AboveDtMax;
@@ -70,13 +84,15 @@ std::optional<NoVerdict> outsideRatedConditions(const MeterData& meter, const Ch
 
 }  // namespace
 
-CheckFigures checkFigures(const HeatBalance& balance) {
+CheckFigures checkFigures(const HeatBalance& balance, bool period) {
     return CheckFigures{.G = balance.G,
                         .T1 = balance.T1,
                         .T2 = balance.T2,
                         .Qe = balance.Qe,
                         .Err = balance.Err,
-                        .steam = balance.PhaseS.steam || balance.PhaseR.steam};
+                        .steam = balance.PhaseS.steam || balance.PhaseR.steam,
+                        .period = period,
+                        .E = period ? balance.Q : 0};
 }
 
 Extended temperatureDifference(Extended t1, Extended t2) {
@@ -87,17 +103,34 @@ Extended temperatureDifference(Extended t1, Extended t2) {
 Extended judgedLimit(const MeterData& meter, const PermittedError& error) {
     const ExtendedArithmetic arithmetic;
     const Extended base = limitBase(meter, error);
-    return meter.limit == Limit::TwiceE ? ExtendedArithmetic::pin(2 * base) : base;
+    // In service the limit is twice the base as written, so that the words'
+    // "2 × 7,52 %" and the limit beside it add up: 15,04 %, not the 15,03 %
+    // of twice an exact 7,516.
+    return meter.limit == Limit::TwiceE ? ExtendedArithmetic::pin(2 * shownMagnitude(base)) : base;
 }
 
-std::optional<Extended> checkUncertainty(const MeterData& meter, Extended dTheta) {
-    const bool thermometers = meter.uDt && meter.temperatures == TemperatureSource::Reference;
-    if (!meter.uG && !thermometers) return std::nullopt;
+std::optional<Extended> checkUncertainty(const MeterData& meter, Extended dTheta,
+                                         const std::optional<PeriodReadings>& period) {
     const ExtendedArithmetic arithmetic;
-    const Extended flow = meter.uG.value_or(0);
-    const Extended difference = thermometers ? ExtendedArithmetic::pin(100 * (*meter.uDt / dTheta)) : 0;
-    const Extended u =
-        ExtendedArithmetic::pin(std::sqrt(ExtendedArithmetic::pin(flow * flow + difference * difference)));
+    std::optional<Extended> sum;
+    const auto add = [&](Extended term) {
+        sum = ExtendedArithmetic::pin(sum.value_or(0) + ExtendedArithmetic::pin(term * term));
+    };
+    if (meter.uG && meter.flow == FlowSource::Reference) add(*meter.uG);
+    if (meter.uDt && meter.temperatures == TemperatureSource::Reference)
+        add(ExtendedArithmetic::pin(100 * (*meter.uDt / dTheta)));
+    if (period) {
+        // 2δ / √6 of a reading's difference, in % of it.
+        const Extended sqrt6 = std::sqrt(6.0L);
+        const auto step = [&](const std::optional<Extended>& delta, Extended reading) {
+            if (delta && *delta > 0)
+                add(ExtendedArithmetic::pin(100 * ExtendedArithmetic::pin(2 * *delta / (sqrt6 * std::fabs(reading)))));
+        };
+        step(meter.stepE, period->energy);
+        step(meter.stepV, period->volume);
+    }
+    if (!sum) return std::nullopt;
+    const Extended u = ExtendedArithmetic::pin(std::sqrt(*sum));
     // An uncertainty too large for the format (or of a Δθ of 0) is the largest.
     return std::isfinite(u) ? u : std::numeric_limits<Extended>::max();
 }
@@ -106,7 +139,7 @@ namespace {
 
 // The bounds on the deviation shown for a limit L and an uncertainty U as
 // written (two decimals each): within up to L - U, none where U is not below
-// L; outside above L + U. The sum and the difference have two decimals too;
+// L (but for a U of 0: within up to L); outside above L + U. The sum and the difference have two decimals too;
 // they are written and read back to be the figures a text of them gives.
 struct ShownBounds {
     std::optional<Extended> withinUpTo;
@@ -116,37 +149,67 @@ struct ShownBounds {
 ShownBounds shownBounds(Extended L, Extended U) {
     const ExtendedArithmetic arithmetic;
     ShownBounds b;
-    if (U < L) b.withinUpTo = shownMagnitude(ExtendedArithmetic::pin(L - U));
+    if (U < L || U == 0) b.withinUpTo = shownMagnitude(ExtendedArithmetic::pin(L - U));
     b.outsideAbove = shownMagnitude(ExtendedArithmetic::pin(L + U));
     return b;
 }
 
-Outcome outcomeAgainst(Extended shownDeviation, const ShownBounds& b) {
-    if (b.withinUpTo && shownDeviation <= *b.withinUpTo) return Outcome::Within;
-    if (shownDeviation > b.outsideAbove) return Outcome::Outside;
-    return Outcome::Inconclusive;
+// The registers' steps against the written limit L over a period. Their
+// worst case, the readings' differences each off by a whole step, parts the
+// meter's energy from Ee by up to 100 · (δE/|E| + δV/V) %; it should stay
+// within L/5. A longer period at the same flow and temperatures multiplies E
+// and V by one factor s and divides the worst case by it, so it is L/5 at
+// s = 5 · worst / L, where the meter's energy is
+//   s · |E| = 500 · (δE + |E| · δV / V) / L   (kWh).
+void registersAgainstLimit(const MeterData& meter, const PeriodReadings& r, Verdict& v) {
+    const ExtendedArithmetic arithmetic;
+    const Extended dE = std::fmax(meter.stepE.value_or(0), 0), dV = std::fmax(meter.stepV.value_or(0), 0);
+    const Extended energy = std::fabs(r.energy);
+    const Extended worst =
+        ExtendedArithmetic::pin(100 * ExtendedArithmetic::pin(ExtendedArithmetic::pin(dE / energy) + dV / r.volume));
+    if (!(worst > v.limit / 5)) return;
+    v.shortPeriod = true;
+    v.enoughEnergy = ExtendedArithmetic::pin(
+        500 * ExtendedArithmetic::pin(dE + ExtendedArithmetic::pin(energy * dV / r.volume)) / v.limit);
 }
 
 }  // namespace
 
 Outcome outcomeShown(Extended deviation, Extended l, Extended u) {
     const ExtendedArithmetic arithmetic;
-    return outcomeAgainst(shownMagnitude(deviation), shownBounds(shownMagnitude(l), shownMagnitude(u)));
+    const ShownBounds b = shownBounds(shownMagnitude(l), shownMagnitude(u));
+    const Extended shown = shownMagnitude(deviation);
+    if (b.withinUpTo && shown <= *b.withinUpTo) return Outcome::Within;
+    if (shown > b.outsideAbove) return Outcome::Outside;
+    return Outcome::Inconclusive;
 }
 
 Verdict judge(const MeterData& meter, const CheckFigures& check) {
     Verdict v;
-    v.dTheta = temperatureDifference(check.T1, check.T2);
+    // A cooling meter measures the heat the water takes up: the return is the
+    // warmer.
+    v.dTheta = meter.kind == MeterKind::Cooling ? temperatureDifference(check.T2, check.T1)
+                                                : temperatureDifference(check.T1, check.T2);
+    v.period = check.period;
     if (check.steam) {
         v.error.none = NoVerdict::Steam;
     } else if (check.G == 0) {
         v.error.none = NoVerdict::NoFlow;
     } else if (check.Qe == 0) {
         v.error.none = NoVerdict::NoPower;
+    } else if (check.period && !(meter.flowTime && *meter.flowTime > 0)) {
+        v.error.none = NoVerdict::NoFlowTime;
     } else {
-        v.error = permittedError(meter, check.G, v.dTheta);
+        Extended q = check.G;
+        if (check.period) {
+            const ExtendedArithmetic arithmetic;
+            v.flowTime = *meter.flowTime;
+            v.meanFlow = q = ExtendedArithmetic::pin(check.G / v.flowTime);
+        }
+        v.error = permittedError(meter, q, v.dTheta);
         if (!v.error.none) {
-            if (const auto outside = outsideRatedConditions(meter, check, v)) v.error = PermittedError{.none = outside};
+            if (const auto outside = outsideRatedConditions(meter, check, q, v))
+                v.error = PermittedError{.none = outside};
         }
     }
     if (v.error.none) return v;
@@ -154,7 +217,9 @@ Verdict judge(const MeterData& meter, const CheckFigures& check) {
     const ExtendedArithmetic arithmetic;
     v.base = limitBase(meter, v.error);
     const Extended limit = judgedLimit(meter, v.error);
-    const std::optional<Extended> uncertainty = checkUncertainty(meter, v.dTheta);
+    const std::optional<PeriodReadings> readings =
+        check.period ? std::optional(PeriodReadings{.energy = check.E, .volume = check.G}) : std::nullopt;
+    const std::optional<Extended> uncertainty = checkUncertainty(meter, v.dTheta, readings);
     v.limit = shownMagnitude(limit);
     if (uncertainty) v.uncertainty = shownMagnitude(*uncertainty);
     const Extended U = v.uncertainty.value_or(0);
@@ -162,7 +227,7 @@ Verdict judge(const MeterData& meter, const CheckFigures& check) {
     v.withinUnprovable = !bounds.withinUpTo;
     v.withinUpTo = bounds.withinUpTo.value_or(0);
     v.outsideAbove = bounds.outsideAbove;
-    v.outcome = outcomeAgainst(shownMagnitude(check.Err), bounds);
+    v.outcome = outcomeShown(check.Err, v.limit, U);
     v.within = v.outcome == Outcome::Within;
     if (U > 0) {
         // L / U cut down to tenths: written with one decimal it is below 3
@@ -174,6 +239,7 @@ Verdict judge(const MeterData& meter, const CheckFigures& check) {
         }
         v.coarseReference = v.withinUnprovable || hundredths(v.limit) < kLeastRatio * hundredths(U);
     }
+    if (readings) registersAgainstLimit(meter, *readings, v);
     return v;
 }
 

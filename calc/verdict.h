@@ -8,37 +8,30 @@
 
 #include "calc/extended.h"
 #include "calc/heat_balance.h"
+#include "calc/no_verdict.h"
 #include "calc/permitted_error.h"
 
 namespace lumero {
 
-// Why a check has no verdict, in the order the reasons count.
-enum class NoVerdict {
-    Steam,       // a state is steam: the results do not hold
-    NoFlow,      // the flow is 0: no power flows, the deviation is an earlier one
-    NoPower,     // Qe is 0: there is no deviation, the one shown is an earlier one
-    BelowDtMin,  // Δθ below Δθmin: the meter is outside its rated conditions
-    // Outside the rated conditions the nameplate gives (each where given):
-    BelowQi,     // G below qi
-    AboveQs,     // G above qs
-    AboveDtMax,  // Δθ above Δθmax
-    BelowTMin,   // Ts or Tr below θmin (the supply counts first)
-    AboveTMax,   // Ts or Tr above θmax
-};
-
-// The figures of one complete calculation that a verdict rests on.
+// The figures of one complete calculation that a verdict rests on. A check
+// over a period has the volume V (m³) in G's place and the energy the volume
+// carried Ee (kWh) in Qe's; its deviation compares the meter's energy E (kWh)
+// with Ee.
 struct CheckFigures {
-    Extended G = 0;    // volume flow, m³/h
+    Extended G = 0;    // volume flow, m³/h; over a period the volume V, m³
     Extended T1 = 0;   // supply temperature, °C
     Extended T2 = 0;   // return temperature, °C
-    Extended Qe = 0;   // power the flow carries, kW
+    Extended Qe = 0;   // power the flow carries, kW; over a period Ee, kWh
     Extended Err = 0;  // deviation shown, %
     bool steam = false;
+    bool period = false;  // a check over a period
+    Extended E = 0;       // the meter's energy over the period, kWh
     bool operator==(const CheckFigures&) const = default;
 };
 
-// The figures of the calculation's last complete run.
-CheckFigures checkFigures(const HeatBalance& balance);
+// The figures of the calculation's last complete run; in a check over a
+// period the balance's meter figure Q is the meter's energy in kWh.
+CheckFigures checkFigures(const HeatBalance& balance, bool period = false);
 
 // What the deviation shown is, against the limit and the check's uncertainty.
 enum class Outcome {
@@ -50,12 +43,12 @@ enum class Outcome {
 // The verdict on a check.
 struct Verdict {
     PermittedError error;                // E and its parts, or why there is none
-    Extended dTheta = 0;                 // Ts - Tr, as the verdict took it
+    Extended dTheta = 0;                 // Ts - Tr (cooling: Tr - Ts), as the verdict took it
     bool within = false;                 // the outcome is Within; only with an E
     Outcome outcome = Outcome::Outside;  // only with an E
-    // The limit L the deviation is judged against: the base (E, or Ef + Ec
-    // where the temperatures are the meter's own; unrounded), twice the base
-    // in service; L as written, two decimals.
+    // The limit L the deviation is judged against: the base (the parts of E
+    // the check covers, judgedLimit(); unrounded), in service twice the base
+    // as written; L as written, two decimals.
     Extended base = 0;
     Extended limit = 0;
     // The check's expanded uncertainty U (%, k = 2) as written, two decimals;
@@ -72,19 +65,32 @@ struct Verdict {
     std::optional<Extended> ratio;
     bool coarseReference = false;
     bool withinUnprovable = false;
-    // With a reason outside the rated conditions: the figure outside them (G,
-    // Ts or Tr as read; Δθ is dTheta) and, for a temperature, which one.
+    // With a reason outside the rated conditions: the figure outside them (G
+    // or q̄, Ts or Tr as read; Δθ is dTheta) and, for a temperature, which one.
     Extended outsideFigure = 0;
     Side outsideSide = Side::Supply;
+    // A check over a period: the time the water flowed t (h) and the mean flow
+    // q̄ = V / t (m³/h) the rule takes in G's place, where t is given.
+    bool period = false;
+    Extended flowTime = 0;
+    Extended meanFlow = 0;
+    // Over a period with a verdict: the registers' steps alone may part the
+    // readings by 100 · (δE/|E| + δV/V) %; above L/5 the period is too short
+    // for them, and enoughEnergy is the meter's energy (kWh) at which, over a
+    // longer period at the same flow and temperatures, they part them by L/5.
+    bool shortPeriod = false;
+    Extended enoughEnergy = 0;
     bool operator==(const Verdict&) const = default;
 };
 
-// The verdict: no verdict while a state is steam, where G is 0, where Qe is 0
-// (in this order: each makes the deviation shown no deviation of this check),
-// where the rule gives no E, and outside the rated conditions the meter data
-// give (in NoVerdict's order; their bounds count as inside); otherwise the
-// outcome of the deviation shown against the limit and the uncertainty. Δθ is
-// Ts - Tr as read from the boxes, taken to 15 significant digits (as it is
+// The verdict: no verdict while a state is steam, where G (V) is 0, where Qe
+// (Ee) is 0 (in this order: each makes the deviation shown no deviation of
+// this check), over a period without the time the water flowed, where the rule
+// gives no E, and outside the rated conditions the meter data give (in
+// NoVerdict's order; their bounds count as inside); otherwise the outcome of
+// the deviation shown against the limit and the uncertainty. The rule takes
+// the flow G, over a period q̄ = V / t. Δθ is Ts - Tr as read from the boxes
+// (for a cooling meter Tr - Ts), taken to 15 significant digits (as it is
 // written), so that 53,1 - 50,1 is 3 and not the binary remainder of the two
 // readings.
 Verdict judge(const MeterData& meter, const CheckFigures& check);
@@ -93,21 +99,38 @@ Verdict judge(const MeterData& meter, const CheckFigures& check);
 // digits.
 Extended temperatureDifference(Extended t1, Extended t2);
 
-// The limit L before it is written: E, or Ef + Ec where the temperatures are
-// the meter's own, twice that for a meter in service.
+// The limit L before it is written: the parts of E the check covers. A figure
+// the check reads from the meter itself errs alike in the meter's result and
+// in Qe, so the part that measures it is not checked: with the reference flow
+// and reference thermometers E = Ef + Et + Ec; with the meter's temperatures
+// Ef + Ec; with the meter's flow (or volume) Et + Ec; with both the meter's Ec.
+// For a meter in service twice that as written with two decimals.
 Extended judgedLimit(const MeterData& meter, const PermittedError& error);
 
-// The check's relative expanded uncertainty in %, before it is written:
-// √(U(G)² + (100 · U(Δθ) / Δθ)²), U(Δθ) only with reference thermometers;
-// none where neither counts. Finite for every input (the largest extended
-// value where the sum has none).
-std::optional<Extended> checkUncertainty(const MeterData& meter, Extended dTheta);
+// The differences of two register readings a check over a period rests on:
+// the meter's energy E (kWh) and the volume V (m³).
+struct PeriodReadings {
+    Extended energy = 0;
+    Extended volume = 0;
+};
+
+// The check's relative expanded uncertainty in %, before it is written (each
+// term k = 2):
+//   √(U(G)² + (100 · U(Δθ) / Δθ)² + (100 · 2δE / (√6 · |E|))² + (100 · 2δV / (√6 · V))²)
+// U(G) only with the reference flow, U(Δθ) only with reference thermometers,
+// the registers' steps δE and δV only over a period and where above 0 (the
+// difference of two readings of a register with step δ is uncertain by
+// δ / √6: each reading by a uniform ±δ/2, δ/√12); none where no term counts.
+// Finite for every input (the largest extended value where the sum has none).
+std::optional<Extended> checkUncertainty(const MeterData& meter, Extended dTheta,
+                                         const std::optional<PeriodReadings>& period = std::nullopt);
 
 // The deviation against the limit l and the uncertainty u as the window
 // writes them, each rounded once to two decimals: within where the deviation
 // shown is not above l - u, outside where it is above l + u, inconclusive
-// between; never within where u is not below l. With u = 0 this is
-// withinShown().
+// between; never within where u is not below l, but for u = 0: then the
+// deviation shown is within where its magnitude is not above the limit shown,
+// so a verdict never contradicts the figures beside it.
 Outcome outcomeShown(Extended deviation, Extended l, Extended u);
 
 }  // namespace lumero

@@ -1,5 +1,9 @@
 #include "ui/verdict_text.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "calc/number_text.h"
 
 namespace lumero {
@@ -17,6 +21,20 @@ QString meterFigures(const MeterData& meter) {
         .arg(number(meter.qp), number(meter.dtMin));
 }
 
+// q̄, a quotient: four significant digits, trailing zeros dropped.
+QString meanFlow(Extended q) {
+    const int magnitude = q > 0 ? static_cast<int>(std::floor(std::log10(q))) : 0;
+    const int decimals = std::clamp(3 - magnitude, 0, 12);
+    const std::string pattern =
+        decimals == 0 ? std::string("0") : "0." + std::string(static_cast<size_t>(decimals), '0');
+    return number(StrToFloat(FormatFloat(pattern, q)));
+}
+
+// The flow as the rule took it: G, or over a period q̄.
+QString flowFigure(const Verdict& verdict, Extended q) {
+    return verdict.period ? QStringLiteral("q̄ ") + meanFlow(q) : QStringLiteral("G ") + number(q);
+}
+
 QString temperatureName(Side side) { return side == Side::Supply ? QStringLiteral("Ts") : QStringLiteral("Tr"); }
 
 QString reason(const MeterData& meter, NoVerdict why, const Verdict& verdict) {
@@ -25,18 +43,20 @@ QString reason(const MeterData& meter, NoVerdict why, const Verdict& verdict) {
         case NoVerdict::Steam:
             return QStringLiteral("aur, tulemused ei kehti");
         case NoVerdict::NoFlow:
-            return QStringLiteral("G on 0, voolu pole");
+            return verdict.period ? QStringLiteral("V on 0, vett pole voolanud") : QStringLiteral("G on 0, voolu pole");
         case NoVerdict::NoPower:
-            return QStringLiteral("Qe on 0, hälvet pole");
+            return verdict.period ? QStringLiteral("Ee on 0, hälvet pole") : QStringLiteral("Qe on 0, hälvet pole");
+        case NoVerdict::NoFlowTime:
+            return QStringLiteral("voolamise aeg t puudub, keskmist vooluhulka q̄ = V / t ei saa leida");
         case NoVerdict::BelowDtMin:
             return QStringLiteral("Δθ %1 K on alla Δθmin").arg(number(verdict.dTheta)) + outside;
         case NoVerdict::BelowQi:
-            return QStringLiteral("G %1 m³/h on alla qi %2 m³/h")
-                       .arg(number(verdict.outsideFigure), number(meter.qi.value_or(0))) +
+            return QStringLiteral("%1 m³/h on alla qi %2 m³/h")
+                       .arg(flowFigure(verdict, verdict.outsideFigure), number(meter.qi.value_or(0))) +
                    outside;
         case NoVerdict::AboveQs:
-            return QStringLiteral("G %1 m³/h on üle qs %2 m³/h")
-                       .arg(number(verdict.outsideFigure), number(meter.qs.value_or(0))) +
+            return QStringLiteral("%1 m³/h on üle qs %2 m³/h")
+                       .arg(flowFigure(verdict, verdict.outsideFigure), number(meter.qs.value_or(0))) +
                    outside;
         case NoVerdict::AboveDtMax:
             return QStringLiteral("Δθ %1 K on üle Δθmax %2 K")
@@ -56,23 +76,64 @@ QString reason(const MeterData& meter, NoVerdict why, const Verdict& verdict) {
     return {};
 }
 
+// The parts of E the limit holds, by what the check reads from the meter
+// itself; empty for E whole.
+QString limitParts(const MeterData& meter) {
+    const bool flow = meter.flow == FlowSource::Reference;
+    const bool temperatures = meter.temperatures == TemperatureSource::Reference;
+    if (flow && temperatures) return {};
+    if (flow) return QStringLiteral("Ef + Ec");
+    if (temperatures) return QStringLiteral("Et + Ec");
+    return QStringLiteral("Ec");
+}
+
+// What the check is, before the meter's figures: the kind of meter, and a
+// period with its t and q̄ where the verdict took them.
+QString checkWords(const MeterData& meter, const Verdict& verdict) {
+    QString s;
+    if (meter.kind == MeterKind::Cooling) s += QStringLiteral("jahutusarvesti, Δθ = Tr − Ts, ");
+    if (verdict.period) s += QStringLiteral("perioodi kontroll, ");
+    if (verdict.period && verdict.flowTime > 0)
+        s += QStringLiteral("t %1 h, q̄ %2 m³/h, ").arg(number(verdict.flowTime), meanFlow(verdict.meanFlow));
+    return s;
+}
+
+// Why the limit holds the parts it does: the figures read from the meter
+// itself.
+QString sourceWords(const MeterData& meter) {
+    QString s;
+    if (meter.flow == FlowSource::MeterReading) s += QStringLiteral("arvesti enda vooluhulk, ");
+    if (meter.temperatures == TemperatureSource::MeterDisplay) s += QStringLiteral("arvesti enda temperatuurid, ");
+    return s;
+}
+
 // The limit's name and figure, and in brackets what it is made of and the
 // meter's figures.
 QString limitPhrase(const MeterData& meter, const Verdict& verdict) {
     const bool inService = meter.limit == Limit::TwiceE;
-    const bool ownTemperatures = meter.temperatures == TemperatureSource::MeterDisplay;
+    const QString parts = limitParts(meter);
     QString name;
-    if (inService)
-        name = ownTemperatures ? QStringLiteral("Kasutusel arvesti piir 2 (Ef + Ec)")
-                               : QStringLiteral("Kasutusel arvesti piir");
-    else
-        name = ownTemperatures ? QStringLiteral("Piir Ef + Ec") : QStringLiteral("Suurim lubatud viga");
+    if (inService) {
+        name = QStringLiteral("Kasutusel arvesti piir");
+        if (!parts.isEmpty())
+            name += parts.contains(u'+') ? QStringLiteral(" 2 (") + parts + u')' : QStringLiteral(" 2 ") + parts;
+    } else {
+        name = parts.isEmpty() ? QStringLiteral("Suurim lubatud viga") : QStringLiteral("Piir ") + parts;
+    }
     if (verdict.uncertainty) name += QStringLiteral(" L");
     QString made;
     if (inService) made += QStringLiteral("2 × ") + twoDecimals(verdict.base) + QStringLiteral(" %, ");
-    if (ownTemperatures) made += QStringLiteral("arvesti enda temperatuurid, ");
     return name + QStringLiteral(" ±") + twoDecimals(verdict.limit) + QStringLiteral(" % (") + made +
-           meterFigures(meter) + QStringLiteral(")");
+           sourceWords(meter) + checkWords(meter, verdict) + meterFigures(meter) + QStringLiteral(")");
+}
+
+// Over a period whose registers' steps are too coarse for the limit: the
+// meter's energy that would be enough.
+QString periodPhrase(const Verdict& verdict) {
+    // Written up to the next tenth of a kWh: at least the energy that is enough.
+    const Extended enough = std::ceil(verdict.enoughEnergy * 10) / 10;
+    return QStringLiteral("; periood on liiga lühike näitude sammude jaoks, piisaks arvesti energiast ") +
+           text(FormatFloat("0.0", enough)) + QStringLiteral(" kWh");
 }
 
 // U, L / U with its warning, and the decision rule with its bounds.
@@ -107,10 +168,11 @@ QString outcomeWords(const Verdict& verdict) {
 
 QString verdictText(const MeterData& meter, const Verdict& verdict) {
     if (verdict.error.none)
-        return QStringLiteral("Otsust pole (") + meterFigures(meter) + QStringLiteral("): ") +
-               reason(meter, *verdict.error.none, verdict);
+        return QStringLiteral("Otsust pole (") + checkWords(meter, verdict) + meterFigures(meter) +
+               QStringLiteral("): ") + reason(meter, *verdict.error.none, verdict);
     QString s = limitPhrase(meter, verdict);
     if (verdict.uncertainty) s += uncertaintyPhrase(verdict);
+    if (verdict.shortPeriod) s += periodPhrase(verdict);
     return s + QStringLiteral(": ") + outcomeWords(verdict);
 }
 

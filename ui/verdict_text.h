@@ -21,8 +21,14 @@ namespace lumero {
 // were read, the limit with two decimals as the verdict compared it.
 //
 // A meter in service: "Kasutusel arvesti piir ±7,26 % (2 × 3,63 %, klass 2,
-// …)". The meter's own temperatures: "Piir Ef + Ec ±2,68 % (arvesti enda
-// temperatuurid, klass 2, …)". With the check's uncertainty the limit is
+// …)", twice the E written. The meter's own temperatures: "Piir Ef + Ec
+// ±2,68 % (arvesti enda temperatuurid, klass 2, …)"; its own flow "Piir Et +
+// Ec" ("arvesti enda vooluhulk"); both "Piir Ec". A cooling meter says
+// "jahutusarvesti, Δθ = Tr − Ts", a check over a period "perioodi kontroll, t
+// 2 h, q̄ 0,5 m³/h" and, where the registers' steps are too coarse for the
+// limit, "periood on liiga lühike …" with the meter's energy that would be
+// enough; without t the reason is the missing "voolamise aeg". With the
+// check's uncertainty the limit is
 // called L, and U, L / U (with a warning below 3), the bounds L - U and L + U
 // and the outcome follow: "Suurim lubatud viga L ±3,63 % (…); kontrolli
 // määramatus U ±2,50 % (k = 2), L/U 1,4, etalon on liiga ebatäpne; piires,

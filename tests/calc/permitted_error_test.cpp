@@ -1,15 +1,16 @@
 // The meter's permitted error: the rule's parts against values worked by hand,
-// its constants, and the comparison on the shown figures.
+// and its constants.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
 #include "calc/number_text.h"
 #include "calc/permitted_error.h"
-#include "calc/verdict.h"
+#include "calc/x87/x87.h"
 
 using lumero::AccuracyClass;
 using lumero::Extended;
@@ -129,29 +130,39 @@ TEST(PermittedError, NoFlowAndBelowTheLowestTemperatureDifference) {
     EXPECT_EQ(huge.E, 10);
 }
 
-// The verdict compares the figures as the window writes them, two decimals
-// each, the halves rounded away from zero after 18 significant digits.
-TEST(PermittedError, WithinComparesTheShownFigures) {
+// The meter's units in kW and kWh, each exact or rounded once: the Gcal is
+// the International Table calorie's, 1,163 MWh and 4,1868 GJ to every digit
+// (the thermochemical 4,184 J would give 1,16222…); and so with the x87 unit
+// rounding to 53 bits, as a thread started by the bare Windows API does.
+TEST(MeterUnits, FactorsToEveryDigit) {
+    using lumero::EnergyUnit;
+    using lumero::PowerUnit;
     const struct {
-        Extended deviation, e;
-        bool within;
+        PowerUnit power;
+        EnergyUnit energy;
+        const char* factor;
     } table[] = {
-        {-4.4165958590L, 3.63L, false},  // the start-up state
-        {3.63L, 3.63L, true},
-        {-3.63L, 3.63L, true},
-        {3.625L, 3.63L, true},    // shown 3,63
-        {-3.635L, 3.63L, false},  // shown -3,64
-        {3.6349L, 3.625L, true},  // both shown 3,63: above E, yet not above the E shown
-        {3.6351L, 3.6349L, false},
-        {3.6249L, 3.625L, true},  // 3,62 against 3,63
-        {-0.004L, 0.004L, true},  // 0,00 against 0,00
-        {-10.0049L, 10, true},    // 10,00 against 10,00
-        {10.005L, 10, false},     // 10,01
-        {-1e20L, 10, false},      // written in the general form, 1E20
-        {-196.59L, 5, false},
+        {PowerUnit::kW, EnergyUnit::kWh, "1"},
+        {PowerUnit::MW, EnergyUnit::MWh, "1000"},
+        {PowerUnit::GJh, EnergyUnit::GJ, "277,777777777777777778"},
+        {PowerUnit::Gcalh, EnergyUnit::Gcal, "1163"},
     };
-    for (const auto& row : table)
-        EXPECT_EQ(lumero::withinShown(row.deviation, row.e), row.within) << row.deviation << " against " << row.e;
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.factor);
+        // The nearest extended value to the decimal figure.
+        EXPECT_EQ(lumero::kilowattsPer(row.power), lumero::StrToFloat(row.factor));
+        EXPECT_EQ(lumero::kilowattHoursPer(row.energy), lumero::StrToFloat(row.factor));
+    }
+    EXPECT_NE(lumero::kilowattsPer(PowerUnit::GJh), static_cast<Extended>(double{1000000} / 3600)) << "not a double's";
+    const Extended gcal = lumero::kilowattHoursPer(EnergyUnit::Gcal);
+    EXPECT_EQ(gcal / lumero::kilowattHoursPer(EnergyUnit::MWh), lumero::StrToFloat("1,163"));
+    EXPECT_EQ(lumero::FloatToStr(gcal / lumero::kilowattHoursPer(EnergyUnit::GJ)), "4,1868");
+    const std::uint16_t own = lumero::x87::controlWord();
+    lumero::x87::loadControlWord(static_cast<std::uint16_t>((own & ~0x0f00) | 0x0200));  // 53 bits, to nearest
+    const Extended gjh = lumero::kilowattsPer(PowerUnit::GJh), gj = lumero::kilowattHoursPer(EnergyUnit::GJ);
+    lumero::x87::loadControlWord(own);
+    EXPECT_EQ(gjh, lumero::StrToFloat("277,777777777777777778"));
+    EXPECT_EQ(gj, gjh);
 }
 
 }  // namespace

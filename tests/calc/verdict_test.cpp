@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "calc/heat_balance.h"
 #include "calc/number_text.h"
@@ -293,14 +295,43 @@ TEST(OutcomeShown, ThreeOutcomesAtTheirBoundaries) {
             << row.deviation << " against L " << row.l << ", U " << row.u;
 }
 
-// With U = 0 the rule is the comparison with the limit alone, as withinShown.
-TEST(OutcomeShown, WithoutUncertaintyIsWithinShown) {
-    for (int hundredths = -800; hundredths <= 800; ++hundredths) {
+// With U = 0 the rule is the comparison of the written figures alone: the
+// deviation and the limit, each written with two decimals (the halves rounded
+// away from zero after 18 significant digits), compared as texts in
+// hundredths.
+TEST(OutcomeShown, WithoutUncertaintyComparesTheShownFigures) {
+    const struct {
+        Extended deviation, l;
+        bool within;
+    } table[] = {
+        {-4.4165958590L, 3.63L, false},  // the start-up state
+        {3.63L, 3.63L, true},
+        {-3.63L, 3.63L, true},
+        {3.625L, 3.63L, true},    // shown 3,63
+        {-3.635L, 3.63L, false},  // shown -3,64
+        {3.6349L, 3.625L, true},  // both shown 3,63: above L, yet not above the L shown
+        {3.6351L, 3.6349L, false},
+        {3.6249L, 3.625L, true},  // 3,62 against 3,63
+        {-0.004L, 0.004L, true},  // 0,00 against 0,00
+        {-10.0049L, 10, true},    // 10,00 against 10,00
+        {10.005L, 10, false},     // 10,01
+        {-1e20L, 10, false},      // written in the general form, 1E20
+        {-196.59L, 5, false},
+    };
+    for (const auto& row : table)
+        EXPECT_EQ(lumero::outcomeShown(row.deviation, row.l, 0), row.within ? Outcome::Within : Outcome::Outside)
+            << row.deviation << " against " << row.l;
+    const auto hundredths = [](Extended x) {
+        std::string t = lumero::FormatFloat("0.00", std::fabs(x));
+        t.erase(t.find(','), 1);
+        return std::stoll(t);
+    };
+    for (int h = -800; h <= 800; ++h) {
         for (const Extended offset : {-0.004L, 0.0L, 0.0049L, 0.005L}) {
-            const Extended d = hundredths / 100.0L + offset;
+            const Extended d = h / 100.0L + offset;
             for (const Extended l : {3.63L, 3.625L, 3.6349L, 7.26L}) {
                 const Outcome o = lumero::outcomeShown(d, l, 0);
-                ASSERT_EQ(o == Outcome::Within, lumero::withinShown(d, l)) << d << " " << l;
+                ASSERT_EQ(o == Outcome::Within, hundredths(d) <= hundredths(l)) << d << " " << l;
                 ASSERT_NE(o, Outcome::Inconclusive) << d << " " << l;
             }
         }
@@ -386,17 +417,246 @@ TEST(VerdictWithLimitAndUncertainty, FiguresAndOutcome) {
     }
 }
 
-// 2 E is rounded once: E 3,6349 is written 3,63, yet 2 E = 7,2698 is 7,27,
-// and a deviation of 7,27 % is within it.
-TEST(VerdictWithLimitAndUncertainty, TwiceERoundedOnce) {
-    // Ef = 2 + 0,02 · 1,745 = 2,0349
-    const MeterData m = meterWith([](MeterData& d) { d.qp = 1.745L, d.limit = Limit::TwiceE; });
-    const lumero::Verdict v = lumero::judge(m, checkWith([](CheckFigures& f) { f.Err = 7.27L; }));
-    EXPECT_EQ(shown(v.error.E), "3,63");
-    EXPECT_EQ(shown(v.base), "3,63");
-    EXPECT_EQ(shown(v.limit), "7,27");
-    EXPECT_TRUE(v.within);
-    EXPECT_EQ(lumero::judge(m, checkWith([](CheckFigures& f) { f.Err = -7.2751L; })).outcome, Outcome::Outside);
+// 2 E is twice the E written: E 3,6349 is written 3,63, so 2 E is 7,26 (not
+// 7,2698 written 7,27), and a deviation of 7,27 % is outside it; E 7,516 is
+// written 7,52, 2 E 15,04 (not 15,03), and a deviation of 15,04 % is within.
+TEST(VerdictWithLimitAndUncertainty, TwiceEIsTwiceTheWrittenE) {
+    const struct {
+        const char* what;
+        Extended qp, q, dTheta;  // class 2, Δθmin 3 K
+        const char* e;
+        const char* limit;
+    } table[] = {
+        // Ef = 2 + 0,02 · 1,745 = 2,0349
+        {"E 3,6349", 1.745L, 1, 20, "3,63", "7,26"},
+        // Ef = 2,03, Δθ 5 K: Et = 2,3, Ec = 1,1, E = 5,43
+        {"E 5,43", 1.5L, 1, 5, "5,43", "10,86"},
+        // Ef = 2 + 0,02 · 1,5 / 0,5 = 2,06, Δθ 4: Et 2,75, Ec 1,25, E = 6,06
+        {"E 6,06", 1.5L, 0.5L, 4, "6,06", "12,12"},
+        // Ef = 2 + 0,02 · 39,8 / 0,5 = 3,592 (qp/q 79,6), Δθ 4: E = 7,592
+        {"E 7,592", 39.8L, 0.5L, 4, "7,59", "15,18"},
+        // Ef = 2 + 0,02 · 36 / 0,5 = 3,44, Δθ 3,9 K: Et = 2,8077, Ec = 1,2692,
+        // E = 7,5169
+        {"E 7,5169", 36, 0.5L, 3.9L, "7,52", "15,04"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.what);
+        const MeterData m = meterWith([&](MeterData& d) { d.qp = row.qp, d.limit = Limit::TwiceE; });
+        const auto at = [&](Extended deviation) {
+            return lumero::judge(
+                m, checkWith([&](CheckFigures& f) { f.G = row.q, f.T2 = 70 - row.dTheta, f.Err = deviation; }));
+        };
+        const lumero::Verdict v = at(0);
+        ASSERT_FALSE(v.error.none.has_value());
+        EXPECT_EQ(shown(v.error.E), row.e);
+        EXPECT_EQ(shown(v.base), row.e);
+        EXPECT_EQ(shown(v.limit), row.limit);
+        // The deviation written as L is within, one hundredth more outside.
+        const Extended l = lumero::StrToFloat(row.limit);
+        EXPECT_EQ(at(l).outcome, Outcome::Within);
+        EXPECT_EQ(at(-l).outcome, Outcome::Within);
+        EXPECT_EQ(at(l + 0.01L).outcome, Outcome::Outside);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The verdict worked again from the rule and the figures as written, for a
+// class 2 meter of Δθmin 3 K: the flow G or q̄ = V / t, the parts of E the
+// check covers, the uncertainty's terms, the bounds on the written L and U,
+// and over a period the registers' worst case against L/5.
+struct Expected {
+    Extended q = 0;
+    long long limit = 0, u = -1;  // hundredths; -1 where there is no U
+    bool shortPeriod = false;
+    Extended enoughEnergy = 0;
+};
+
+long long hundredthsOf(Extended value) {
+    std::string t = lumero::FormatFloat("0.00", std::fabs(value));
+    t.erase(t.find(','), 1);
+    return std::stoll(t);
+}
+
+Expected worked(const MeterData& m, const CheckFigures& f) {
+    Expected x;
+    x.q = f.period ? f.G / *m.flowTime : f.G;
+    const Extended dTheta = m.kind == lumero::MeterKind::Cooling ? f.T2 - f.T1 : f.T1 - f.T2;
+    const Extended ef = std::fmin(2 + 0.02L * m.qp / x.q, 5), et = 0.5L + 3 * m.dtMin / dTheta,
+                   ec = 0.5L + m.dtMin / dTheta;
+    const bool refFlow = m.flow == lumero::FlowSource::Reference;
+    const bool refTemperatures = m.temperatures == TemperatureSource::Reference;
+    const Extended base = (refFlow ? ef : 0) + (refTemperatures ? et : 0) + ec;
+    x.limit = (m.limit == Limit::TwiceE ? 2 : 1) * hundredthsOf(base);
+    Extended sum = 0;
+    bool any = false;
+    const auto term = [&](Extended t) { sum += t * t, any = true; };
+    if (m.uG && refFlow) term(*m.uG);
+    if (m.uDt && refTemperatures) term(100 * *m.uDt / dTheta);
+    const Extended dE = m.stepE.value_or(0), dV = m.stepV.value_or(0);
+    if (f.period && dE > 0) term(200 * dE / (std::sqrt(6.0L) * std::fabs(f.E)));
+    if (f.period && dV > 0) term(200 * dV / (std::sqrt(6.0L) * f.G));
+    if (any) x.u = hundredthsOf(std::sqrt(sum));
+    if (f.period) {
+        const Extended l = x.limit / 100.0L;
+        x.shortPeriod = 100 * (dE / std::fabs(f.E) + dV / f.G) > l / 5;
+        // The energy at which a longer period at the same flow parts the
+        // readings by L/5 at worst: E and V grown by one factor.
+        if (x.shortPeriod) x.enoughEnergy = 500 * (dE + std::fabs(f.E) * dV / f.G) / l;
+    }
+    return x;
+}
+
+using lumero::FlowSource;
+using lumero::MeterKind;
+
+CheckFigures periodCheck(Extended volume, Extended energy, Extended ee) {
+    return checkWith([&](CheckFigures& f) { f.period = true, f.G = volume, f.E = energy, f.Qe = ee; });
+}
+
+// What the check reads from the meter decides the limit's parts and the
+// uncertainty's terms, in both kinds; over a period the rule takes q̄ and the
+// registers' steps widen U; a cooling meter's Δθ is Tr - Ts. Each against the
+// verdict worked again, at deviations on the written bounds and a hundredth
+// beyond them.
+TEST(VerdictBySourcesAndPeriod, AgainstAnIndependentComputation) {
+    const auto cooling = [](Extended ts, Extended tr) {
+        return checkWith([&](CheckFigures& f) { f.T1 = ts, f.T2 = tr; });
+    };
+    const struct {
+        const char* what;
+        MeterData meter;
+        CheckFigures check;
+    } table[] = {
+        {"E, U(G) and U(Δθ)", meterWith([](MeterData& m) { m.uG = 2, m.uDt = 0.3L; }), kStart},
+        {"the meter's flow: Et + Ec, U(G) does not count",
+         meterWith([](MeterData& m) { m.flow = FlowSource::MeterReading, m.uG = 2, m.uDt = 0.3L; }), kStart},
+        {"the meter's flow, in service",
+         meterWith([](MeterData& m) { m.flow = FlowSource::MeterReading, m.limit = Limit::TwiceE; }), kStart},
+        {"both the meter's: Ec, no U", meterWith([](MeterData& m) {
+             m.flow = FlowSource::MeterReading, m.temperatures = TemperatureSource::MeterDisplay, m.uG = 2,
+             m.uDt = 0.3L;
+         }),
+         kStart},
+        {"both the meter's, in service", meterWith([](MeterData& m) {
+             m.flow = FlowSource::MeterReading, m.temperatures = TemperatureSource::MeterDisplay,
+             m.limit = Limit::TwiceE;
+         }),
+         kStart},
+        {"the steps do not count in the power check",
+         meterWith([](MeterData& m) { m.stepE = 1, m.stepV = 0.01L, m.flowTime = 2; }), kStart},
+        // Over a period: V 1 m³ in 2 h, q̄ 0,5 m³/h, Ef 2,06 %.
+        {"period, no steps", meterWith([](MeterData& m) { m.flowTime = 2; }), periodCheck(1, 22, 23.0165479015L)},
+        {"period, steps 0", meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 0, m.stepV = 0; }),
+         periodCheck(1, 22, 23.0165479015L)},
+        {"period, whole kWh and litres: too short",
+         meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 1, m.stepV = 0.001L; }),
+         periodCheck(1, 22, 23.0165479015L)},
+        {"period, hundredths of a kWh: long enough", meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 0.01L; }),
+         periodCheck(1, 22, 23.0165479015L)},
+        {"period, the volume's step alone", meterWith([](MeterData& m) { m.flowTime = 2, m.stepV = 0.01L; }),
+         periodCheck(1, 22, 23.0165479015L)},
+        {"period, a negative energy", meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 1; }),
+         periodCheck(1, -22, 23.0165479015L)},
+        {"period, U(G) and U(Δθ) with the steps",
+         meterWith([](MeterData& m) { m.flowTime = 0.25L, m.stepE = 0.1L, m.stepV = 0.001L, m.uG = 1, m.uDt = 0.1L; }),
+         periodCheck(40, 920, 920.66191606L)},
+        {"period, the meter's volume, in service", meterWith([](MeterData& m) {
+             m.flowTime = 10, m.stepE = 1, m.stepV = 0.01L, m.uG = 1, m.flow = FlowSource::MeterReading,
+             m.limit = Limit::TwiceE;
+         }),
+         periodCheck(100, 2300, 2301.65479015L)},
+        {"period, q̄ = qi", meterWith([](MeterData& m) { m.flowTime = 2, m.qi = 0.5L; }),
+         periodCheck(1, 22, 23.0165479015L)},
+        {"period, q̄ = qs", meterWith([](MeterData& m) { m.flowTime = 0.5L, m.qs = 2; }),
+         periodCheck(1, 22, 23.0165479015L)},
+        // A cooling meter: 6/12 °C and 7/15 °C, and Δθ at Δθmin.
+        {"cooling 6/12", meterWith([](MeterData& m) { m.kind = MeterKind::Cooling; }), cooling(6, 12)},
+        {"cooling 7/15, U(Δθ)", meterWith([](MeterData& m) { m.kind = MeterKind::Cooling, m.uDt = 0.1L; }),
+         cooling(7, 15)},
+        {"cooling at Δθmin", meterWith([](MeterData& m) { m.kind = MeterKind::Cooling; }), cooling(9, 12)},
+        {"cooling over a period",
+         meterWith([](MeterData& m) { m.kind = MeterKind::Cooling, m.flowTime = 1, m.stepE = 0.1L; }),
+         checkWith([](CheckFigures& f) { f.T1 = 7, f.T2 = 15, f.period = true, f.G = 2, f.E = 18, f.Qe = 18.6L; })},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.what);
+        const Expected x = worked(row.meter, row.check);
+        const lumero::Verdict first = lumero::judge(row.meter, row.check);
+        ASSERT_FALSE(first.error.none.has_value());
+        EXPECT_EQ(first.period, row.check.period);
+        if (row.check.period) {
+            EXPECT_EQ(first.meanFlow, x.q);
+            EXPECT_EQ(first.flowTime, *row.meter.flowTime);
+        }
+        EXPECT_EQ(hundredthsOf(first.limit), x.limit);
+        EXPECT_EQ(first.uncertainty ? hundredthsOf(*first.uncertainty) : -1, x.u);
+        EXPECT_EQ(first.shortPeriod, x.shortPeriod);
+        EXPECT_NEAR(first.enoughEnergy, x.enoughEnergy, 1e-12L * (1 + x.enoughEnergy));
+        const long long u = std::max(x.u, 0LL);
+        const long long lower = x.u <= 0 || u < x.limit ? x.limit - u : -1, upper = x.limit + u;
+        EXPECT_EQ(hundredthsOf(first.withinUpTo), std::max(lower, 0LL));
+        EXPECT_EQ(hundredthsOf(first.outsideAbove), upper);
+        for (const long long d : {0LL, lower, lower + 1, upper, upper + 1}) {
+            if (d < 0) continue;
+            for (const int sign : {1, -1}) {
+                const Extended deviation = sign * d / 100.0L;
+                const Outcome expected = d <= lower  ? Outcome::Within
+                                         : d > upper ? Outcome::Outside
+                                                     : Outcome::Inconclusive;
+                EXPECT_EQ(lumero::judge(row.meter, checkWith([&](CheckFigures& f) {
+                                            f = row.check;
+                                            f.Err = deviation;
+                                        }))
+                              .outcome,
+                          expected)
+                    << deviation;
+            }
+        }
+    }
+}
+
+// Where a period check or a cooling meter gives no verdict: no time the water
+// flowed (not given, or not above 0), no volume, q̄ beyond qi or qs (the figure
+// named is q̄; the power check's G 1 m³/h is inside qi), and a cooling meter's
+// Δθ below Δθmin; a heat meter on chilled water has a negative Δθ.
+TEST(VerdictBySourcesAndPeriod, NoVerdictAndWhy) {
+    const CheckFigures period = periodCheck(1, 22, 23.0165479015L);
+    const struct {
+        const char* what;
+        MeterData meter;
+        CheckFigures check;
+        std::optional<NoVerdict> why;
+        Extended figure;
+    } table[] = {
+        {"no t", kMeter, period, NoVerdict::NoFlowTime, 0},
+        {"t 0", meterWith([](MeterData& m) { m.flowTime = 0; }), period, NoVerdict::NoFlowTime, 0},
+        {"V 0", meterWith([](MeterData& m) { m.flowTime = 2; }),
+         checkWith([&](CheckFigures& f) { f = period, f.G = 0; }), NoVerdict::NoFlow, 0},
+        {"V 0 without t", kMeter, checkWith([&](CheckFigures& f) { f = period, f.G = 0; }), NoVerdict::NoFlow, 0},
+        {"Ee 0", meterWith([](MeterData& m) { m.flowTime = 2; }),
+         checkWith([&](CheckFigures& f) { f = period, f.Qe = 0; }), NoVerdict::NoPower, 0},
+        {"q̄ below qi", meterWith([](MeterData& m) { m.flowTime = 2.5L, m.qi = 0.5L; }), period, NoVerdict::BelowQi,
+         0.4L},
+        {"q̄ above qs", meterWith([](MeterData& m) { m.flowTime = 0.4L, m.qs = 2; }), period, NoVerdict::AboveQs, 2.5L},
+        {"G, not V, beside qi in the power check", meterWith([](MeterData& m) { m.flowTime = 2.5L, m.qi = 0.5L; }),
+         kStart, std::nullopt, 0},
+        {"cooling below Δθmin", meterWith([](MeterData& m) { m.kind = MeterKind::Cooling; }),
+         checkWith([](CheckFigures& f) { f.T1 = 9.5L, f.T2 = 12; }), NoVerdict::BelowDtMin, 0},
+        {"heat meter on chilled water", kMeter, checkWith([](CheckFigures& f) { f.T1 = 6, f.T2 = 12; }),
+         NoVerdict::BelowDtMin, 0},
+        {"cooling meter on hot water", meterWith([](MeterData& m) { m.kind = MeterKind::Cooling; }), kStart,
+         NoVerdict::BelowDtMin, 0},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.what);
+        const lumero::Verdict v = lumero::judge(row.meter, row.check);
+        EXPECT_EQ(v.error.none, row.why);
+        EXPECT_NEAR(v.outsideFigure, row.figure, 1e-18L);
+        EXPECT_FALSE(v.shortPeriod);
+    }
 }
 
 }  // namespace

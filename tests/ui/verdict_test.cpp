@@ -288,7 +288,7 @@ TEST_F(VerdictOnTheWindow, MarkAndCopyFollowTheCheck) {
         const QString check = copied();
         const QStringList lines = check.split(u'\n', Qt::SkipEmptyParts);
         const qsizetype deviation = lines.indexOf(form->ErrTXT->text());
-        ASSERT_GE(deviation, 0);
+        ASSERT_GE(deviation, 0) << check.toStdString();
         EXPECT_EQ(lines.value(deviation + 1), form->QeTXT->toolTip());
         EXPECT_EQ(lines.value(deviation + 2), step.hint);
         EXPECT_EQ(lines.mid(deviation + 3), step.steamLine.isEmpty() ? QStringList() : QStringList{step.steamLine});

@@ -5,19 +5,32 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
+#include <QFontMetrics>
+#include <QRegularExpression>
+#include <QToolTip>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/number_text.h"
 #include "calc/verdict.h"
 #include "tests/common/start_check.h"
+#include "ui/controls/verdict_mark.h"
 #include "ui/verdict_text.h"
 
 using lumero::AccuracyClass;
 using lumero::CheckFigures;
 using lumero::Extended;
 using lumero::FlowPoint;
+using lumero::FlowSource;
 using lumero::Limit;
 using lumero::MeterData;
+using lumero::MeterKind;
 using lumero::TemperatureSource;
 using Sign = lumero::controls::VerdictMark::Sign;
 
@@ -27,6 +40,12 @@ using start_check::checkWith;
 using start_check::kMeter;
 using start_check::kStart;
 using start_check::meterWith;
+
+// A check over a period of V 1 m³ and Ee 23,017 kWh against the meter's
+// energy.
+CheckFigures period(Extended energy) {
+    return checkWith([&](CheckFigures& f) { f.period = true, f.E = energy; });
+}
 
 TEST(VerdictText, LimitUncertaintyAndRatedConditions) {
     const struct {
@@ -84,6 +103,56 @@ TEST(VerdictText, LimitUncertaintyAndRatedConditions) {
          "m³/h, Δθmin 3 K); kontrolli määramatus U ±0,50 % (k = 2), L/U 10,7; piires, kui |hälve| ≤ L − U = 4,86 %, "
          "üle piiri, kui |hälve| > L + U = 5,86 %: hälve on piires",
          Sign::Within},
+        // What the check reads from the meter: the parts the limit holds.
+        {"Et + Ec", meterWith([](MeterData& m) { m.flow = FlowSource::MeterReading, m.uG = 2; }), kStart,
+         "Piir Et + Ec ±1,60 % (arvesti enda vooluhulk, klass 2, qp 1,5 m³/h, Δθmin 3 K): hälve on üle piiri",
+         Sign::Outside},
+        {"2 Ec", meterWith([](MeterData& m) {
+             m.flow = FlowSource::MeterReading, m.temperatures = TemperatureSource::MeterDisplay,
+             m.limit = Limit::TwiceE;
+         }),
+         kStart,
+         "Kasutusel arvesti piir 2 Ec ±1,30 % (2 × 0,65 %, arvesti enda vooluhulk, arvesti enda temperatuurid, "
+         "klass 2, qp 1,5 m³/h, Δθmin 3 K): hälve on üle piiri",
+         Sign::Outside},
+        // Over a period, V 1 m³: q̄ from t, the registers' steps.
+        {"period", meterWith([](MeterData& m) { m.flowTime = 2; }), period(22),
+         "Suurim lubatud viga ±3,66 % (perioodi kontroll, t 2 h, q̄ 0,5 m³/h, klass 2, qp 1,5 m³/h, Δθmin 3 K): "
+         "hälve on üle piiri",
+         Sign::Outside},
+        // Ef = 2 + 0,02 · 1,5 / (1/3) = 2,09
+        {"period, q̄ a third", meterWith([](MeterData& m) { m.flowTime = 3; }), period(22),
+         "Suurim lubatud viga ±3,69 % (perioodi kontroll, t 3 h, q̄ 0,3333 m³/h, klass 2, qp 1,5 m³/h, Δθmin 3 K): "
+         "hälve on üle piiri",
+         Sign::Outside},
+        {"period too short", meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 1, m.stepV = 0.001L; }), period(22),
+         "Suurim lubatud viga L ±3,66 % (perioodi kontroll, t 2 h, q̄ 0,5 m³/h, klass 2, qp 1,5 m³/h, Δθmin 3 K); "
+         "kontrolli määramatus U ±3,71 % (k = 2), L/U 0,9, etalon on liiga ebatäpne: U ≥ L, piires olekut ei saa "
+         "tõendada; üle piiri, kui |hälve| > L + U = 7,37 %; periood on liiga lühike näitude sammude jaoks, piisaks "
+         "arvesti energiast 139,7 kWh: otsust ei saa teha",
+         Sign::Inconclusive},
+        {"period without t", kMeter, period(22),
+         "Otsust pole (perioodi kontroll, klass 2, qp 1,5 m³/h, Δθmin 3 K): voolamise aeg t puudub, keskmist "
+         "vooluhulka q̄ = V / t ei saa leida",
+         Sign::Neutral},
+        {"period, q̄ < qi", meterWith([](MeterData& m) { m.flowTime = 2.5L, m.qi = 0.5L; }), period(22),
+         "Otsust pole (perioodi kontroll, t 2,5 h, q̄ 0,4 m³/h, klass 2, qp 1,5 m³/h, Δθmin 3 K): q̄ 0,4 m³/h on alla "
+         "qi 0,5 m³/h, arvesti on väljaspool oma töötingimusi",
+         Sign::Neutral},
+        {"period, V 0", meterWith([](MeterData& m) { m.flowTime = 2; }),
+         checkWith([](CheckFigures& f) { f.period = true, f.G = 0; }),
+         "Otsust pole (perioodi kontroll, klass 2, qp 1,5 m³/h, Δθmin 3 K): V on 0, vett pole voolanud", Sign::Neutral},
+        // A cooling meter: Δθ = Tr - Ts.
+        {"cooling 6/12", meterWith([](MeterData& m) { m.kind = MeterKind::Cooling; }),
+         checkWith([](CheckFigures& f) { f.T1 = 6, f.T2 = 12; }),
+         "Suurim lubatud viga ±5,03 % (jahutusarvesti, Δθ = Tr − Ts, klass 2, qp 1,5 m³/h, Δθmin 3 K): hälve on "
+         "piires",
+         Sign::Within},
+        {"cooling below Δθmin", meterWith([](MeterData& m) { m.kind = MeterKind::Cooling; }),
+         checkWith([](CheckFigures& f) { f.T1 = 9.5L, f.T2 = 12; }),
+         "Otsust pole (jahutusarvesti, Δθ = Tr − Ts, klass 2, qp 1,5 m³/h, Δθmin 3 K): Δθ 2,5 K on alla Δθmin, "
+         "arvesti on väljaspool oma töötingimusi",
+         Sign::Neutral},
         // Outside the rated conditions: the condition and the figures.
         {"G > qs", meterWith([](MeterData& m) { m.qs = 3; }), checkWith([](CheckFigures& f) { f.G = 4; }),
          "Otsust pole (klass 2, qp 1,5 m³/h, Δθmin 3 K): G 4 m³/h on üle qs 3 m³/h, arvesti on väljaspool oma "
@@ -116,6 +185,189 @@ TEST(VerdictText, LimitUncertaintyAndRatedConditions) {
         EXPECT_EQ(lumero::verdictText(row.meter, v).toStdString(), row.text);
         EXPECT_EQ(lumero::verdictSign(v), row.sign);
     }
+}
+
+// A figure of the words, two decimals, in hundredths; -1 where the words have
+// none of this pattern.
+long long hundredthsIn(const QString& words, const QString& pattern) {
+    const QRegularExpressionMatch m = QRegularExpression(pattern).match(words);
+    if (!m.hasMatch()) return -1;
+    QString figure = m.captured(1);
+    figure.remove(u',');
+    return figure.toLongLong();
+}
+
+long long hundredthsOf(Extended value) {
+    std::string t = lumero::FormatFloat("0.00", std::fabs(value));
+    t.erase(t.find(','), 1);
+    return std::stoll(t);
+}
+
+// The permitted error's base worked again: E, without Ef with the meter's own
+// flow, without Et with its own temperatures.
+Extended baseByHand(const MeterData& m, Extended q, Extended dTheta) {
+    const int c = static_cast<int>(m.accuracyClass);
+    const Extended perRatio = c == 1 ? 0.01L : c == 2 ? 0.02L : 0.05L;
+    const Extended ef = std::fmin(c + perRatio * m.qp / q, 5.0L);
+    const Extended et = 0.5L + 3 * m.dtMin / dTheta;
+    const Extended ec = 0.5L + m.dtMin / dTheta;
+    return (m.flow == FlowSource::Reference ? ef : 0) + (m.temperatures == TemperatureSource::Reference ? et : 0) + ec;
+}
+
+// Over a grid of meters, checks and deviations, the figures the words print
+// add up, each as written: the in-service limit is twice the base written
+// beside it, L - U and L + U are the written L and U taken and added, L / U
+// is their ratio cut to tenths, and the outcome is what the written deviation
+// gives against the written bounds.
+TEST(VerdictText, ThePrintedFiguresAddUp) {
+    const AccuracyClass classes[] = {AccuracyClass::One, AccuracyClass::Two, AccuracyClass::Three};
+    const Extended qps[] = {0.6L, 1.5L, 36.0L}, flows[] = {0.05L, 0.5L, 1.0L, 3.0L},
+                   dThetas[] = {3.0L, 3.9L, 7.3L, 20.0L, 61.7L};
+    const Limit limits[] = {Limit::E, Limit::TwiceE};
+    const TemperatureSource temperatureSources[] = {TemperatureSource::Reference, TemperatureSource::MeterDisplay};
+    const FlowSource flowSources[] = {FlowSource::Reference, FlowSource::MeterReading};
+    const std::optional<Extended> uGs[] = {std::nullopt, 0.37L, 2.0L}, uDts[] = {std::nullopt, 0.13L};
+    const size_t states = std::size(classes) * std::size(qps) * std::size(flows) * std::size(dThetas) *
+                          std::size(limits) * std::size(temperatureSources) * std::size(flowSources) * std::size(uGs) *
+                          std::size(uDts);
+    int inService = 0, withU = 0;
+    for (size_t state = 0; state < states; ++state) {
+        // Every combination once: the state's number read digit by digit in
+        // the tables' sizes.
+        size_t rest = state;
+        const auto next = [&](const auto& table) {
+            const auto& value = table[rest % std::size(table)];
+            rest /= std::size(table);
+            return value;
+        };
+        MeterData m{next(classes), next(qps), 3};
+        const Extended q = next(flows), dTheta = next(dThetas);
+        const Limit limit = next(limits);
+        m.limit = limit, m.temperatures = next(temperatureSources), m.flow = next(flowSources);
+        m.uG = next(uGs), m.uDt = next(uDts);
+        const auto words = [&](Extended deviation) {
+            const CheckFigures f = checkWith([&](CheckFigures& f) { f.G = q, f.T2 = 70 - dTheta, f.Err = deviation; });
+            return lumero::verdictText(m, lumero::judge(m, f));
+        };
+        const QString first = words(0);
+        SCOPED_TRACE(first.toStdString());
+        const long long l = hundredthsIn(first, QStringLiteral("±([0-9]+,[0-9]{2}) %"));
+        ASSERT_GT(l, 0);
+        const long long base = hundredthsOf(baseByHand(m, q, dTheta));
+        if (limit == Limit::TwiceE) {
+            EXPECT_EQ(hundredthsIn(first, QStringLiteral("\\(2 × ([0-9]+,[0-9]{2}) %")), base);
+            EXPECT_EQ(l, 2 * base);
+            ++inService;
+        } else {
+            EXPECT_EQ(l, base);
+        }
+        const long long u = hundredthsIn(first, QStringLiteral("U ±([0-9]+,[0-9]{2}) %"));
+        const long long withinUpTo = hundredthsIn(first, QStringLiteral("L − U = ([0-9]+,[0-9]{2}) %"));
+        const long long outsideAbove = hundredthsIn(first, QStringLiteral("L \\+ U = ([0-9]+,[0-9]{2}) %"));
+        if (u < 0) {
+            EXPECT_EQ(withinUpTo, -1);
+            EXPECT_EQ(outsideAbove, -1);
+        } else {
+            ++withU;
+            EXPECT_EQ(withinUpTo, u < l ? l - u : -1);
+            EXPECT_EQ(outsideAbove, l + u);
+            if (u > 0) {
+                EXPECT_EQ(hundredthsIn(first, QStringLiteral("L/U ([0-9]+,[0-9])")), l * 10 / u);
+            }
+        }
+        // The deviations at the written bounds and a hundredth beyond.
+        const long long lower = u < 0 ? l : (u < l ? l - u : -1), upper = u < 0 ? l : l + u;
+        for (const long long d : {0LL, lower, lower + 1, upper, upper + 1, l}) {
+            if (d < 0) continue;
+            for (const int sign : {1, -1}) {
+                const QString said = words(sign * d / 100.0L);
+                const char* expected = d <= lower  ? "hälve on piires"
+                                       : d > upper ? "hälve on üle piiri"
+                                                   : "otsust ei saa teha";
+                EXPECT_TRUE(said.contains(QString::fromUtf8(expected))) << d << " " << said.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(inService, 0);
+    EXPECT_GT(withU, 0);
+}
+
+// The verdict's longest words and what must stay whole in them.
+struct LongWords {
+    const char* what;
+    MeterData meter;
+    CheckFigures check;
+    std::vector<const char*> whole;
+};
+
+std::vector<LongWords> longWords() {
+    return {
+        {"inconclusive, in service, the meter's temperatures",
+         meterWith(
+             [](MeterData& m) { m.temperatures = TemperatureSource::MeterDisplay, m.limit = Limit::TwiceE, m.uG = 3; }),
+         kStart,
+         {"±5,36 %", "2 × 2,68 %", "qp 1,5 m³/h", "Δθmin 3 K", "U ±3,00 %", "(k = 2)", "L/U 1,7",
+          "|hälve| ≤ L − U = 2,36 %", "|hälve| > L + U = 8,36 %", "2 (Ef + Ec)"}},
+        {"U not below L",
+         meterWith([](MeterData& m) { m.uG = 4, m.uDt = 0.3L; }),
+         kStart,
+         {"±3,63 %", "U ±4,27 %", "U ≥ L", "|hälve| > L + U = 7,90 %", "klass 2"}},
+        {"a period too short for the registers",
+         meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 1, m.stepV = 0.001L, m.uG = 0.5L; }),
+         checkWith([](CheckFigures& f) { f.period = true, f.E = 22; }),
+         {"t 2 h", "q̄ 0,5 m³/h", "U ±3,75 %", "|hälve| > L + U = 7,41 %", "139,7 kWh"}},
+        {"outside the rated conditions",
+         meterWith([](MeterData& m) { m.tMin = 55; }),
+         kStart,
+         {"Tr 50 °C", "θmin 55 °C", "qp 1,5 m³/h"}},
+    };
+}
+
+// The tip's lines: each at most the width, together the words again, and no
+// break inside a figure with its unit or name, nor inside a formula; at the
+// tip's width and at a narrow one that breaks nearly every group apart.
+TEST(VerdictText, TheTipWrapsBetweenGroupsOnly) {
+    const QFontMetrics metrics(QToolTip::font());
+    for (const LongWords& row : longWords()) {
+        SCOPED_TRACE(row.what);
+        const QString words = lumero::verdictText(row.meter, lumero::judge(row.meter, row.check));
+        for (const int width : {lumero::controls::HintMark::kTipWidth, 90}) {
+            const QStringList lines = lumero::controls::wrappedHint(words, metrics, width).split(u'\n');
+            EXPECT_EQ(lines.join(u' '), words) << "only spaces become breaks";
+            for (const QString& line : lines) {
+                EXPECT_FALSE(line.isEmpty());
+                if (!line.contains(u' ')) continue;  // a group wider than the width stands alone
+                if (width == lumero::controls::HintMark::kTipWidth) {
+                    EXPECT_LE(metrics.horizontalAdvance(line), width) << line.toStdString();
+                }
+            }
+            if (width == lumero::controls::HintMark::kTipWidth) {
+                EXPECT_GT(lines.size(), 1) << "wider than the window as one line";
+                for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), width);
+            }
+            for (const char* whole : row.whole) {
+                const QString group = QString::fromUtf8(whole);
+                ASSERT_TRUE(words.contains(group)) << whole;
+                EXPECT_TRUE(
+                    std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(group); }))
+                    << whole << " broken at width " << width;
+            }
+        }
+    }
+}
+
+// The mark shows the wrapped words as its tip; its hint, which the copy takes,
+// and its name, which a screen reader hears, stay one line.
+TEST(VerdictText, TheMarkTipIsWrappedItsNameAndCopyAreNot) {
+    const LongWords row = longWords().front();
+    const QString words = lumero::verdictText(row.meter, lumero::judge(row.meter, row.check));
+    lumero::controls::VerdictMark mark;
+    mark.SetVerdict(Sign::Inconclusive, words);
+    EXPECT_EQ(mark.Hint(), words);
+    EXPECT_EQ(mark.accessibleName(), words);
+    EXPECT_EQ(mark.toolTip(), lumero::controls::wrappedHint(words, QFontMetrics(QToolTip::font()),
+                                                            lumero::controls::HintMark::kTipWidth));
+    EXPECT_TRUE(mark.toolTip().contains(u'\n'));
 }
 
 // k with five decimals by the window's rounding (the value to 18 digits, then

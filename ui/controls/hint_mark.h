@@ -3,7 +3,14 @@
 // shown on hover and heard by assistive technology as the mark's name; with no
 // hint the mark is hidden. It never takes the focus. The steam warning and the
 // verdict's badge are such marks and draw themselves.
+//
+// The tip shows the hint in lines of at most about the window's width, broken
+// only where a reader would break it: never between a figure and its unit
+// ("15,04 %", "1,5 m³/h"), a name and its figure ("qp 1,5"), nor inside a
+// formula ("|hälve| ≤ L − U = 1,13 %"). The name and the copy keep the hint as
+// one line.
 
+#include <QFontMetrics>
 #include <QString>
 #include <QWidget>
 
@@ -13,6 +20,10 @@ class HintMark : public QWidget {
     Q_OBJECT
 
 public:
+    // The tip's widest line, pixels at the tip's font: a little under the
+    // window's 550.
+    static constexpr int kTipWidth = 520;
+
     const QString& Hint() const { return hint_; }
 
 protected:
@@ -25,5 +36,11 @@ protected:
 private:
     QString hint_;
 };
+
+// The hint in lines of at most `width` pixels in `metrics`: each of its lines
+// filled word by word, broken only at a space that parts no figure from its
+// unit or its name and no formula. A group wider than `width` stands on a line
+// of its own.
+QString wrappedHint(const QString& hint, const QFontMetrics& metrics, int width);
 
 }  // namespace lumero::controls
