@@ -211,6 +211,7 @@ inline constexpr FaceItem kPowerFace[] = {
 // the others the kinds share).
 struct CheckKind {
     const char* name;
+    bool period;  // a check over a period: its flow box is a volume, its power box an energy
     const std::array<InputField, kInputCount>& inputs;
     const std::array<ResultText, kResultCount>& results;
     std::span<const FaceItem> face;
@@ -225,7 +226,8 @@ struct CheckKind {
 inline constexpr Input kMeterInputs[] = {Input::Gsis, Input::Qsis};
 
 // The power check: the meter's power against the power the flow carries.
-inline constexpr CheckKind kPowerCheck{"Võimsuse kontroll", kPowerInputs, kPowerResults, kPowerFace, kMeterInputs};
+inline constexpr CheckKind kPowerCheck{"Võimsuse kontroll", false,      kPowerInputs,
+                                       kPowerResults,       kPowerFace, kMeterInputs};
 
 // The check over a period: the meter's energy register against the energy the
 // volume carried. Its boxes and texts are the power check's; the flow box reads
@@ -255,7 +257,8 @@ inline constexpr std::array<ResultText, kResultCount> kPeriodResults = [] {
     rows[static_cast<std::size_t>(Result::QeTXT)].words = {"Ee = ", 3, " kWh"};
     return rows;
 }();
-inline constexpr CheckKind kPeriodCheck{"Perioodi kontroll", kPeriodInputs, kPeriodResults, kPowerFace, kMeterInputs};
+inline constexpr CheckKind kPeriodCheck{"Perioodi kontroll", true,       kPeriodInputs,
+                                        kPeriodResults,      kPowerFace, kMeterInputs};
 
 namespace detail {
 template <class Table>

@@ -9,6 +9,7 @@
 #include "ui/controls/timer.h"
 #include "ui/controls/verdict_mark.h"
 #include "ui/controls/warning_mark.h"
+#include "ui/error_picture.h"
 #include "ui/layout.h"
 #include "ui/reading.h"
 #include "ui/verdict_text.h"
@@ -35,6 +36,10 @@ public:
 private:
     const QFont saved_;
 };
+
+// The verdict mark's hint while no meter data are given.
+constexpr char kVerdictDoor[] =
+    "Otsuse saamiseks anna arvesti andmed: klõpsa siin, vali menüüst „Arvesti andmed…“ või vajuta Ctrl+Shift+A";
 
 consteval bool steamMarksInOrder() {
     for (std::size_t i = 0; i < kSteamMarks.size(); ++i)
@@ -192,7 +197,7 @@ void CheckPage::setBalancePhases(const Phase& supply, const Phase& ret) {
 }
 
 void CheckPage::calculationComplete() {
-    checked_ = checkFigures(calc_);
+    checked_ = checkFigures(calc_, kind_->period);
     showCoefficient();
     showVerdict();
 }
@@ -214,17 +219,24 @@ void CheckPage::setMeterData(const std::optional<MeterData>& data) {
     showVerdict();
 }
 
+void CheckPage::showPictureIn(ErrorPicture* picture) {
+    picture_ = picture;
+    showVerdict();
+}
+
 // The mark follows the figures of the last complete calculation, so a box that
-// does not read leaves it describing the results shown beside it.
+// does not read leaves it describing the results shown beside it. While no
+// meter data are given it stands as the door to them.
 void CheckPage::showVerdict() {
-    QString words;
-    auto sign = controls::VerdictMark::Sign::Neutral;
-    if (meter_) {
-        const Verdict verdict = judge(*meter_, checked_);
-        words = verdictText(*meter_, verdict);
-        sign = verdictSign(verdict);
+    if (!meter_) {
+        for (auto& row : results_) row->setVerdict(controls::VerdictMark::Sign::Door, QString::fromUtf8(kVerdictDoor));
+        if (picture_ != nullptr) picture_->close();
+        return;
     }
-    for (auto& row : results_) row->setVerdict(sign, words);
+    const Verdict verdict = judge(*meter_, checked_);
+    const QString words = verdictText(*meter_, verdict);
+    for (auto& row : results_) row->setVerdict(verdictSign(verdict), words);
+    if (picture_ != nullptr && picture_->isVisible()) picture_->setCheck(*meter_, checked_, verdict);
 }
 
 // ---------------------------------------------------------------------------

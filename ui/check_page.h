@@ -35,6 +35,8 @@ class VerdictMark;
 class WarningMark;
 }  // namespace controls
 
+class ErrorPicture;
+
 class CheckPage : public CalcView, private InputPort {
 public:
     CheckPage(QWidget& face, const CheckKind& kind);
@@ -73,6 +75,11 @@ public:
     // calculation), and the meter data, whose verdict is shown at once.
     void setFlowPoint(FlowPoint point) { flow_ = point; }
     void setMeterData(const std::optional<MeterData>& data);
+
+    // The picture of the verdict, once the frame has made it: it follows every
+    // complete calculation and every change of the meter data while it is
+    // shown, and closes when the data are forgotten.
+    void showPictureIn(ErrorPicture* picture);
 
     // The pointer on the bare window: every spinner hidden, every box at rest.
     void rest();
@@ -133,6 +140,7 @@ private:
     // which the results shown rest on.
     std::optional<MeterData> meter_;
     CheckFigures checked_;
+    ErrorPicture* picture_ = nullptr;
 };
 
 }  // namespace lumero

@@ -29,11 +29,14 @@ std::optional<Extended> limitAt(const MeterData& meter, Extended q, Extended dTh
     return judgedLimit(meter, error);
 }
 
-std::optional<Extended> uncertaintyAt(const MeterData& meter, Extended dTheta) {
-    return checkUncertainty(meter, dTheta);
+std::optional<Extended> uncertaintyAt(const MeterData& meter, const CheckFigures& check, Extended dTheta) {
+    if (!check.period) return checkUncertainty(meter, dTheta);
+    return checkUncertainty(meter, dTheta, PeriodReadings{.energy = check.E, .volume = check.G});
 }
 
-Extended checkFlow(const CheckFigures& check) { return check.G; }
+Extended checkFlow(const CheckFigures& check, const Verdict& verdict) {
+    return check.period ? verdict.meanFlow : check.G;
+}
 
 // ---------------------------------------------------------------------------
 // Plots
@@ -224,8 +227,9 @@ void ErrorPicture::setCheck(const MeterData& meter, const CheckFigures& check, c
     const bool deviation =
         !verdict.error.none || (*verdict.error.none != NoVerdict::Steam && *verdict.error.none != NoVerdict::NoFlow &&
                                 *verdict.error.none != NoVerdict::NoPower);
-    figures_ = QStringLiteral("Kontroll: G %1 m³/h, Δθ %2 K")
-                   .arg(pictureFigure(checkFlow(check)), pictureFigure(verdict.dTheta));
+    figures_ =
+        (check.period ? QStringLiteral("Kontroll: q̄ %1 m³/h, Δθ %2 K") : QStringLiteral("Kontroll: G %1 m³/h, Δθ %2 K"))
+            .arg(pictureFigure(checkFlow(check, verdict)), pictureFigure(verdict.dTheta));
     if (deviation) figures_ += QStringLiteral(", hälve ") + pictureTwoDecimals(check.Err) + QStringLiteral(" %");
     if (verdict.uncertainty)
         figures_ += QStringLiteral(", U ±") + pictureTwoDecimals(*verdict.uncertainty) + QStringLiteral(" %");
@@ -240,11 +244,11 @@ bool ErrorPicture::showsEnvelope() const {
 }
 
 Extended ErrorPicture::envelopeUncertainty() const {
-    return verdict_.uncertainty ? *verdict_.uncertainty : uncertaintyAt(meter_, verdict_.dTheta).value_or(0);
+    return verdict_.uncertainty ? *verdict_.uncertainty : uncertaintyAt(meter_, check_, verdict_.dTheta).value_or(0);
 }
 
 Extended ErrorPicture::limitPlotFlow() const {
-    const Extended q = checkFlow(check_);
+    const Extended q = checkFlow(check_, verdict_);
     return q > 0 ? q : meter_.qp;
 }
 
@@ -294,7 +298,7 @@ void ErrorPicture::layOut() {
     l.right =
         meter_.dtMax && static_cast<double>(*meter_.dtMax) > l.left ? static_cast<double>(*meter_.dtMax) : 10 * l.left;
     const Extended atLeft = limitAt(meter_, limitPlotFlow(), l.left).value_or(0);
-    const Extended uAtLeft = uncertaintyAt(meter_, l.left).value_or(0);
+    const Extended uAtLeft = uncertaintyAt(meter_, check_, l.left).value_or(0);
     double limitReach = static_cast<double>(atLeft + std::min(uAtLeft, atLeft));
     if (!(limitReach > 0) || !std::isfinite(limitReach)) limitReach = 5;
     l.bottom = 0;
@@ -397,7 +401,7 @@ void ErrorPicture::paintErrorPlot(QPainter& p, qreal step) const {
     if (verdict_.error.none) return;
     const controls::VerdictMark::Sign sign = verdictSign(verdict_);
     const QColor colour = QColor::fromRgb(controls::VerdictMark::fill(sign));
-    const double q = static_cast<double>(checkFlow(check_));
+    const double q = static_cast<double>(checkFlow(check_, verdict_));
     const double d = static_cast<double>(check_.Err);
     const double u = static_cast<double>(verdict_.uncertainty.value_or(0));
     const double inset = kPointSize / 2 + 18;
@@ -412,7 +416,7 @@ void ErrorPicture::paintErrorPlot(QPainter& p, qreal step) const {
     if (at.x() < plot.area.left() || at.x() > plot.area.right()) {
         placed.setX(at.x() < plot.area.left() ? room.left() : room.right());
         beyond += (beyond.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("G ") +
-                  pictureFigure(checkFlow(check_)) + QStringLiteral(" m³/h");
+                  pictureFigure(checkFlow(check_, verdict_)) + QStringLiteral(" m³/h");
     }
     if (u > 0) {
         p.save();
@@ -467,8 +471,8 @@ void ErrorPicture::paintLimitPlot(QPainter& p, qreal step) const {
         x = std::min(x, plot.area.right());
         const Extended dTheta = plot.figureAtX(x);
         if (const auto limit = limitAt(meter_, q, dTheta))
-            samples.push_back(
-                {x, static_cast<double>(*limit), static_cast<double>(uncertaintyAt(meter_, dTheta).value_or(0))});
+            samples.push_back({x, static_cast<double>(*limit),
+                               static_cast<double>(uncertaintyAt(meter_, check_, dTheta).value_or(0))});
         if (x >= plot.area.right()) break;
     }
     drawEnvelope(p, plot, samples, false);

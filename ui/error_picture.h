@@ -28,11 +28,12 @@ namespace lumero {
 // Every figure the picture draws comes from these three, each the verdict's
 // own: the limit L (%) the verdict judges the deviation by at the flow q
 // (m³/h) and the temperature difference dTheta (K), none where the rule gives
-// none; the check's expanded uncertainty U (%) at dTheta, none where the meter
-// data give none; and the flow the check was made at.
+// none; the check's expanded uncertainty U (%) at dTheta (with the registers'
+// steps over a period), none where the meter data give none; and the flow the
+// check was made at (over a period the mean flow q̄ = V / t).
 std::optional<Extended> limitAt(const MeterData& meter, Extended q, Extended dTheta);
-std::optional<Extended> uncertaintyAt(const MeterData& meter, Extended dTheta);
-Extended checkFlow(const CheckFigures& check);
+std::optional<Extended> uncertaintyAt(const MeterData& meter, const CheckFigures& check, Extended dTheta);
+Extended checkFlow(const CheckFigures& check, const Verdict& verdict);
 
 // A plot's area in the picture's pixels and the figures at its edges; the
 // horizontal axis logarithmic where logX.

@@ -88,8 +88,8 @@ void TForm1::makeComponents() {
     }
 }
 
-// Keyboard order: the boxes in the order of the inputs, then the toggle and the
-// exit button.
+// Keyboard order: the boxes in the order of the inputs, the verdict mark, then
+// the toggle and the exit button.
 void TForm1::arrangeFocus() {
     QWidget* previous = nullptr;
     for (std::size_t i = 0; i < kInputCount; ++i) {
@@ -97,7 +97,8 @@ void TForm1::arrangeFocus() {
         if (previous != nullptr) setTabOrder(previous, box);
         previous = box;
     }
-    setTabOrder(previous, FR);
+    setTabOrder(previous, VerdictErr);
+    setTabOrder(VerdictErr, FR);
     setTabOrder(FR, Exit);
     Qsis->setFocus();
     for (std::size_t i = 0; i < kInputCount; ++i) page_->input(static_cast<Input>(i)).label();

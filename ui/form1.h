@@ -38,6 +38,7 @@ class WarningMark;
 namespace lumero {
 
 class CheckPage;
+class ErrorPicture;
 
 // The power check's page on the window's face.
 std::unique_ptr<CheckPage> powerCheckPage(QWidget& face);
@@ -138,6 +139,15 @@ public:
     const std::optional<MeterData>& meterData() const { return meter_; }
     // Takes the data (none forgets them) and shows the verdict on the check shown.
     void setMeterData(const std::optional<MeterData>& data);
+
+    // "Vea pilt": the deviation drawn against the meter's limit, in a window of
+    // its own made when first opened (VeaPilt), on Ctrl+Shift+G, in the same
+    // menus and by a click on the verdict mark; without meter data it asks for
+    // them first. The verdict mark without meter data opens the dialog.
+    void PictureClick(QObject* Sender);
+    void VerdictErrClick(QObject* Sender);
+    QAction* ShowPicture = nullptr;
+    ErrorPicture* VeaPilt = nullptr;
 
     // "Perioodi kontroll", checked while the window runs the check over a
     // period (else the power check), on Ctrl+Shift+P and in the same menus.

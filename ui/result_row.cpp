@@ -63,9 +63,9 @@ void ResultRow::setVerdict(controls::VerdictMark::Sign sign, const QString& word
     // level with its middle.
     const QRect caption = text_->geometry();
     verdict_->move(caption.right() + 1 + kVerdictGap, caption.top() + (caption.height() - verdict_->height()) / 2);
-    const bool changed = words != verdict_->Hint();
+    const QString before = verdictLine();
     verdict_->SetVerdict(sign, words);
-    if (changed && !told) announceDescriptionChange(text_);
+    if (verdictLine() != before && !told) announceDescriptionChange(text_);
 }
 
 void ResultRow::setNote(const QString& note) {
@@ -74,7 +74,11 @@ void ResultRow::setNote(const QString& note) {
     text_->setToolTip(note);
 }
 
-QString ResultRow::verdictLine() const { return verdict_ != nullptr ? verdict_->Hint() : QString(); }
+// The door to the meter data is no verdict: its hint is the mark's own.
+QString ResultRow::verdictLine() const {
+    if (verdict_ == nullptr || verdict_->sign() == controls::VerdictMark::Sign::Door) return {};
+    return verdict_->Hint();
+}
 
 QStringList ResultRow::steamLines() const {
     const QString& hint = steam_->Hint();

@@ -1,9 +1,10 @@
 // The window's menus, its window-wide shortcuts and the meter data.
 // "Kopeeri tulemused" copies the check as text, "Arvesti andmed…" takes the
-// meter's data for the verdict, "Perioodi kontroll" switches between the power
-// check and the check over a period; a right click on the bare window or on a
-// result text offers them, as does each input box's own menu at its end, and
-// Ctrl+Shift+C, Ctrl+Shift+A and Ctrl+Shift+P do the same wherever the focus is.
+// meter's data for the verdict, "Vea pilt" draws it, "Perioodi kontroll"
+// switches between the power check and the check over a period; a right click
+// on the bare window or on a result text offers them, as does each input box's
+// own menu at its end, and Ctrl+Shift+C, A, G and P do the same wherever the
+// focus is.
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include "ui/controls/edit_box.h"
 #include "ui/controls/error_report.h"
 #include "ui/controls/static_text.h"
+#include "ui/controls/verdict_mark.h"
+#include "ui/error_picture.h"
 #include "ui/form1.h"
 #include "ui/meter_dialog.h"
 
@@ -46,6 +49,7 @@ void TForm1::wireMenus() {
             menu->addSeparator();
             menu->addAction(CopyCheck);
             menu->addAction(EnterMeterData);
+            menu->addAction(ShowPicture);
             menu->addAction(PeriodCheck);
         };
     }
@@ -77,8 +81,26 @@ QMenu* TForm1::checkMenu() {
     auto* menu = new QMenu(this);
     menu->addAction(CopyCheck);
     menu->addAction(EnterMeterData);
+    menu->addAction(ShowPicture);
     menu->addAction(PeriodCheck);
     return menu;
+}
+
+void TForm1::PictureClick(QObject* sender) {
+    if (!meterData()) MeterDataClick(sender);
+    if (!meterData()) return;
+    if (VeaPilt == nullptr) VeaPilt = new ErrorPicture(this);
+    VeaPilt->show();
+    page_->showPictureIn(VeaPilt);
+    VeaPilt->raise();
+    VeaPilt->activateWindow();
+}
+
+void TForm1::VerdictErrClick(QObject* sender) {
+    if (meterData())
+        PictureClick(sender);
+    else
+        MeterDataClick(sender);
 }
 
 // The check over a period while the entry is checked, else the power check.

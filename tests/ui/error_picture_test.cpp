@@ -135,8 +135,8 @@ TEST(ErrorPicture, DrawsTheFiguresWhereTheyLie) {
         // The envelope ±L at qp, a line: dark on it, not a few pixels off it.
         const auto limit = [&](double q) { return static_cast<double>(*lumero::limitAt(m, q, verdict.dTheta)); };
         const double xp = plot.x(qp) + 3;  // beside qp's own dashed line
-        const double u =
-            static_cast<double>(verdict.uncertainty.value_or(lumero::uncertaintyAt(m, verdict.dTheta).value_or(0)));
+        const double u = static_cast<double>(
+            verdict.uncertainty.value_or(lumero::uncertaintyAt(m, state.check, verdict.dTheta).value_or(0)));
         if (!state.envelope) {
             EXPECT_FALSE(lumero::limitAt(m, qp, verdict.dTheta));
             for (int y = int(plot.area.top()) + 2; y < plot.area.bottom() - 2; ++y)
