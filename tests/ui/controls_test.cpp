@@ -205,7 +205,8 @@ TEST(ErrorReport, ShowsAnErrorBoxWithOkUnderTheApplicationTitle) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     bool seen = false;
-    QTimer::singleShot(0, [&] {
+    QObject scope;  // the call dies with what it captures, should no box open
+    QTimer::singleShot(0, &scope, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         seen = true;
@@ -240,7 +241,8 @@ TEST(ErrorReport, BelongsToTheActiveWindowElseToTheMainWindow) {
     EXPECT_EQ(ErrorReport::owner(), &other);
 
     QWidget* seen = nullptr;
-    QTimer::singleShot(0, [&] {
+    QObject scope;  // the call dies with what it captures, should no box open
+    QTimer::singleShot(0, &scope, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         seen = box->parentWidget();
