@@ -2,7 +2,9 @@
 // the check as text, "Arvesti andmed…" takes the meter's data for the verdict;
 // a right click on the bare window or on a result text offers both, as does
 // each input box's own menu at its end, and Ctrl+Shift+C and Ctrl+Shift+A do
-// the same wherever the focus is.
+// the same wherever the focus is. Their access letters (O, E) are the first
+// of each text that no entry of the boxes' menu takes in English, Estonian or
+// German (Qt's Undo, Redo, Cut, Copy and Paste have theirs).
 
 #include <QAction>
 #include <QApplication>
@@ -46,9 +48,9 @@ void TForm1::wireMenus() {
         };
     }
     EnterMeterData =
-        windowAction(this, QStringLiteral("Arvesti andmed…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A),
+        windowAction(this, QStringLiteral("Arv&esti andmed…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A),
                      [this](QObject* sender) { MeterDataClick(sender); });
-    CopyCheck = windowAction(this, QStringLiteral("Kopeeri tulemused"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+    CopyCheck = windowAction(this, QStringLiteral("K&opeeri tulemused"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                              [this](QObject* sender) { CopyCheckClick(sender); });
 
     // The bare window and the result texts; the other controls keep their own
