@@ -3,25 +3,42 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPolygon>
+#include <QPolygonF>
+
+#include <cmath>
 
 namespace lumero {
 
-QPixmap handlePicture() {
-    QImage img(21, 21, QImage::Format_RGB32);
-    img.fill(QColor(230, 0, 16));
-    QPainter p(&img);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(247, 255, 9));
-    // The two shafts of the cross, then a head at each end.
-    p.drawRect(9, 5, 3, 11);
-    p.drawRect(5, 9, 11, 3);
-    p.drawPolygon(QPolygon({QPoint(10, 1), QPoint(14, 5), QPoint(6, 5)}));     // up
-    p.drawPolygon(QPolygon({QPoint(10, 19), QPoint(14, 15), QPoint(6, 15)}));  // down
-    p.drawPolygon(QPolygon({QPoint(1, 10), QPoint(5, 6), QPoint(5, 14)}));     // left
-    p.drawPolygon(QPolygon({QPoint(19, 10), QPoint(15, 6), QPoint(15, 14)}));  // right
-    p.end();
-    return QPixmap::fromImage(img);
+std::function<QPixmap(qreal)> handlePicture() {
+    return [](qreal ratio) {
+        const int side = static_cast<int>(std::ceil(21 * ratio));
+        QImage img(side, side, QImage::Format_RGB32);
+        img.fill(QColor(230, 0, 16));
+        QPainter p(&img);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(247, 255, 9));
+        // The corners below, filled without smoothing at 1:1, light the pixels
+        // the handle has always had. At another ratio the same points stand for
+        // the middles of those pixels, so the heads stay centred on the shafts,
+        // and the edges fall on the screen's own pixels.
+        const qreal middle = ratio == 1 ? 0 : 0.5;
+        p.scale(ratio, ratio);
+        // The two shafts of the cross, then a head at each end.
+        p.drawRect(QRectF(9, 5, 3, 11));
+        p.drawRect(QRectF(5, 9, 11, 3));
+        const auto head = [&](QPointF tip, QPointF side1, QPointF side2) {
+            const QPointF shift(middle, middle);
+            p.drawPolygon(QPolygonF({tip + shift, side1 + shift, side2 + shift}));
+        };
+        head({10, 1}, {14, 5}, {6, 5});     // up
+        head({10, 19}, {14, 15}, {6, 15});  // down
+        head({1, 10}, {5, 6}, {5, 14});     // left
+        head({19, 10}, {15, 6}, {15, 14});  // right
+        p.end();
+        QPixmap picture = QPixmap::fromImage(img);
+        picture.setDevicePixelRatio(ratio);
+        return picture;
+    };
 }
 
 QIcon applicationIcon() {

@@ -4,7 +4,9 @@
 // switches between the power check and the check over a period; a right click
 // on the bare window or on a result text offers them, as does each input box's
 // own menu at its end, and Ctrl+Shift+C, A, G and P do the same wherever the
-// focus is.
+// focus is. Their access letters are each text's first that no other entry of
+// the menu takes, nor any of the boxes' menu in English, Estonian or German
+// (Qt's Undo, Redo, Cut, Copy and Paste have theirs).
 
 #include <QAction>
 #include <QApplication>
@@ -54,12 +56,12 @@ void TForm1::wireMenus() {
         };
     }
     EnterMeterData =
-        windowAction(this, QStringLiteral("Arvesti andmed…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A),
+        windowAction(this, QStringLiteral("Arv&esti andmed…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A),
                      [this](QObject* sender) { MeterDataClick(sender); });
-    CopyCheck = windowAction(this, QStringLiteral("Kopeeri tulemused"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+    CopyCheck = windowAction(this, QStringLiteral("K&opeeri tulemused"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                              [this](QObject* sender) { CopyCheckClick(sender); });
     PeriodCheck =
-        windowAction(this, QStringLiteral("Perioodi kontroll"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+        windowAction(this, QStringLiteral("Perioo&di kontroll"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
                      [this](QObject* sender) { PeriodCheckClick(sender); });
     PeriodCheck->setCheckable(true);
 

@@ -376,7 +376,7 @@ TEST_F(WindowOnScreen, RightClickMenuCopiesTheCheck) {
         kWaitMs));
     const QAction* entry = menu->actions().value(0);
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->text(), QStringLiteral("Kopeeri tulemused"));
+    EXPECT_EQ(entry->text(), QStringLiteral("K&opeeri tulemused"));
     const QPoint at = menu->mapToGlobal(menu->actionGeometry(menu->actions().front()).center());
     ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(at) + QStringList{"click", "1"}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text() == form->checkText(); }, kWaitMs));

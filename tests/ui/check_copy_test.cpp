@@ -78,14 +78,14 @@ struct CheckCopy : ::testing::Test {
 };
 
 TEST_F(CheckCopy, RightClickOnTheBareWindowOrAResultTextCopiesTheWholeCheck) {
-    const QStringList checkMenu{"Kopeeri tulemused", QString::fromUtf8("Arvesti andmed…")};
+    const QStringList checkMenu{"K&opeeri tulemused", QString::fromUtf8("Arv&esti andmed…")};
     EXPECT_EQ(menuAt(QPoint(420, 170)), checkMenu);                  // bare window
     EXPECT_EQ(menuAt(form->HsTXT->geometry().center()), checkMenu);  // result texts
     EXPECT_EQ(menuAt(form->ErrTXT->geometry().center()), checkMenu);
     const QStringList boxMenu = menuAt(form->Gsis->geometry().center());
     EXPECT_GT(boxMenu.size(), 1) << "the box keeps its own edit menu";
-    EXPECT_TRUE(boxMenu.contains("Kopeeri tulemused"));
-    EXPECT_TRUE(boxMenu.endsWith(QString::fromUtf8("Arvesti andmed…")));
+    EXPECT_TRUE(boxMenu.contains("K&opeeri tulemused"));
+    EXPECT_TRUE(boxMenu.endsWith(QString::fromUtf8("Arv&esti andmed…")));
     EXPECT_TRUE(menuAt(form->Exit->geometry().center()).isEmpty());
 
     QMenu* menu = rightClick(QPoint(420, 170));

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "ui/controls/up_down.h"
 #include "ui/controls/verdict_mark.h"
 #include "ui/controls/warning_mark.h"
+#include "ui/pictures.h"
 
 using namespace lumero::controls;
 
@@ -205,7 +207,8 @@ TEST(ErrorReport, ShowsAnErrorBoxWithOkUnderTheApplicationTitle) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     bool seen = false;
-    QTimer::singleShot(0, [&] {
+    QObject scope;  // the call dies with what it captures, should no box open
+    QTimer::singleShot(0, &scope, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         seen = true;
@@ -240,7 +243,8 @@ TEST(ErrorReport, BelongsToTheActiveWindowElseToTheMainWindow) {
     EXPECT_EQ(ErrorReport::owner(), &other);
 
     QWidget* seen = nullptr;
-    QTimer::singleShot(0, [&] {
+    QObject scope;  // the call dies with what it captures, should no box open
+    QTimer::singleShot(0, &scope, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         seen = box->parentWidget();
@@ -396,6 +400,46 @@ TEST_F(SpinnerFixture, HoldPausesWhileThePointerIsOffThePressedArrow) {
     EXPECT_TRUE(log.last().startsWith("up left")) << "the release ends the hold wherever it is";
     EXPECT_EQ(log.count("changing 0"), 1);
     EXPECT_GE(log.filter("changing").size(), 3);  // press, the repeat before leaving, one after coming back
+}
+
+// ---------------------------------------------------------------------------
+// The handle's picture
+
+// The handle is drawn at the screen's own pixels: 21 x 21 in the window's
+// pixels at any scale, only its two colours (crisp, no blur), and at 2:1 as
+// much yellow as the 1:1 picture doubled but finer than that doubling: edges
+// that step by one device pixel, not two.
+TEST(HandlePicture, IsDrawnAtTheScreensPixels) {
+    const auto draw = lumero::handlePicture();
+    const QColor red(230, 0, 16), yellow(247, 255, 9);
+    const auto yellowPixels = [&](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                EXPECT_TRUE(c == red || c == yellow) << x << ", " << y << ": " << c.name().toStdString();
+                count += c == yellow;
+            }
+        return count;
+    };
+    const QImage single = draw(1).toImage();
+    ASSERT_EQ(single.size(), QSize(21, 21));
+    const int singleYellow = yellowPixels(single);
+    for (const qreal ratio : {1.25, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QPixmap picture = draw(ratio);
+        EXPECT_EQ(picture.devicePixelRatio(), ratio);
+        EXPECT_EQ(picture.width(), static_cast<int>(std::ceil(21 * ratio)));
+        EXPECT_EQ(picture.height(), picture.width());
+        EXPECT_NEAR(yellowPixels(picture.toImage()), singleYellow * ratio * ratio, 0.1 * singleYellow * ratio * ratio);
+    }
+    const QImage fine = draw(2).toImage();
+    int oddSteps = 0;  // pixels unlike their left or upper neighbour in the same 2 x 2 block
+    for (int y = 0; y < fine.height(); ++y)
+        for (int x = 0; x < fine.width(); ++x)
+            oddSteps += (x % 2 == 1 && fine.pixel(x, y) != fine.pixel(x - 1, y)) ||
+                        (y % 2 == 1 && fine.pixel(x, y) != fine.pixel(x, y - 1));
+    EXPECT_GT(oddSteps, 10) << "the 1:1 picture doubled";
 }
 
 // ---------------------------------------------------------------------------

@@ -267,8 +267,12 @@ TEST_F(FormTest, AnUnreadableTextIsReportedWholeAlsoPastANul) {
 
 TEST_F(FormTest, ExitClosesTheWindowAndEndsTheEventLoop) {
     bool timedOut = false;
-    QTimer::singleShot(0, [&] { QTest::mouseClick(form->Exit, Qt::LeftButton); });
-    QTimer::singleShot(10000, [&] {  // a safety net only: the loop should end at once
+    // The safety net dies with the test: left pending, it would call exit()
+    // with no loop running, and every later event loop (a dialog's, a menu's)
+    // would then end before it began.
+    QObject scope;
+    QTimer::singleShot(0, &scope, [&] { QTest::mouseClick(form->Exit, Qt::LeftButton); });
+    QTimer::singleShot(10000, &scope, [&] {  // a safety net only: the loop should end at once
         timedOut = true;
         QCoreApplication::exit(1);
     });

@@ -626,8 +626,8 @@ TEST_F(DialogTest, TheWindowShowsTheDataAgainUntilEemaldaForgetsThem) {
     // Opens the dialog from the window and runs `inDialog` once it is up.
     const auto fromTheWindow = [&form](const std::function<void(MeterDialog&)>& inDialog) {
         bool seen = false;
-        QObject frame;  // the call goes with this frame where the dialog never opens
-        QTimer::singleShot(0, &frame, [&] {
+        QObject scope;  // the call dies with what it captures, should no dialog open
+        QTimer::singleShot(0, &scope, [&] {
             auto* dialog = qobject_cast<MeterDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr) return;
             seen = true;

@@ -4,6 +4,7 @@
 // "Arvesti andmed…" stay.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLocale>
 #include <QMenu>
@@ -41,11 +42,46 @@ QStringList dialogButtons() {
     return texts;
 }
 
+// The access letter of a menu entry: the character after its "&", in lower
+// case; none without one.
+QChar accessLetter(const QString& text) {
+    const qsizetype at = text.indexOf(u'&');
+    return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+}
+
 }  // namespace
+
+// In each language of Qt's texts, every entry of the window's surface menu and
+// of a box's menu has an access letter that no other entry of that menu has;
+// only Qt's own "Delete" and "Select All" come without one, in every language.
+TEST(QtTranslation, EveryMenuEntryHasAnAccessLetterOfItsOwn) {
+    for (const char* locale : {"et_EE", "de_DE", "en_US"}) {
+        SCOPED_TRACE(locale);
+        QObject owner;
+        lumero::installQtTranslation(QLocale(QString::fromLatin1(locale)), &owner);
+        lumero::TForm1 form;
+        const std::unique_ptr<QMenu> surface(form.checkMenu());
+        const std::unique_ptr<QMenu> box(form.Qsis->contextMenu());
+        for (const QMenu* menu : {surface.get(), box.get()}) {
+            QString letters;
+            for (const QAction* action : menu->actions()) {
+                if (action->isSeparator()) continue;
+                const QChar letter = accessLetter(action->text());
+                const bool qtsWithout = action->text() == QCoreApplication::translate("QLineEdit", "Delete") ||
+                                        action->text() == QCoreApplication::translate("QLineEdit", "Select All");
+                EXPECT_EQ(letter.isNull(), qtsWithout) << action->text().toStdString();
+                if (letter.isNull()) continue;
+                EXPECT_FALSE(letters.contains(letter))
+                    << action->text().toStdString() << ": its letter is taken (" << letters.toStdString() << ")";
+                letters += letter;
+            }
+        }
+    }
+}
 
 TEST(QtTranslation, BoxMenuFollowsTheLocaleWhereATranslationExistsAndTheDialogStaysEstonian) {
     const QStringList english{
-        "&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All", "Kopeeri tulemused", "Arvesti andmed…"};
+        "&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All", "K&opeeri tulemused", "Arv&esti andmed…"};
     struct Case {
         const char* locale;
         bool translated;
@@ -55,13 +91,13 @@ TEST(QtTranslation, BoxMenuFollowsTheLocaleWhereATranslationExistsAndTheDialogSt
     const Case cases[] = {
         {"et_EE",
          true,
-         {"&Võta tagasi", "&Tee uuesti", "&Lõika", "&Kopeeri", "&Aseta", "Kustuta", "Vali kõik", "Kopeeri tulemused",
-          "Arvesti andmed…"},
+         {"&Võta tagasi", "&Tee uuesti", "&Lõika", "&Kopeeri", "&Aseta", "Kustuta", "Vali kõik", "K&opeeri tulemused",
+          "Arv&esti andmed…"},
          {"OK", "Loobu"}},
         {"de_DE",  // Qt's own, installed by qt6-translations-l10n
          true,
          {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen",
-          "Kopeeri tulemused", "Arvesti andmed…"},
+          "K&opeeri tulemused", "Arv&esti andmed…"},
          {"OK", "Loobu"}},
         {"en_US", false, english, {"OK", "Loobu"}},
         {"C", false, english, {"OK", "Loobu"}},

@@ -183,7 +183,8 @@ struct VerdictOnTheWindow : ::testing::Test {
     // once it is up.
     void withDialog(const std::function<void()>& act, const std::function<void(lumero::MeterDialog&)>& inDialog) {
         bool seen = false;
-        QTimer::singleShot(0, [&] {
+        QObject scope;  // the call dies with what it captures, should no dialog open
+        QTimer::singleShot(0, &scope, [&] {
             auto* dialog = qobject_cast<lumero::MeterDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr) return;
             seen = true;

@@ -376,7 +376,7 @@ TEST_P(ErrorBoxWhileInactive, BelongsToTheWindowTakesTheKeyboardAndTheKeyClosesI
         (void)xdotool({"key", GetParam()});
     });
     watch.start();
-    QTimer::singleShot(0, [&] { form->Qsis->setText(QStringLiteral("1,2,3")); });
+    QTimer::singleShot(0, form->Qsis, [&] { form->Qsis->setText(QStringLiteral("1,2,3")); });
     const bool done = QTest::qWaitFor([&] { return closed && !QApplication::activeModalWidget(); }, kWaitMs);
     watch.stop();
     other.terminate();

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 #include "ui/controls/error_report.h"
 
 namespace lumero::controls {
@@ -13,12 +15,16 @@ Image::Image(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
 
-void Image::SetPicture(const QPixmap& picture) {
-    picture_ = picture;
+void Image::SetPicture(std::function<QPixmap(qreal)> picture) {
+    draw_ = std::move(picture);
+    picture_ = QPixmap();
     update();
 }
 
 void Image::paintEvent(QPaintEvent*) {
+    if (!draw_) return;
+    const qreal ratio = devicePixelRatioF();
+    if (picture_.isNull() || picture_.devicePixelRatio() != ratio) picture_ = draw_(ratio);
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
 }

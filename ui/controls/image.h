@@ -17,7 +17,9 @@ class Image : public QWidget {
 public:
     explicit Image(QWidget* parent = nullptr);
 
-    void SetPicture(const QPixmap& picture);
+    // The picture, drawn for a device pixel ratio: it is drawn again whenever
+    // the control is shown at another ratio (another screen's scale).
+    void SetPicture(std::function<QPixmap(qreal devicePixelRatio)> picture);
 
     using MouseEvent =
         std::function<void(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)>;
@@ -36,7 +38,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
+    std::function<QPixmap(qreal)> draw_;
+    QPixmap picture_;  // as drawn for the last ratio shown
     std::uint32_t buttonTime_ = 0;
 };
 
