@@ -38,8 +38,7 @@ private:
 };
 
 // The verdict mark's hint while no meter data are given.
-constexpr char kVerdictDoor[] =
-    "Otsuse saamiseks anna arvesti andmed: klõpsa siin, vali menüüst „Arvesti andmed…“ või vajuta Ctrl+Shift+A";
+constexpr char kVerdictDoor[] = "Otsuse annavad „Arvesti andmed…“: klõpsa siin või vajuta Ctrl+Shift+A";
 
 consteval bool steamMarksInOrder() {
     for (std::size_t i = 0; i < kSteamMarks.size(); ++i)

@@ -17,6 +17,7 @@
 #include "ui/controls/error_report.h"
 #include "ui/controls/image.h"
 #include "ui/controls/static_text.h"
+#include "ui/controls/verdict_mark.h"
 #include "ui/layout.h"
 
 namespace lumero {
@@ -97,6 +98,8 @@ void TForm1::arrangeFocus() {
         if (previous != nullptr) setTabOrder(previous, box);
         previous = box;
     }
+    // The verdict mark is operated as a button: a Tab stop once it has its job.
+    VerdictErr->SetOnActivate([this] { VerdictErrClick(VerdictErr); });
     setTabOrder(previous, VerdictErr);
     setTabOrder(VerdictErr, FR);
     setTabOrder(FR, Exit);

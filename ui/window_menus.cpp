@@ -60,6 +60,8 @@ void TForm1::wireMenus() {
                      [this](QObject* sender) { MeterDataClick(sender); });
     CopyCheck = windowAction(this, QStringLiteral("K&opeeri tulemused"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                              [this](QObject* sender) { CopyCheckClick(sender); });
+    ShowPicture = windowAction(this, QStringLiteral("Vea p&ilt"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G),
+                               [this](QObject* sender) { PictureClick(sender); });
     PeriodCheck =
         windowAction(this, QStringLiteral("Perioo&di kontroll"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
                      [this](QObject* sender) { PeriodCheckClick(sender); });

@@ -193,7 +193,8 @@ TEST_F(AccessibilityTest, ResultsOnSteamAreHeardWithTheWarningAndItsChangeAnnoun
 // With meter data the deviation is heard with the verdict as its description
 // (before any steam warning), and the mark beside it is a text named with the
 // verdict. A change of the verdict's words is announced on the deviation; a
-// change of the deviation that leaves them is not. Without data, nothing.
+// change of the deviation that leaves them is not. Without data, the mark is
+// heard as the door to them.
 TEST_F(AccessibilityTest, DeviationIsHeardWithTheVerdictAndItsChangeAnnounced) {
     const auto description = [](QObject* o) { return interfaceOf(o)->text(QAccessible::Description); };
     const QString meter = QString::fromUtf8("(klass 2, qp 1,5 m³/h, Δθmin 3 K)");
@@ -230,10 +231,13 @@ TEST_F(AccessibilityTest, DeviationIsHeardWithTheVerdictAndItsChangeAnnounced) {
         EXPECT_EQ(description(form->ErrTXT), step.verdict);
         EXPECT_EQ(count(form->ErrTXT, QAccessible::DescriptionChanged), before != step.verdict ? 1 : 0);
         EXPECT_TRUE(interfaceOf(form->ErrTXT)->text(QAccessible::Name).startsWith("Hälve = "));
+        // The mark is a button: it opens the picture, and without data, as the
+        // door to them, the dialog, whose way its name tells.
         QAccessibleInterface* mark = interfaceOf(form->VerdictErr);
-        EXPECT_EQ(mark->role(), QAccessible::StaticText);
-        EXPECT_EQ(mark->state().invisible, step.verdict.isEmpty());
-        EXPECT_EQ(mark->text(QAccessible::Name), step.verdict.section(u'\n', 0, 0));
+        EXPECT_EQ(mark->role(), QAccessible::Button);
+        EXPECT_FALSE(mark->state().invisible);
+        EXPECT_EQ(mark->text(QAccessible::Name),
+                  step.verdict.isEmpty() ? form->VerdictErr->Hint() : step.verdict.section(u'\n', 0, 0));
         EXPECT_EQ(mark->text(QAccessible::Description), "");
     }
 }

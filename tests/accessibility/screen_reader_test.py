@@ -222,13 +222,18 @@ def main():
         flow_box.queryEditableText().setTextContents("1")
         child(window, pyatspi.ROLE_TEXT, "Q,").queryEditableText().setTextContents("22")
         check("back at the start", "Qe = 23,017 kW", "-4,42 %")
+        # Without meter data the verdict mark is the door to them: a button
+        # whose name says how to give them.
+        if not any(c.getRole() == pyatspi.ROLE_PUSH_BUTTON and "Ctrl+Shift+A" in c.name and
+                   c.getState().contains(pyatspi.STATE_SHOWING) for c in window):
+            fail("no door to the meter data is heard")
         described.clear()
         give_meter_data(program, "qp, m³/h", "1,5")
         verdict = "Suurim lubatud viga ±3,63 % (klass 2, qp 1,5 m³/h, Δθmin 3 K): hälve on üle piiri"
         wait_for(lambda: deviation.description == verdict,
                  "the deviation to be described with the verdict (it is %r)" % deviation.description)
         wait_for(lambda: deviation in described, "the change of the deviation's description to be announced")
-        if not any(c.getRole() == pyatspi.ROLE_LABEL and c.name == verdict and
+        if not any(c.getRole() == pyatspi.ROLE_PUSH_BUTTON and c.name == verdict and
                    c.getState().contains(pyatspi.STATE_SHOWING) for c in window):
             fail("no verdict mark named with the verdict shows")
 

@@ -229,12 +229,12 @@ TEST_F(WindowOnScreen, SteamMarksShowOnTheBandsOnlyWhileAStateIsSteam) {
     }
 }
 
-// The verdict mark on the screen: without meter data the room right of the
-// deviation shows the bands alone; with them a white-rimmed badge stands there,
-// a few pixels after the caption's last ink and level with it, red with the
-// start-up state's deviation outside its limit and green once it is within;
-// the data forgotten, the bands alone again.
-TEST_F(WindowOnScreen, VerdictMarkStandsRightOfTheDeviationOnlyWithMeterData) {
+// The verdict mark on the screen: without meter data the door to them stands
+// right of the deviation, a white ring on the bands themselves; with them a
+// white-rimmed badge stands there, a few pixels after the caption's last ink and
+// level with it, red with the start-up state's deviation outside its limit and
+// green once it is within; the data forgotten, the door again.
+TEST_F(WindowOnScreen, VerdictMarkStandsRightOfTheDeviationAndWithoutMeterDataIsTheDoor) {
     using lumero::controls::VerdictMark;
     // The room right of the deviation's caption, which sizes itself to its text.
     const auto room = [&] {
@@ -249,7 +249,23 @@ TEST_F(WindowOnScreen, VerdictMarkStandsRightOfTheDeviationOnlyWithMeterData) {
             for (int x = 0; x < shot.width(); ++x) off += shot.pixelColor(x, y) != band(r.top() + y);
         return off;
     };
-    EXPECT_EQ(offBands(), 0) << "a mark without meter data";
+    // The door: white ink, and the bands showing through it.
+    const auto door = [&] {
+        const QRect place = form->VerdictErr->geometry();
+        if (!room().contains(place)) return false;
+        const QImage shot = grabScreen(place.translated(origin));
+        int light = 0, bands = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                light += std::min({c.red(), c.green(), c.blue()}) >= 200;
+                bands += c == band(place.top() + y);
+            }
+        }
+        return light >= 20 && bands >= shot.width() * shot.height() / 3;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(door, kWaitMs)) << "the door without meter data";
+    EXPECT_GT(offBands(), 0);
 
     const auto near = [](const QColor& a, QRgb b) {
         const QColor c = QColor::fromRgb(b);
@@ -297,7 +313,7 @@ TEST_F(WindowOnScreen, VerdictMarkStandsRightOfTheDeviationOnlyWithMeterData) {
     expectBadge(VerdictMark::kNeutralFill, "2,10 %");
 
     form->setMeterData(std::nullopt);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return offBands() == 0; }, kWaitMs)) << "the mark stays on the screen";
+    EXPECT_TRUE(QTest::qWaitFor(door, kWaitMs)) << "the door again";
 }
 
 TEST_F(WindowOnScreen, AClickOutsideTheEllipseReachesTheWindowBelow) {

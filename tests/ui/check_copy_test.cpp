@@ -78,14 +78,15 @@ struct CheckCopy : ::testing::Test {
 };
 
 TEST_F(CheckCopy, RightClickOnTheBareWindowOrAResultTextCopiesTheWholeCheck) {
-    const QStringList checkMenu{"K&opeeri tulemused", QString::fromUtf8("Arv&esti andmed…")};
+    const QStringList checkMenu{"K&opeeri tulemused", QString::fromUtf8("Arv&esti andmed…"), "Vea p&ilt",
+                                "Perioo&di kontroll"};
     EXPECT_EQ(menuAt(QPoint(420, 170)), checkMenu);                  // bare window
     EXPECT_EQ(menuAt(form->HsTXT->geometry().center()), checkMenu);  // result texts
     EXPECT_EQ(menuAt(form->ErrTXT->geometry().center()), checkMenu);
     const QStringList boxMenu = menuAt(form->Gsis->geometry().center());
     EXPECT_GT(boxMenu.size(), 1) << "the box keeps its own edit menu";
     EXPECT_TRUE(boxMenu.contains("K&opeeri tulemused"));
-    EXPECT_TRUE(boxMenu.endsWith(QString::fromUtf8("Arv&esti andmed…")));
+    EXPECT_EQ(boxMenu.mid(boxMenu.size() - checkMenu.size()), checkMenu) << "the window's entries at its end";
     EXPECT_TRUE(menuAt(form->Exit->geometry().center()).isEmpty());
 
     QMenu* menu = rightClick(QPoint(420, 170));
@@ -220,7 +221,9 @@ TEST_F(CheckCopy, BoxMenuShowsNoDroppedShortcutsAndItsEntriesWork) {
     std::unique_ptr<QMenu> menu(box->contextMenu());
     EXPECT_TRUE(menu->actions().contains(form->CopyCheck));
     for (QAction* action : menu->actions()) {
-        if (action->isSeparator() || action == form->CopyCheck || action == form->EnterMeterData) continue;
+        if (action->isSeparator() || action == form->CopyCheck || action == form->EnterMeterData ||
+            action == form->ShowPicture || action == form->PeriodCheck)
+            continue;
         EXPECT_FALSE(action->text().contains(u'\t')) << action->text().toStdString();
         EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
     }

@@ -114,8 +114,8 @@ TEST_F(FormTest, HeatPowerBoxHasTheFocusAndTabGoesThroughBoxesAndButtons) {
     EXPECT_EQ(QApplication::focusWidget(), form->Qsis);
 
     for (auto* spinner : {form->T1M, form->QM}) spinner->show();  // shown spinners take no focus either
-    const QList<QWidget*> expected{form->FR,    form->Exit,  form->T1sis, form->P1sis,
-                                   form->T2sis, form->P2sis, form->Gsis,  form->Qsis};
+    const QList<QWidget*> expected{form->VerdictErr, form->FR,    form->Exit, form->T1sis, form->P1sis,
+                                   form->T2sis,      form->P2sis, form->Gsis, form->Qsis};
     QList<QWidget*> visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -139,7 +139,17 @@ const Component kLayout[] = {
     {"SteamQe", Kind::Mark, {227, 111, 18, 18}, nullptr, {}, {}, 0, kSans, "", Qt::ArrowCursor, false},
     // Four pixels right of the deviation's caption, level with it (at 336, 110
     // with Linux's faces), hidden without meter data.
-    {"VerdictErr", Kind::Verdict, {4, 0, 18, 18}, nullptr, {}, {}, 0, kSans, "", Qt::ArrowCursor, false},
+    {"VerdictErr",
+     Kind::Verdict,
+     {4, 0, 18, 18},
+     nullptr,
+     {},
+     {},
+     0,
+     kSans,
+     "Otsuse annavad „Arvesti andmed…“: klõpsa siin või vajuta Ctrl+Shift+A",
+     Qt::PointingHandCursor,
+     true},
 };
 
 QColor groundOf(const QWidget* w) {

@@ -80,8 +80,17 @@ TEST(QtTranslation, EveryMenuEntryHasAnAccessLetterOfItsOwn) {
 }
 
 TEST(QtTranslation, BoxMenuFollowsTheLocaleWhereATranslationExistsAndTheDialogStaysEstonian) {
-    const QStringList english{
-        "&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All", "K&opeeri tulemused", "Arv&esti andmed…"};
+    const QStringList english{"&Undo",
+                              "&Redo",
+                              "Cu&t",
+                              "&Copy",
+                              "&Paste",
+                              "Delete",
+                              "Select All",
+                              "K&opeeri tulemused",
+                              "Arv&esti andmed…",
+                              "Vea p&ilt",
+                              "Perioo&di kontroll"};
     struct Case {
         const char* locale;
         bool translated;
@@ -92,12 +101,12 @@ TEST(QtTranslation, BoxMenuFollowsTheLocaleWhereATranslationExistsAndTheDialogSt
         {"et_EE",
          true,
          {"&Võta tagasi", "&Tee uuesti", "&Lõika", "&Kopeeri", "&Aseta", "Kustuta", "Vali kõik", "K&opeeri tulemused",
-          "Arv&esti andmed…"},
+          "Arv&esti andmed…", "Vea p&ilt", "Perioo&di kontroll"},
          {"OK", "Loobu"}},
         {"de_DE",  // Qt's own, installed by qt6-translations-l10n
          true,
          {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen",
-          "K&opeeri tulemused", "Arv&esti andmed…"},
+          "K&opeeri tulemused", "Arv&esti andmed…", "Vea p&ilt", "Perioo&di kontroll"},
          {"OK", "Loobu"}},
         {"en_US", false, english, {"OK", "Loobu"}},
         {"C", false, english, {"OK", "Loobu"}},

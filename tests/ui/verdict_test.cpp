@@ -30,6 +30,7 @@
 #include "ui/controls/edit_box.h"
 #include "ui/controls/static_text.h"
 #include "ui/controls/verdict_mark.h"
+#include "ui/error_picture.h"
 #include "ui/form1.h"
 #include "ui/meter_dialog.h"
 #include "ui/verdict_text.h"
@@ -196,11 +197,52 @@ struct VerdictOnTheWindow : ::testing::Test {
     }
 };
 
-TEST_F(VerdictOnTheWindow, WithoutMeterDataNothingShows) {
+// Without meter data the mark is the door to them: a sign of its own whose hint
+// says how to give them, no verdict in the copy; a click, Enter or Space on it
+// opens the dialog.
+TEST_F(VerdictOnTheWindow, WithoutMeterDataTheMarkIsTheDoorToThem) {
     EXPECT_FALSE(form->meterData().has_value());
-    EXPECT_FALSE(form->VerdictErr->isVisible());
+    EXPECT_TRUE(form->VerdictErr->isVisible());
+    EXPECT_EQ(form->VerdictErr->sign(), Sign::Door);
+    EXPECT_TRUE(form->VerdictErr->Hint().contains(QString::fromUtf8("„Arvesti andmed…“")));
+    EXPECT_TRUE(form->VerdictErr->Hint().contains("Ctrl+Shift+A"));
     EXPECT_FALSE(copied().contains(QString::fromUtf8("viga")));
     EXPECT_EQ(form->EnterMeterData->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+}
+
+// The door opens the dialog by a click, Enter and Space; with meter data the
+// mark, Ctrl+Shift+G and the menus' entry open "Vea pilt", which follows the
+// check while it is shown and closes when the data are forgotten.
+TEST_F(VerdictOnTheWindow, TheDoorOpensTheDialogAndWithDataThePicture) {
+    const auto cancel = [](lumero::MeterDialog& d) { QTest::keyClick(d.Qp, Qt::Key_Escape); };
+    withDialog([&] { QTest::mouseClick(form->VerdictErr, Qt::LeftButton); }, cancel);
+    form->VerdictErr->setFocus();
+    withDialog([&] { QTest::keyClick(form->VerdictErr, Qt::Key_Return); }, cancel);
+    withDialog([&] { QTest::keyClick(form->VerdictErr, Qt::Key_Space); }, cancel);
+    EXPECT_FALSE(form->meterData().has_value());
+    EXPECT_EQ(form->VeaPilt, nullptr) << "nothing of the picture is made before it is first opened";
+
+    form->setMeterData(kMeter);
+    QTest::mouseClick(form->VerdictErr, Qt::LeftButton);
+    ASSERT_NE(form->VeaPilt, nullptr);
+    EXPECT_TRUE(form->VeaPilt->isVisible());
+    EXPECT_EQ(form->VeaPilt->objectName(), "VeaPilt");
+    EXPECT_EQ(form->VeaPilt->windowTitle(), "Vea pilt");
+    EXPECT_EQ(form->VeaPilt->accessibleDescription(), form->VerdictErr->Hint());
+    form->Qsis->setText("23,5");  // within now: the picture follows
+    EXPECT_EQ(form->VeaPilt->accessibleDescription(), form->VerdictErr->Hint());
+    form->VeaPilt->close();
+
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form->T1sis, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(form->VeaPilt->isVisible());
+    form->VeaPilt->close();
+    std::unique_ptr<QMenu> menu(form->checkMenu());
+    ASSERT_TRUE(menu->actions().contains(form->ShowPicture));
+    form->ShowPicture->trigger();
+    EXPECT_TRUE(form->VeaPilt->isVisible());
+    form->setMeterData(std::nullopt);
+    EXPECT_FALSE(form->VeaPilt->isVisible());
 }
 
 // From the start-up state: the verdict outside, within, at the boundary where
@@ -315,7 +357,7 @@ TEST_F(VerdictOnTheWindow, AnUnreadableBoxLeavesTheMarkDescribingTheResultsShown
     expectMark(Sign::Within,
                QString::fromUtf8("Suurim lubatud viga ±2,75 % (klass 1, qp 15 m³/h, Δθmin 3 K): hälve on piires"));
     form->setMeterData(std::nullopt);
-    EXPECT_FALSE(form->VerdictErr->isVisible());
+    EXPECT_EQ(form->VerdictErr->sign(), Sign::Door);
 }
 
 // Ctrl+Shift+A from a box and the entry of the window's menu open the dialog
@@ -334,7 +376,7 @@ TEST_F(VerdictOnTheWindow, ShortcutAndMenuOpenTheDialog) {
                                                 "hälve on üle piiri"));
 
     std::unique_ptr<QMenu> menu(form->checkMenu());
-    ASSERT_EQ(menu->actions().size(), 2);
+    ASSERT_GE(menu->actions().size(), 2);
     EXPECT_EQ(menu->actions()[1], form->EnterMeterData);
     withDialog([&] { menu->actions()[1]->trigger(); },
                [](lumero::MeterDialog& d) {
@@ -348,7 +390,7 @@ TEST_F(VerdictOnTheWindow, ShortcutAndMenuOpenTheDialog) {
     withDialog([&] { form->EnterMeterData->trigger(); },
                [](lumero::MeterDialog& d) { QTest::mouseClick(d.Eemalda, Qt::LeftButton); });
     EXPECT_FALSE(form->meterData().has_value());
-    EXPECT_FALSE(form->VerdictErr->isVisible());
+    EXPECT_EQ(form->VerdictErr->sign(), Sign::Door);
 }
 
 }  // namespace
