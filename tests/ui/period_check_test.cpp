@@ -14,6 +14,7 @@
 #include "tests/common/shown_form.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/static_text.h"
+#include "ui/controls/verdict_mark.h"
 #include "ui/form1.h"
 
 namespace {
@@ -141,6 +142,35 @@ TEST_F(PeriodCheck, TheBoxesKeepTheirKindsRangesAndSteps) {
     form->Gsis->selectAll();
     form->Gsis->insert("150");
     EXPECT_EQ(form->Gsis->text(), "100") << "the flow keeps its own bound";
+    EXPECT_TRUE(reports.texts.isEmpty());
+}
+
+// The verdict over a period takes the mean flow q̄ = V / t in G's place and names
+// t and q̄; without t there is none; the power check does not use t.
+TEST_F(PeriodCheck, TheVerdictTakesTheMeanFlowAndNamesTheFlowingTime) {
+    lumero::MeterData meter{lumero::AccuracyClass::Two, 1.5L, 3};
+    meter.flowTime = 2;
+    form->setMeterData(meter);
+    // G 1 m³/h: Ef 2 + 0,02 · 1,5 = 2,03, Et 0,95, Ec 0,65: ±3,63 %.
+    EXPECT_TRUE(form->VerdictErr->Hint().startsWith(QString::fromUtf8("Suurim lubatud viga ±3,63 %")))
+        << form->VerdictErr->Hint().toStdString();
+    switchKind();
+    // q̄ = 1 m³ / 2 h = 0,5 m³/h: Ef 2 + 0,02 · 1,5 / 0,5 = 2,06: ±3,66 %.
+    const QString words = form->VerdictErr->Hint();
+    EXPECT_TRUE(words.contains(QString::fromUtf8("±3,66 %"))) << words.toStdString();
+    EXPECT_TRUE(words.contains(QString::fromUtf8("t 2 h, q̄ 0,5 m³/h"))) << words.toStdString();
+    EXPECT_TRUE(words.endsWith(QString::fromUtf8("hälve on üle piiri"))) << words.toStdString();
+    EXPECT_TRUE(copied().contains(words + u'\n'));
+
+    meter.flowTime.reset();
+    form->setMeterData(meter);
+    EXPECT_EQ(form->VerdictErr->sign(), lumero::controls::VerdictMark::Sign::Neutral);
+    EXPECT_TRUE(form->VerdictErr->Hint().contains(QString::fromUtf8("voolamise aeg")))
+        << form->VerdictErr->Hint().toStdString();
+    meter.flowTime = 2;
+    form->setMeterData(meter);
+    form->Gsis->setText("0");
+    EXPECT_EQ(form->VerdictErr->sign(), lumero::controls::VerdictMark::Sign::Neutral) << "V = 0: no water flowed";
     EXPECT_TRUE(reports.texts.isEmpty());
 }
 
