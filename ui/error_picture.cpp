@@ -16,6 +16,7 @@
 
 #include "calc/number_text.h"
 #include "ui/controls/verdict_mark.h"
+#include "ui/picture_drawing.h"
 #include "ui/verdict_text.h"
 
 namespace lumero {
@@ -38,162 +39,7 @@ Extended checkFlow(const CheckFigures& check, const Verdict& verdict) {
     return check.period ? verdict.meanFlow : check.G;
 }
 
-// ---------------------------------------------------------------------------
-// Plots
-
-double PlotMapping::x(double figure) const {
-    const double share = logX ? (std::log(figure) - std::log(left)) / (std::log(right) - std::log(left))
-                              : (figure - left) / (right - left);
-    return area.left() + share * area.width();
-}
-
-double PlotMapping::y(double figure) const {
-    return area.bottom() - (figure - bottom) / (top - bottom) * area.height();
-}
-
-double PlotMapping::figureAtX(double x) const {
-    const double share = (x - area.left()) / area.width();
-    return logX ? std::exp(std::log(left) + share * (std::log(right) - std::log(left))) : left + share * (right - left);
-}
-
-namespace {
-
-constexpr int kPictureMargin = 12;
-constexpr int kValueLabelsWidth = 40;  // the figures left of a plot
-constexpr int kAxisTitleHeight = 22;   // the titles above the plots
-constexpr int kFlowLabelsHeight = 34;  // two lines of figures below a plot
-constexpr int kLegendHeight = 20;
-constexpr qreal kPointSize = 16;  // the check's point: the verdict mark's badge
-
-// The picture's own colours, the same in any scheme.
-constexpr QRgb kPictureGround = 0xffffffff;
-constexpr QRgb kPictureInk = 0xff202020;
-constexpr QRgb kAxisInk = 0xff787878;
-constexpr QRgb kEnvelopeInk = 0xff1e1e1e;
-
-// A fill of the verdict mark thinned on the white ground: the bands.
-QColor thinned(QRgb fill, double share) {
-    const QColor c = QColor::fromRgb(fill);
-    const auto mix = [&](int v) { return static_cast<int>(std::lround(255 - share * (255 - v))); };
-    return QColor(mix(c.red()), mix(c.green()), mix(c.blue()));
-}
-
-QString pictureFigure(Extended value) { return QString::fromStdString(FloatToStr(value)); }
-QString pictureTwoDecimals(Extended value) { return QString::fromStdString(FormatFloat("0.00", value)); }
-
-// An axis from 0 to at least `reach` over `pixels` in steps of 1, 2, 2,5 or 5
-// times a power of ten, up to six of them and each at least 22 pixels apart so
-// that their figures do not crowd: sets the step, returns the end.
-double roundedAxisEnd(double reach, double pixels, double& step) {
-    double end = reach;
-    for (const double steps : {6.0, 4.0, 3.0, 2.0, 1.0}) {
-        const double raw = reach / steps;
-        const double power = std::pow(10.0, std::floor(std::log10(raw)));
-        step = 10 * power;
-        for (const double m : {1.0, 2.0, 2.5, 5.0})
-            if (m * power >= raw) {
-                step = m * power;
-                break;
-            }
-        end = std::ceil(reach / step - 1e-9) * step;
-        if (pixels * step / end >= 22) break;
-    }
-    return end;
-}
-
-QFont pictureFont(const QFont& base, int pixels, bool bold) {
-    QFont f = base;
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-// A filled triangle pointing from `from` to `tip`.
-void drawArrowHead(QPainter& p, QPointF from, QPointF tip, const QColor& colour) {
-    const QPointF d = tip - from;
-    const double length = std::hypot(d.x(), d.y());
-    if (length == 0) return;
-    const QPointF along = d / length, across(-along.y(), along.x());
-    const QPointF base = tip - along * 7;
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPolygon(QPolygonF({tip, base + across * 4, base - across * 4}));
-    p.restore();
-}
-
-// The samples of a limit across a plot, one a device pixel.
-struct LimitSample {
-    double x;
-    double limit;
-    double uncertainty;
-};
-
-// The bands and the envelope ±L of the samples: within (|d| ≤ L − U), the
-// inconclusive bands L − U … L + U, and the lines at ±L; only the upper half
-// where `mirrored` is false.
-void drawEnvelope(QPainter& p, const PlotMapping& plot, const std::vector<LimitSample>& samples, bool mirrored) {
-    if (samples.empty()) return;
-    p.save();
-    p.setClipRect(plot.area);
-    p.setPen(Qt::NoPen);
-    const auto inner = [](const LimitSample& s) { return std::max(s.limit - s.uncertainty, 0.0); };
-    const auto band = [&](auto upper, auto lower, const QColor& colour) {
-        QPolygonF shape;
-        for (const LimitSample& s : samples) shape << QPointF(s.x, plot.y(upper(s)));
-        for (auto it = samples.rbegin(); it != samples.rend(); ++it) shape << QPointF(it->x, plot.y(lower(*it)));
-        p.setBrush(colour);
-        p.drawPolygon(shape);
-    };
-    band(
-        inner, [&](const LimitSample& s) { return mirrored ? -inner(s) : 0.0; }, ErrorPicture::withinShade());
-    band([](const LimitSample& s) { return s.limit + s.uncertainty; }, inner, ErrorPicture::inconclusiveShade());
-    if (mirrored)
-        band([&](const LimitSample& s) { return -inner(s); },
-             [](const LimitSample& s) { return -s.limit - s.uncertainty; }, ErrorPicture::inconclusiveShade());
-    p.setPen(QPen(QColor::fromRgb(kEnvelopeInk), 1.5));
-    p.setBrush(Qt::NoBrush);
-    for (const double side : mirrored ? std::vector<double>{1, -1} : std::vector<double>{1}) {
-        QPolygonF line;
-        for (const LimitSample& s : samples) line << QPointF(s.x, plot.y(side * s.limit));
-        p.drawPolyline(line);
-    }
-    p.restore();
-}
-
-// The grid up a plot at its step, with the figures left of it: faint, so that
-// it can lie over the bands.
-void drawValueGrid(QPainter& p, const PlotMapping& plot, const QFont& font) {
-    p.save();
-    p.setFont(font);
-    const int steps = static_cast<int>(std::lround((plot.top - plot.bottom) / plot.tick));
-    for (int i = 0; i <= steps; ++i) {
-        const double v = plot.bottom + i * plot.tick;
-        const double y = plot.y(v);
-        p.setPen(QPen(QColor(0, 0, 0, std::abs(v) < plot.tick / 2 ? 110 : 28), 1));
-        p.drawLine(QPointF(plot.area.left(), y), QPointF(plot.area.right(), y));
-        p.setPen(QColor::fromRgb(kPictureInk));
-        p.drawText(QRectF(plot.area.left() - kValueLabelsWidth, y - 8, kValueLabelsWidth - 5, 16),
-                   Qt::AlignRight | Qt::AlignVCenter, pictureFigure(static_cast<Extended>(v)));
-    }
-    p.restore();
-}
-
-// A named figure below a plot's axis: a tick, the name and, below it, the figure.
-void drawAxisMark(QPainter& p, const PlotMapping& plot, double at, const QString& name, const QString& figure,
-                  bool dashed) {
-    const double x = plot.x(at);
-    p.save();
-    p.setPen(QPen(QColor::fromRgb(kAxisInk), 1, dashed ? Qt::DashLine : Qt::SolidLine));
-    p.drawLine(QPointF(x, plot.area.top()), QPointF(x, plot.area.bottom() + 4));
-    p.setPen(QColor::fromRgb(kPictureInk));
-    const QRectF place(x - 40, plot.area.bottom() + 4, 80, kFlowLabelsHeight / 2);
-    p.drawText(place, Qt::AlignHCenter | Qt::AlignTop, name);
-    p.drawText(place.translated(0, kFlowLabelsHeight / 2 - 2), Qt::AlignHCenter | Qt::AlignTop, figure);
-    p.restore();
-}
-
-}  // namespace
+using namespace picture_drawing;
 
 // ---------------------------------------------------------------------------
 // The picture
@@ -215,8 +61,8 @@ ErrorPicture::ErrorPicture(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 QSize ErrorPicture::sizeHint() const { return {800, 470}; }
 
-QColor ErrorPicture::withinShade() { return thinned(controls::VerdictMark::kWithinFill, 0.22); }
-QColor ErrorPicture::inconclusiveShade() { return thinned(controls::VerdictMark::kInconclusiveFill, 0.3); }
+QColor ErrorPicture::withinShade() { return picture_drawing::withinShade(); }
+QColor ErrorPicture::inconclusiveShade() { return picture_drawing::inconclusiveShade(); }
 
 void ErrorPicture::setCheck(const MeterData& meter, const CheckFigures& check, const Verdict& verdict) {
     meter_ = meter;

@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "calc/verdict.h"
+#include "ui/picture_drawing.h"
 
 class QAction;
 class QPainter;
@@ -34,19 +35,6 @@ namespace lumero {
 std::optional<Extended> limitAt(const MeterData& meter, Extended q, Extended dTheta);
 std::optional<Extended> uncertaintyAt(const MeterData& meter, const CheckFigures& check, Extended dTheta);
 Extended checkFlow(const CheckFigures& check, const Verdict& verdict);
-
-// A plot's area in the picture's pixels and the figures at its edges; the
-// horizontal axis logarithmic where logX.
-struct PlotMapping {
-    QRectF area;
-    double left = 0, right = 1;  // the figures at the left and right edges
-    double bottom = 0, top = 1;  // at the bottom and top edges
-    double tick = 1;             // the step of the grid up the plot
-    bool logX = false;
-    double x(double figure) const;
-    double y(double figure) const;
-    double figureAtX(double x) const;
-};
 
 class ErrorPicture : public QWidget {
     Q_OBJECT
