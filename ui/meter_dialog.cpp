@@ -90,7 +90,13 @@ QAccessibleInterface* meterDialogInterfaceFor(const QString&, QObject* object) {
     return new MeterDialogComboAccessible(box);
 }
 
-using namespace meter_dialog_fields;
+using meter_dialog_fields::Bounds;
+using meter_dialog_fields::Part;
+using meter_dialog_fields::Sign;
+using Row = meter_dialog_fields::Row<MeterDialog>;
+using Group = meter_dialog_fields::Group<MeterDialog>;
+const auto& kRows = meter_dialog_fields::kRows<MeterDialog>;
+const auto& kGroups = meter_dialog_fields::kGroups<MeterDialog>;
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 

@@ -3,7 +3,9 @@
 // with its object name, its label (its underlined letter marked by "&"), its
 // hint, its part of the dialog, the member of the meter data it fills, the
 // rule for its sign, an example and the range no meter or reference lies
-// outside. The dialog makes, shows and reads its fields in a loop over it.
+// outside. The dialog makes, shows and reads its fields in a loop over it; the
+// table names the dialog's members, so it is the dialog's own (its class is
+// the template's argument).
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,7 +17,6 @@
 #include <type_traits>
 
 #include "calc/permitted_error.h"
-#include "ui/meter_dialog.h"
 
 namespace lumero::meter_dialog_fields {
 
@@ -38,13 +39,15 @@ struct Bounds {
 enum class Part { Plate, Check, Period };
 
 // The groups of the parts after the meter's: their member and title.
+template <class Dialog>
 struct Group {
-    QGroupBox* MeterDialog::*box;
+    QGroupBox* Dialog::*box;
     const char* name;
     const char* title;
 };
-inline const Group kGroups[] = {{&MeterDialog::Kontroll, "Kontroll", "Kontrolli mõõtmine"},
-                                {&MeterDialog::Periood, "Periood", "Perioodi kontroll"}};
+template <class Dialog>
+inline const Group<Dialog> kGroups[] = {{&Dialog::Kontroll, "Kontroll", "Kontrolli mõõtmine"},
+                                        {&Dialog::Periood, "Periood", "Perioodi kontroll"}};
 
 // One row of the dialog: a number field or a choice, with its label (its
 // underlined letter marked by "&"; without the mark it is the field's
@@ -52,6 +55,7 @@ inline const Group kGroups[] = {{&MeterDialog::Kontroll, "Kontroll", "Kontrolli 
 // hint. Each label's underlined letter is one without a descender, which the
 // underline would cross (an underlined "q" reads as "g"); none is taken twice,
 // nor by the buttons.
+template <class Dialog>
 struct Row {
     const char* name;
     const char* label;
@@ -59,7 +63,7 @@ struct Row {
     Part part = Part::Plate;
     // A number field: the member it fills (the required ones must be above 0,
     // the others are none while empty), its sign and an example.
-    QLineEdit* MeterDialog::*field = nullptr;
+    QLineEdit* Dialog::*field = nullptr;
     Extended MeterData::*required = nullptr;
     std::optional<Extended> MeterData::*figure = nullptr;
     Sign sign = Sign::Any;
@@ -67,7 +71,7 @@ struct Row {
     std::optional<Bounds> bounds = std::nullopt;
     // A choice: its entries, the first the start, and the member it sets by
     // the entry's index.
-    QComboBox* MeterDialog::*choice = nullptr;
+    QComboBox* Dialog::*choice = nullptr;
     std::array<const char*, 4> entries{};
     int (*chosen)(const MeterData&) = nullptr;
     void (*choose)(MeterData&, int) = nullptr;
@@ -83,46 +87,47 @@ void chooseIndex(MeterData& data, int index) {
     data.*member = static_cast<std::remove_reference_t<decltype(data.*member)>>(index);
 }
 
-inline const Row kRows[] = {
+template <class Dialog>
+inline const Row<Dialog> kRows[] = {
     {.name = "Klass",
      .label = "&Täpsusklass",
      .hint = "Arvesti täpsusklass: 1, 2 või 3",
-     .choice = &MeterDialog::Klass,
+     .choice = &Dialog::Klass,
      .entries = {"1", "2", "3"},
      .chosen = [](const MeterData& d) { return static_cast<int>(d.accuracyClass) - 1; },
      .choose = [](MeterData& d, int i) { d.accuracyClass = static_cast<AccuracyClass>(i + 1); }},
     {.name = "Qp",
      .label = "qp, m³/&h",
      .hint = "Arvesti püsivooluhulk qp, m³/h",
-     .field = &MeterDialog::Qp,
+     .field = &Dialog::Qp,
      .required = &MeterData::qp,
      .sign = Sign::Positive,
      .example = "1,5"},
     {.name = "DtMin",
      .label = "Δθ&min, K",
      .hint = "Arvesti väikseim temperatuurivahe Δθmin, K",
-     .field = &MeterDialog::DtMin,
+     .field = &Dialog::DtMin,
      .required = &MeterData::dtMin,
      .sign = Sign::Positive,
      .example = "3"},
     {.name = "Qi",
      .label = "q&i, m³/h",
      .hint = "Arvesti väikseim vooluhulk qi, m³/h (tühi: ei kontrolli)",
-     .field = &MeterDialog::Qi,
+     .field = &Dialog::Qi,
      .figure = &MeterData::qi,
      .sign = Sign::Positive,
      .example = "0,015"},
     {.name = "Qs",
      .label = "q&s, m³/h",
      .hint = "Arvesti suurim vooluhulk qs, m³/h (tühi: ei kontrolli)",
-     .field = &MeterDialog::Qs,
+     .field = &Dialog::Qs,
      .figure = &MeterData::qs,
      .sign = Sign::Positive,
      .example = "3"},
     {.name = "DtMax",
      .label = "Δθma&x, K",
      .hint = "Arvesti suurim temperatuurivahe Δθmax, K (tühi: ei kontrolli)",
-     .field = &MeterDialog::DtMax,
+     .field = &Dialog::DtMax,
      .figure = &MeterData::dtMax,
      .sign = Sign::Positive,
      .example = "100",
@@ -130,14 +135,14 @@ inline const Row kRows[] = {
     {.name = "TMin",
      .label = "θmi&n, °C",
      .hint = "Arvesti madalaim temperatuur θmin, °C (tühi: ei kontrolli)",
-     .field = &MeterDialog::TMin,
+     .field = &Dialog::TMin,
      .figure = &MeterData::tMin,
      .example = "5",
      .bounds = Bounds{.low = 0.0L, .high = 200.0L, .refusal = "%1 peab olema 0 … 200 °C"}},
     {.name = "TMax",
      .label = "θm&ax, °C",
      .hint = "Arvesti kõrgeim temperatuur θmax, °C (tühi: ei kontrolli)",
-     .field = &MeterDialog::TMax,
+     .field = &Dialog::TMax,
      .figure = &MeterData::tMax,
      .example = "130",
      .bounds = Bounds{.low = 0.0L, .high = 200.0L, .refusal = "%1 peab olema 0 … 200 °C"}},
@@ -145,7 +150,7 @@ inline const Row kRows[] = {
      .label = "&Piir",
      .hint = "E: uue või taatletud arvesti suurim lubatud viga; 2 E: kasutusel arvesti piir, kus riigi reeglid "
              "lubavad kahekordset viga",
-     .choice = &MeterDialog::Piir,
+     .choice = &Dialog::Piir,
      .entries = {"E", "2 E"},
      .chosen = chosenIndex<&MeterData::limit>,
      .choose = chooseIndex<&MeterData::limit>},
@@ -153,7 +158,7 @@ inline const Row kRows[] = {
      .label = "Mõõda&b",
      .hint = "Mida arvesti mõõdab: soojus (soojus, mille vesi ära annab) või jahutus (soojus, mille vesi vastu "
              "võtab, tagasivool soojem kui pealevool)",
-     .choice = &MeterDialog::Liik,
+     .choice = &Dialog::Liik,
      .entries = {"soojus", "jahutus"},
      .chosen = chosenIndex<&MeterData::kind>,
      .choose = chooseIndex<&MeterData::kind>},
@@ -161,7 +166,7 @@ inline const Row kRows[] = {
      .label = "&Q ühik",
      .hint = "Ühik, milles arvesti näitab võimsust: kW; 1 MW = 1000 kW; 1 GJ/h = 1000000/3600 kW; 1 Gcal/h = "
              "1163 kW (rahvusvahelise tabeli kalor, 1 cal = 4,1868 J)",
-     .choice = &MeterDialog::QUnit,
+     .choice = &Dialog::QUnit,
      .entries = {"kW", "MW", "GJ/h", "Gcal/h"},
      .chosen = chosenIndex<&MeterData::powerUnit>,
      .choose = chooseIndex<&MeterData::powerUnit>},
@@ -169,7 +174,7 @@ inline const Row kRows[] = {
      .label = "E &ühik",
      .hint = "Ühik, milles arvesti näitab energiat: kWh; 1 MWh = 1000 kWh; 1 GJ = 1000000/3600 kWh; 1 Gcal = "
              "1163 kWh (rahvusvahelise tabeli kalor, 1 cal = 4,1868 J)",
-     .choice = &MeterDialog::EUnit,
+     .choice = &Dialog::EUnit,
      .entries = {"kWh", "MWh", "GJ", "Gcal"},
      .chosen = chosenIndex<&MeterData::energyUnit>,
      .choose = chooseIndex<&MeterData::energyUnit>},
@@ -177,7 +182,7 @@ inline const Row kRows[] = {
      .label = "&Vooluhulk",
      .hint = "Kust on kontrolli vooluhulk (perioodi kontrollis maht): etalonilt või arvesti enda näidult",
      .part = Part::Check,
-     .choice = &MeterDialog::Vooluhulk,
+     .choice = &Dialog::Vooluhulk,
      .entries = {"etalon", "arvesti näit"},
      .chosen = chosenIndex<&MeterData::flow>,
      .choose = chooseIndex<&MeterData::flow>},
@@ -185,7 +190,7 @@ inline const Row kRows[] = {
      .label = "U(&G), %",
      .hint = "Vooluhulga etaloni laiendmääramatus U(G), %, k = 2 (tühi: ei arvesta)",
      .part = Part::Check,
-     .field = &MeterDialog::UG,
+     .field = &Dialog::UG,
      .figure = &MeterData::uG,
      .sign = Sign::NonNegative,
      .example = "2",
@@ -194,7 +199,7 @@ inline const Row kRows[] = {
      .label = "Temperatuuri&d",
      .hint = "Kust on kontrolli temperatuurid: etalontermomeetritelt või arvesti enda näidult",
      .part = Part::Check,
-     .choice = &MeterDialog::Temperatuurid,
+     .choice = &Dialog::Temperatuurid,
      .entries = {"etalontermomeetrid", "arvesti näit"},
      .chosen = chosenIndex<&MeterData::temperatures>,
      .choose = chooseIndex<&MeterData::temperatures>},
@@ -203,7 +208,7 @@ inline const Row kRows[] = {
      .hint = "Etalontermomeetrite temperatuurivahe laiendmääramatus U(Δθ), K, k = 2 (tühi: ei arvesta; ainult "
              "etalontermomeetritega)",
      .part = Part::Check,
-     .field = &MeterDialog::UDt,
+     .field = &Dialog::UDt,
      .figure = &MeterData::uDt,
      .sign = Sign::NonNegative,
      .example = "0,1",
@@ -213,7 +218,7 @@ inline const Row kRows[] = {
      .hint = "Aeg t, h, mil vesi perioodi jooksul voolas (tühi: ei ole); kasutatakse perioodi kontrollis, mitte "
              "võimsuse kontrollis",
      .part = Part::Period,
-     .field = &MeterDialog::Kestus,
+     .field = &Dialog::Kestus,
      .figure = &MeterData::flowTime,
      .sign = Sign::Positive,
      .example = "24"},
@@ -222,7 +227,7 @@ inline const Row kRows[] = {
      .hint = "Arvesti energianäidu samm, kWh (tühi: 0); kasutatakse perioodi kontrollis, mitte võimsuse "
              "kontrollis",
      .part = Part::Period,
-     .field = &MeterDialog::SammE,
+     .field = &Dialog::SammE,
      .figure = &MeterData::stepE,
      .sign = Sign::NonNegative,
      .example = "1"},
@@ -230,7 +235,7 @@ inline const Row kRows[] = {
      .label = "&Ruumala samm, m³",
      .hint = "Mahunäidu samm, m³ (tühi: 0); kasutatakse perioodi kontrollis, mitte võimsuse kontrollis",
      .part = Part::Period,
-     .field = &MeterDialog::SammV,
+     .field = &Dialog::SammV,
      .figure = &MeterData::stepV,
      .sign = Sign::NonNegative,
      .example = "0,01"},
