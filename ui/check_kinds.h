@@ -215,9 +215,12 @@ struct CheckKind {
     const std::array<ResultText, kResultCount>& results;
     std::span<const FaceItem> face;
     std::span<const Input> own;
+    // A check over a period: its power box reads the meter's energy, in the
+    // meter's energy unit (else its power, in the power unit).
+    bool overPeriod = false;
 
-    const InputField& input(Input id) const { return inputs[static_cast<std::size_t>(id)]; }
-    const ResultText& result(Result id) const { return results[static_cast<std::size_t>(id)]; }
+    constexpr const InputField& input(Input id) const { return inputs[static_cast<std::size_t>(id)]; }
+    constexpr const ResultText& result(Result id) const { return results[static_cast<std::size_t>(id)]; }
 };
 
 // The inputs the kinds do not share: the flow (or volume) and the meter's power
@@ -255,7 +258,8 @@ inline constexpr std::array<ResultText, kResultCount> kPeriodResults = [] {
     rows[static_cast<std::size_t>(Result::QeTXT)].words = {"Ee = ", 3, " kWh"};
     return rows;
 }();
-inline constexpr CheckKind kPeriodCheck{"Perioodi kontroll", kPeriodInputs, kPeriodResults, kPowerFace, kMeterInputs};
+inline constexpr CheckKind kPeriodCheck{"Perioodi kontroll", kPeriodInputs, kPeriodResults,
+                                        kPowerFace,          kMeterInputs,  true};
 
 namespace detail {
 template <class Table>
