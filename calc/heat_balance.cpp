@@ -91,11 +91,24 @@ void HeatBalance::Arvutus(CalcView& view) {
     evaluateState(*this, view, T2, P2, Hr, Vr, PhaseR, kReturn);
 
     G = read(view, Input::Gsis);
-    Q = read(view, Input::Qsis);
+    Qread = read(view, Input::Qsis);
+    // The meter's figure in kW: the figure as read times the exact factor of
+    // its unit, one rounding of the extended product, so that the same power
+    // typed in two units is the same kW figure up to that one rounding and the
+    // deviation compares like with like. A deviation whose second decimal lies
+    // on a rounding tie of that last bit may then be written one hundredth
+    // apart; the figures a box can hold lie nowhere near one. For kW nothing is
+    // multiplied: the figure is the one read, to the bit.
+    const MeterReading meter = view.meterReading();
+    const bool kilowatts = meter.perUnit == 1;
+    Q = kilowatts ? Qread : x87::ExtendedArithmetic::pin(Qread * meter.perUnit);
 
     // kWh/t × m³/h ÷ m³/t = kW; the flow is converted at the flow sensor's pipe.
+    // A heat meter counts the heat the water gives off, hs - hr; a cooling
+    // meter the heat it takes up, hr - hs, positive with the return warmer.
     const Extended vf = view.flowPoint() == FlowPoint::Supply ? Vs : Vr;
-    const Extended qe = (Hs - Hr) * G / vf;
+    const Extended dh = meter.cooling ? Hr - Hs : Hs - Hr;
+    const Extended qe = dh * G / vf;
     checkFinite(qe, vf);
     Qe = qe;
     if (Qe != 0) {
@@ -103,7 +116,8 @@ void HeatBalance::Arvutus(CalcView& view) {
         checkFinite(err, Qe);
         Err = err;
     }
-    writeCaption(view, Result::QeTXT, Qe);
+    // Qe in the meter's unit, as its figure is read.
+    writeCaption(view, Result::QeTXT, kilowatts ? Qe : x87::ExtendedArithmetic::pin(Qe / meter.perUnit));
     writeCaption(view, Result::ErrTXT, Err);
     view.setBalancePhases(PhaseS, PhaseR);
 }
@@ -116,6 +130,12 @@ std::optional<Extended> heatCoefficient(const HeatBalance& balance, FlowPoint fl
     const Extended k = x87::ExtendedArithmetic::pin((balance.Hs - balance.Hr) / (v * dTheta));
     if (!std::isfinite(k)) return std::nullopt;
     return k;
+}
+
+Extended inOtherUnit(Extended value, Extended fromPerUnit, Extended toPerUnit) {
+    if (fromPerUnit == toPerUnit) return value;
+    const x87::ExtendedArithmetic arithmetic;
+    return x87::ExtendedArithmetic::pin(x87::ExtendedArithmetic::pin(value * fromPerUnit) / toPerUnit);
 }
 
 }  // namespace lumero

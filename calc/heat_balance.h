@@ -43,9 +43,19 @@ struct CaptionWords {
     std::string_view suffix;
 };
 
+// How the meter reads the figure the check compares with Qe: the kW (over a
+// period the kWh) in one of the meter's unit, and whether it is a cooling
+// meter, whose energy is the heat the water takes up between supply and return
+// (the return warmer) rather than the heat it gives off.
+struct MeterReading {
+    Extended perUnit = 1;
+    bool cooling = false;
+};
+
 // What the calculation needs of the window: the input texts, the flow point,
-// the words of each result's caption and the captions written (UTF-8), and the
-// phases the results rest on.
+// the words of each result's caption and the captions written (UTF-8), the
+// phases the results rest on, and how the meter reads its figure (a heat
+// meter in kW unless the window says otherwise).
 class CalcView {
 public:
     virtual std::string inputText(Input box) const = 0;
@@ -57,6 +67,7 @@ public:
     // The phases of both states that Qe and the deviation rest on, written right
     // after their two captions.
     virtual void setBalancePhases(const Phase& supply, const Phase& ret) = 0;
+    virtual MeterReading meterReading() const { return {}; }
 
 protected:
     ~CalcView() = default;
@@ -78,7 +89,9 @@ public:
     void ArvutusR(const CalcView& view);  // reads T2, P2; reduces the return state
     void ArvutusY() { water.ArvutusY(); }
 
-    Extended T1 = 0, P1 = 0, T2 = 0, P2 = 0, G = 0, Q = 0;
+    // The inputs as read; Q is the meter's figure in kW (over a period kWh),
+    // Qread the same figure as the meter shows it, in its own unit.
+    Extended T1 = 0, P1 = 0, T2 = 0, P2 = 0, G = 0, Q = 0, Qread = 0;
     Extended Hs = 0, Vs = 0, Hr = 0, Vr = 0, Qe = 0, Err = 0;
     // The phases of the supply and return states, written with their captions.
     Phase PhaseS, PhaseR;
@@ -90,7 +103,13 @@ public:
 // kelvin of Ts - Tr, k = (hs - hr) / (v · (Ts - Tr)) with v the specific
 // volume at the flow point, in kWh/(m³·K) (kWh/t over m³/t and K), so that
 // Qe = G · k · (Ts - Tr). It does not depend on G or Q. None where Ts = Tr
-// (and so before the first calculation).
+// (and so before the first calculation). For a cooling meter the same value is
+// (hr - hs) / (v · (Tr - Ts)).
 std::optional<Extended> heatCoefficient(const HeatBalance& balance, FlowPoint flow);
+
+// A figure of the meter in one unit written in another: value · fromPerUnit /
+// toPerUnit, where each is the kW (kWh) in one of its unit; the value itself
+// where the two units are the same.
+Extended inOtherUnit(Extended value, Extended fromPerUnit, Extended toPerUnit);
 
 }  // namespace lumero

@@ -211,14 +211,16 @@ inline constexpr FaceItem kPowerFace[] = {
 // the others the kinds share).
 struct CheckKind {
     const char* name;
-    bool period;  // a check over a period: its flow box is a volume, its power box an energy
+    // A check over a period: its flow box is a volume, its power box the meter's
+    // energy in the meter's energy unit (else its power, in the power unit).
+    bool period;
     const std::array<InputField, kInputCount>& inputs;
     const std::array<ResultText, kResultCount>& results;
     std::span<const FaceItem> face;
     std::span<const Input> own;
 
-    const InputField& input(Input id) const { return inputs[static_cast<std::size_t>(id)]; }
-    const ResultText& result(Result id) const { return results[static_cast<std::size_t>(id)]; }
+    constexpr const InputField& input(Input id) const { return inputs[static_cast<std::size_t>(id)]; }
+    constexpr const ResultText& result(Result id) const { return results[static_cast<std::size_t>(id)]; }
 };
 
 // The inputs the kinds do not share: the flow (or volume) and the meter's power

@@ -137,11 +137,13 @@ void CheckPage::setKind(const CheckKind& kind) {
     for (const Input id : kind_->own) leaving.texts.emplace_back(id, input(id).box()->text());
 
     kind_ = &kind;
-    for (const InputField& f : kind.inputs) input(f.id).setField(f);
-    for (const ResultText& r : kind.results) result(r.id).setField(r);
+    // The power box and Qe in the meter's unit for this kind.
+    const MeterUnit unit = meterUnit(kind, meter_);
+    for (const InputField& f : kind.inputs) input(f.id).setField(f.id == Input::Qsis ? *unit.figure : f);
+    for (const ResultText& r : kind.results) result(r.id).setField(r.id == Result::QeTXT ? *unit.balance : r);
     const KeptTexts& coming = keptOf(&kind);
     for (const Input id : kind.own) {
-        QString text = QString::fromUtf8(kind.input(id).text);
+        QString text = QString::fromUtf8(input(id).field().text);
         for (const auto& [kept, keptText] : coming.texts)
             if (kept == id) text = keptText;
         input(id).restoreText(text);
@@ -163,7 +165,11 @@ CaptionWords CheckPage::captionWords(Result text) const { return result(text).fi
 
 void CheckPage::setResultText(Result text, std::string_view caption) { result(text).setCaption(caption); }
 
-Extended CheckPage::calculated(Input box) const { return calc_.*kind_->input(box).value; }
+Extended CheckPage::calculated(Input box) const { return calc_.*input(box).field().value; }
+
+MeterReading CheckPage::meterReading() const {
+    return {meterUnit(*kind_, meter_).perUnit, meter_ && meter_->kind == MeterKind::Cooling};
+}
 
 void CheckPage::rest() {
     for (auto& row : inputs_) row->rest();
@@ -202,10 +208,12 @@ void CheckPage::calculationComplete() {
 }
 
 // The heat coefficient k of the water between the two states, in Qe's note,
-// with the flow point it belongs to; on steam, said not to hold, as Qe's
+// with the flow point it belongs to, said to be a cooling meter's where it is
+// one (k is the same value, the water's heat taken up per kelvin of Tr - Ts); on steam, said not to hold, as Qe's
 // warning mark says of Qe.
 void CheckPage::showCoefficient() {
     QString note = coefficientText(heatCoefficient(calc_, flow_), flow_);
+    if (meterReading().cooling) note = QStringLiteral("jahutus: ") + note;
     if (calc_.PhaseS.steam || calc_.PhaseR.steam) note += QStringLiteral("; aur, k ei kehti");
     result(Result::QeTXT).setNote(note);
 }
@@ -214,8 +222,26 @@ void CheckPage::showCoefficient() {
 // The verdict on the meter data
 
 void CheckPage::setMeterData(const std::optional<MeterData>& data) {
+    // The figures the other kinds keep, into their new units.
+    for (KeptTexts& kept : kept_) {
+        if (kept.kind == kind_) continue;
+        for (auto& [id, text] : kept.texts)
+            if (id == Input::Qsis)
+                text = figureInUnit(text, meterUnit(*kept.kind, meter_), meterUnit(*kept.kind, data));
+    }
+    const MeterUnit from = meterUnit(*kind_, meter_);
+    const bool wasCooling = meterReading().cooling;
     meter_ = data;
-    showVerdict();
+    const MeterUnit to = meterUnit(*kind_, meter_);
+    if (from == to && meterReading().cooling == wasCooling) return showVerdict();
+    // The power box reads in the new unit: its figure converted and written in
+    // the unit's pattern, its row and Qe's words the unit's.
+    if (from != to) {
+        input(Input::Qsis).restoreText(figureInUnit(input(Input::Qsis).box()->text(), from, to));
+        input(Input::Qsis).setField(*to.figure);
+        result(Result::QeTXT).setField(*to.balance);
+    }
+    Arvutus();
 }
 
 void CheckPage::showPictureIn(ErrorPicture* picture) {

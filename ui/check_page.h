@@ -23,6 +23,7 @@
 #include "calc/verdict.h"
 #include "ui/check_kinds.h"
 #include "ui/input_row.h"
+#include "ui/meter_units.h"
 #include "ui/result_row.h"
 
 class QWidget;
@@ -72,7 +73,10 @@ public:
     const HeatBalance& state() const { return calc_; }
 
     // What the frame keeps: the pipe the flow is measured in (read by the
-    // calculation), and the meter data, whose verdict is shown at once.
+    // calculation), and the meter data, whose verdict is shown at once. A
+    // change of the meter's unit converts the power box's figure (and the one
+    // each other kind keeps) into the new unit; a change of its unit or of
+    // what it measures (heat or cooling) recalculates the check.
     void setFlowPoint(FlowPoint point) { flow_ = point; }
     void setMeterData(const std::optional<MeterData>& data);
 
@@ -98,6 +102,9 @@ public:
     // The steam marks follow the phases.
     void setStatePhase(Side side, const Phase& phase) override;
     void setBalancePhases(const Phase& supply, const Phase& ret) override;
+    // The meter data's unit for the kind shown, and whether it is a cooling
+    // meter; a heat meter in kW (kWh) without meter data.
+    MeterReading meterReading() const override;
 
 private:
     // What an input row asks of the check.

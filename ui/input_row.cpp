@@ -83,6 +83,7 @@ void InputRow::label() {
 void InputRow::setField(const InputField& field) {
     f_ = &field;
     caption_->SetCaption(captionText(field));
+    unit_->setGeometry(field.unitPlace);
     unit_->SetCaption(QString::fromUtf8(field.unitText));
     box_->setAccessibleName(QString::fromUtf8(field.accessibleName));
 }

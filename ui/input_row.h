@@ -62,8 +62,8 @@ public:
     void label();
 
     const InputField& field() const { return *f_; }
-    // Another kind's row for the same box: its caption, unit, range, steps and
-    // accessible name from then on. The box's text is left as it is.
+    // Another row for the same box (another kind's, or another unit's): its caption, unit and its place, range, steps
+    // and accessible name from then on. The box's text is left as it is.
     void setField(const InputField& field);
     // Puts a kind's kept text back into the box, without the change handler:
     // the check recalculates once all its boxes are back.

@@ -11,7 +11,8 @@ text changes were announced. Then steps Ts across the boiling temperature at 4 b
 warning while it holds, that a text named with it shows, and that its coming and
 going were announced. Last gives the meter's data in "Arvesti andmed" (Ctrl+Shift+A,
 then the dialog filled through the bus) and checks that the deviation is heard with the
-verdict and its change announced.
+verdict and its change announced, then chooses MW for the meter's power and a cooling
+meter, and checks that the power box, Qe and the verdict are heard so.
 """
 
 import subprocess
@@ -110,6 +111,25 @@ def give_meter_data(program, field_name, text):
     if field is None or ok is None:
         fail("the dialog has no field named %r or no OK" % field_name)
     field.queryEditableText().setTextContents(text)
+    ok.queryAction().doAction(0)
+
+
+def choose_in_meter_dialog(program, combo_name, steps_down):
+    """Opens "Arvesti andmed", moves the combo of that name down by the given
+    number of entries and presses OK."""
+    open_meter_dialog(program)
+    dialog = wait_for(lambda: dialog_of(program, "Arvesti andmed"), "the dialog on the AT-SPI bus")
+    combo = find(dialog, pyatspi.ROLE_COMBO_BOX, combo_name)
+    ok = find(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK")
+    if combo is None or ok is None:
+        fail("the dialog has no combo named %r or no OK" % combo_name)
+    # A click opens the combo's list; Down moves along it and Return takes the entry.
+    box = combo.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                    "click", "1"], check=True)
+    time.sleep(0.5)
+    subprocess.run(["xdotool", "key"] + ["Down"] * steps_down + ["Return"], check=True)
+    time.sleep(0.3)
     ok.queryAction().doAction(0)
 
 
@@ -253,9 +273,26 @@ def main():
                 fail("the inconclusive verdict %r does not name %r" % (deviation.description, part))
         wait_for(lambda: deviation in described, "the change of the deviation's description to be announced")
 
+        # The meter's power in MW: the box, its name and Qe carry the unit, the
+        # deviation stays.
+        choose_in_meter_dialog(program, "Q ühik", 1)
+        power_box = wait_for(lambda: find(window, pyatspi.ROLE_TEXT, "Q, MW"), "the power box to be named 'Q, MW'")
+        if text_of(power_box) != "0,02200":
+            fail("Q reads %r in MW" % text_of(power_box))
+        check("in MW", "Qe = 0,023017 MW", "-4,42 %")
+        if expected_power.name != "Qe = 0,023017 MW":
+            fail("Qe is named %r in MW" % expected_power.name)
+
+        # A cooling meter: Qe is heard as a cooling meter's, and so is the verdict.
+        choose_in_meter_dialog(program, "Mõõdab", 1)
+        wait_for(lambda: expected_power.description.startswith("jahutus: k = "),
+                 "Qe to be described as a cooling meter's (it is %r)" % expected_power.description)
+        wait_for(lambda: "jahutusarvesti" in deviation.description,
+                 "the deviation to be described with a cooling meter's verdict (it is %r)" % deviation.description)
+
         pyatspi.Registry.deregisterEventListener(description_heard, "object:property-change:accessible-description")
         print("screen reader test: the results read and were announced as shown, with the steam warning, "
-              "k and the verdict, inconclusive too")
+              "k and the verdict, inconclusive too, in MW and for a cooling meter")
     finally:
         program.terminate()
         program.wait(timeout=10)

@@ -11,6 +11,7 @@
 #include "calc/errors.h"
 #include "calc/heat_balance.h"
 #include "calc/number_text.h"
+#include "calc/permitted_error.h"
 #include "reference/table_view.h"
 
 using lumero::Extended;
@@ -369,6 +370,76 @@ TEST_F(HeatBalanceTest, HeatCoefficientNeitherOnFlowNorPowerAndNoneWithoutDiffer
         EXPECT_EQ(lumero::heatCoefficient(calc, FlowPoint::Return), std::nullopt);
     }
     EXPECT_EQ(lumero::heatCoefficient(HeatBalance{}, FlowPoint::Return), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+// The view of a window whose meter reads in another unit, or measures cooling.
+struct MeterView : TableView {
+    lumero::MeterReading meter;
+    lumero::MeterReading meterReading() const override { return meter; }
+};
+
+// The meter's figure in its unit (Qe 23,0165479015 kW: 0,0230165 MW,
+// 0,0828596 GJ/h, 0,0197907 Gcal/h): Q is the figure read times the exact factor,
+// Qread the figure as read, Qe's caption in the unit; the same power in kW and
+// in the unit gives the same deviation. A cooling meter's Qe is the heat
+// meter's negated to the bit, so its deviation and k follow from the same
+// states; a view that says nothing is a heat meter in kW, to the bit.
+TEST(MeterReading, UnitsAndCoolingThroughTheView) {
+    HeatBalance kw;
+    kw.loadConstants();
+    TableView plain;
+    plain.input(Input::Qsis) = "1163";
+    kw.Arvutus(plain);
+
+    const struct {
+        const char* q;
+        Extended perUnit;
+        const char* suffix;
+        const char* qe;
+    } table[] = {
+        {"1,163", 1000.0L, " MW", "Qe = 0,023017 MW"},
+        {"4,1868", lumero::kilowattsPer(lumero::PowerUnit::GJh), " GJ/h", "Qe = 0,082860 GJ/h"},
+        {"1", 1163.0L, " Gcal/h", "Qe = 0,019791 Gcal/h"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.suffix);
+        HeatBalance calc;
+        calc.loadConstants();
+        MeterView view;
+        view.meter.perUnit = row.perUnit;
+        view.input(Input::Qsis) = row.q;
+        view.words[static_cast<size_t>(Result::QeTXT)] = {"Qe = ", 6, row.suffix};
+        calc.Arvutus(view);
+        EXPECT_EQ(calc.Qread, lumero::StrToFloat(row.q));
+        EXPECT_EQ(calc.Q, lumero::StrToFloat(row.q) * row.perUnit);
+        EXPECT_NEAR(static_cast<double>(calc.Q), 1163.0, 1e-12);
+        EXPECT_EQ(calc.Qe, kw.Qe);
+        EXPECT_EQ(view.caption(Result::QeTXT), row.qe);
+        EXPECT_EQ(view.caption(Result::ErrTXT), plain.caption(Result::ErrTXT));
+    }
+
+    MeterView cooling;
+    cooling.meter.cooling = true;
+    cooling.input(Input::Qsis) = "1163";
+    HeatBalance cool;
+    cool.loadConstants();
+    cool.Arvutus(cooling);
+    EXPECT_EQ(cool.Qe, -kw.Qe);
+    EXPECT_EQ(cool.Err, (cool.Q - cool.Qe) * 100.0L / cool.Qe);
+    EXPECT_EQ(lumero::heatCoefficient(cool, FlowPoint::Return), lumero::heatCoefficient(kw, FlowPoint::Return));
+
+    MeterView silent;  // says: kW, heat
+    silent.input(Input::Qsis) = "1163";
+    HeatBalance same;
+    same.loadConstants();
+    same.Arvutus(silent);
+    EXPECT_EQ(silent.captions, plain.captions);
+    EXPECT_EQ(same.Err, kw.Err);
+    EXPECT_EQ(same.Q, same.Qread);
 }
 
 }  // namespace

@@ -1,0 +1,241 @@
+// The meter as it reads: the power box (the energy box over a period) in the
+// unit the meter data give, Qe in the same unit, the figure converted on a
+// change of unit; and cooling meters, whose Qe is the heat the water takes up.
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc/number_text.h"
+#include "tests/common/shown_form.h"
+#include "ui/check_page.h"
+#include "ui/controls/edit_box.h"
+#include "ui/controls/static_text.h"
+#include "ui/controls/verdict_mark.h"
+#include "ui/form1.h"
+
+namespace {
+
+using lumero::EnergyUnit;
+using lumero::Extended;
+using lumero::MeterData;
+using lumero::MeterKind;
+using lumero::PowerUnit;
+using Sign = lumero::controls::VerdictMark::Sign;
+
+// The exact factors, kW (kWh) per one of the unit, written out apart from the
+// program's own as fractions: 1000, 10^6/3600 = 2500/9 and 1163 (the
+// International Table calorie).
+struct Fraction {
+    Extended over, under;
+};
+constexpr Fraction kFactors[] = {{1.0L, 1.0L}, {1000.0L, 1.0L}, {2500.0L, 9.0L}, {1163.0L, 1.0L}};
+Extended factorOf(int unit) { return kFactors[unit].over / kFactors[unit].under; }
+
+Extended shown(const QString& caption) {
+    // The figure of a caption: between its "= " (if any) and the unit.
+    QString figure = caption;
+    if (const auto eq = figure.indexOf(QStringLiteral("= ")); eq >= 0) figure = figure.mid(eq + 2);
+    return lumero::StrToFloat(figure.section(u' ', 0, 0).toStdString());
+}
+
+struct MeterUnitsOnTheWindow : ShownForm<> {
+    QString copied() {
+        QApplication::clipboard()->clear();
+        form->CopyCheck->trigger();
+        return QApplication::clipboard()->text();
+    }
+    void withUnits(PowerUnit power, EnergyUnit energy = EnergyUnit::kWh, MeterKind kind = MeterKind::Heat) {
+        MeterData meter{lumero::AccuracyClass::Two, 1.5L, 3};
+        meter.powerUnit = power;
+        meter.energyUnit = energy;
+        meter.kind = kind;
+        form->setMeterData(meter);
+    }
+    static QString heard(QObject* o, QAccessible::Text what) {
+        return QAccessible::queryAccessibleInterface(o)->text(what);
+    }
+};
+
+// The same power typed in each unit: the same deviation caption, and Qe in the
+// unit is the kW figure over the exact factor to its last shown digit.
+TEST_F(MeterUnitsOnTheWindow, TheSamePowerInEachUnitGivesTheSameDeviation) {
+    const struct {
+        const char* inUnit[4];  // kW, MW, GJ/h, Gcal/h
+    } table[] = {
+        {{"1163", "1,163", "4,1868", "1"}},
+        {{"23,26", "0,02326", "0,083736", "0,02"}},
+        {{"-116,3", "-0,1163", "-0,41868", "-0,1"}},
+        {{"11630", "11,63", "41,868", "10"}},
+        {{"22,097", "0,022097", "0,0795492", "0,019"}},
+    };
+    const char* units[] = {"kW", "MW", "GJ/h", "Gcal/h"};
+    for (const auto& row : table) {
+        for (const bool period : {false, true}) {
+            if (period != form->PeriodCheck->isChecked()) form->PeriodCheck->trigger();
+            QString deviation;
+            for (int u = 0; u < 4; ++u) {
+                SCOPED_TRACE(std::string(row.inUnit[u]) + " " + units[u] + (period ? " over a period" : ""));
+                withUnits(static_cast<PowerUnit>(u), static_cast<EnergyUnit>(u));
+                form->Qsis->setText(QString::fromUtf8(row.inUnit[u]));
+                const QString unit = QString::fromUtf8(units[u]).remove(period ? QStringLiteral("/h") : QString());
+                const QString energyUnit = period ? (u == 0 ? "kWh" : u == 1 ? "MWh" : unit) : unit;
+                EXPECT_EQ(form->StaticText2->text(), energyUnit);
+                EXPECT_TRUE(form->QeTXT->text().endsWith(u' ' + energyUnit)) << form->QeTXT->text().toStdString();
+                if (u == 0) deviation = form->ErrTXT->text();
+                EXPECT_EQ(form->ErrTXT->text(), deviation);
+                // Qe (kW) against the figure shown in the unit times its factor:
+                // within half a unit of its last decimal (three in kW, six in
+                // the others).
+                const Extended half = (u == 0 ? 0.0005L : 0.0000005L) * factorOf(u);
+                EXPECT_LE(std::fabs(shown(form->QeTXT->text()) * factorOf(u) - form->page().state().Qe), half);
+                EXPECT_EQ(form->QeTXT->text().section(u' ', 2, 2).section(u',', 1).size(), u == 0 ? 3 : 6);
+            }
+        }
+    }
+    EXPECT_TRUE(reports.texts.isEmpty());
+}
+
+// Each unit's box: its unit text, accessible name, copy line and hint carry
+// the unit; a figure past a bound is clamped to the bound's text, a plain
+// figure in the unit inside the kW (kWh) range; the steps are near 0,01 kW.
+TEST_F(MeterUnitsOnTheWindow, TheBoxReadsInTheUnitAndClampsToItsWrittenBounds) {
+    const struct {
+        bool period;
+        int unit;
+        const char* name;
+        const char* upper;
+        const char* step;  // one step up from 0, as the box then shows it
+    } table[] = {
+        {false, 1, "Q, MW", "1000", "0,00001"},          {false, 2, "Q, GJ/h", "3600", "0,0001"},
+        {false, 3, "Q, Gcal/h", "859,84522", "0,00001"}, {true, 1, "E, MWh", "1000000", "0,00001"},
+        {true, 2, "E, GJ", "3600000", "0,0001"},         {true, 3, "E, Gcal", "859845,22785", "0,00001"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        if (row.period != form->PeriodCheck->isChecked()) form->PeriodCheck->trigger();
+        withUnits(static_cast<PowerUnit>(row.unit), static_cast<EnergyUnit>(row.unit));
+        const QString unit = QString::fromUtf8(row.name).section(QStringLiteral(", "), 1);
+        EXPECT_EQ(form->Qsis->accessibleName(), QString::fromUtf8(row.name));
+        EXPECT_EQ(form->StaticText2->text(), unit);
+
+        const Extended limit = row.period ? 1000000000.0L : 1000000.0L;
+        const Extended upper = lumero::StrToFloat(row.upper);
+        // upper · over / under <= limit, exactly: the products are whole numbers
+        // or far from the limit.
+        const Fraction f = kFactors[row.unit];
+        EXPECT_LE(upper * f.over, limit * f.under) << "inside the kW range";
+        EXPECT_GT((upper + lumero::StrToFloat(row.step)) * factorOf(row.unit), limit) << "by less than a step";
+        form->Qsis->setText("99999999");
+        EXPECT_EQ(form->Qsis->text(), row.upper);
+        form->Qsis->setText("-99999999");
+        EXPECT_EQ(form->Qsis->text(), QStringLiteral("-") + row.upper);
+
+        form->Qsis->setText("0");
+        form->Qsis->setFocus();
+        QTest::keyClick(form->Qsis, Qt::Key_Up);
+        EXPECT_EQ(form->Qsis->text(), row.step);
+        EXPECT_TRUE(copied().contains(QStringLiteral("%1 = %2 %3\n").arg(row.period ? "E" : "Q", row.step, unit)));
+    }
+    EXPECT_TRUE(reports.texts.isEmpty());
+}
+
+// A change of unit converts the box's figure into the new unit's pattern: the
+// deviation moves by no more than that pattern's rounding, and the other
+// kind's figure follows its own unit. Without meter data the start again.
+TEST_F(MeterUnitsOnTheWindow, AChangeOfUnitConvertsTheFigure) {
+    form->Qsis->setText("22,5");
+    const QString start = form->ErrTXT->text();
+    const Extended qe = form->page().state().Qe;
+    const struct {
+        PowerUnit unit;
+        const char* box;
+        Extended halfStep;  // kW
+    } table[] = {
+        {PowerUnit::MW, "0,02250", 0.0L},
+        {PowerUnit::Gcalh, "0,01935", 0.000005L * 1163.0L},
+        {PowerUnit::GJh, "0,0810", 0.00005L * 1000000.0L / 3600.0L},
+        {PowerUnit::kW, "22,50", 0.0L},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.box);
+        withUnits(row.unit);
+        EXPECT_EQ(form->Qsis->text(), row.box);
+        const Extended moved = std::fabs(shown(form->ErrTXT->text()) - shown(start));
+        EXPECT_LE(moved, 100.0L * row.halfStep / qe + 0.005L) << form->ErrTXT->text().toStdString();
+    }
+    // The period check's energy was kept in kWh; in MWh it is written so.
+    withUnits(PowerUnit::kW, EnergyUnit::MWh);
+    form->PeriodCheck->trigger();
+    EXPECT_EQ(form->Qsis->text(), "0,02200");
+    EXPECT_EQ(form->QeTXT->text(), "Ee = 0,023017 MWh");
+    form->PeriodCheck->trigger();
+    withUnits(PowerUnit::MW, EnergyUnit::GJ);
+    EXPECT_EQ(form->QeTXT->text(), "Qe = 0,023017 MW");
+    form->PeriodCheck->trigger();
+    EXPECT_EQ(form->Qsis->text(), "0,0792");
+    form->PeriodCheck->trigger();
+    form->setMeterData(std::nullopt);
+    EXPECT_EQ(form->StaticText2->text(), "kW");
+    EXPECT_EQ(form->Qsis->text(), "22,50");
+    EXPECT_EQ(form->ErrTXT->text(), start);
+    EXPECT_TRUE(reports.texts.isEmpty());
+}
+
+// A cooling meter over a table of states: Qe = G/v·(hr - hs), the deviation
+// against it, k and the verdict against the figures combined here from the
+// states' enthalpies and volumes; a heat meter's start state as without meter
+// data, to the character.
+TEST_F(MeterUnitsOnTheWindow, ACoolingMeterCountsTheHeatTheWaterTakesUp) {
+    const QString heatQe = form->QeTXT->text();
+    const QString heatErr = form->ErrTXT->text();
+    const QString heatNote = form->page().result(lumero::Result::QeTXT).note();
+    withUnits(PowerUnit::kW, EnergyUnit::kWh, MeterKind::Heat);
+    EXPECT_EQ(form->QeTXT->text(), heatQe);
+    EXPECT_EQ(form->ErrTXT->text(), heatErr);
+    EXPECT_EQ(form->page().result(lumero::Result::QeTXT).note(), heatNote);
+    EXPECT_FALSE(copied().contains("jahutus"));
+
+    const struct {
+        const char *ts, *tr, *g, *q;
+        Sign sign;
+    } table[] = {
+        {"6", "12", "1", "7", Sign::Within},  // Δθ 6 K, within E
+        {"7", "15", "2,5", "30", Sign::Outside},
+        {"7", "10", "1", "3,5", Sign::Within},    // Δθ at Δθmin (3 K)
+        {"7", "9,9", "1", "3,4", Sign::Neutral},  // below Δθmin: no verdict
+    };
+    withUnits(PowerUnit::kW, EnergyUnit::kWh, MeterKind::Cooling);
+    for (const auto& row : table) {
+        SCOPED_TRACE(std::string(row.ts) + "/" + row.tr);
+        form->T1sis->setText(row.ts);
+        form->T2sis->setText(row.tr);
+        form->Gsis->setText(row.g);
+        form->Qsis->setText(row.q);
+        const lumero::HeatBalance& s = form->page().state();
+        const Extended qe = lumero::StrToFloat(row.g) * (s.Hr - s.Hs) / s.Vr;
+        EXPECT_GT(qe, 0);
+        EXPECT_EQ(form->QeTXT->text(), QString::fromStdString("Qe = " + lumero::FormatFloat("0.000", qe) + " kW"));
+        const Extended err = (lumero::StrToFloat(row.q) - qe) * 100.0L / qe;
+        EXPECT_EQ(form->ErrTXT->text(), QString::fromStdString(lumero::FormatFloat("0.00", err) + " %"));
+        const Extended k = (s.Hr - s.Hs) / (s.Vr * (s.T2 - s.T1));
+        const QString note = form->page().result(lumero::Result::QeTXT).note();
+        EXPECT_EQ(note, QString::fromStdString("jahutus: k = " + lumero::FormatFloat("0.00000", k)) +
+                            QString::fromUtf8(" kWh/(m³·K) (Ret)"));
+        EXPECT_EQ(form->VerdictErr->sign(), row.sign) << form->VerdictErr->Hint().toStdString();
+        EXPECT_TRUE(form->VerdictErr->Hint().contains("jahutusarvesti")) << form->VerdictErr->Hint().toStdString();
+        const QString copy = copied();
+        EXPECT_TRUE(copy.contains(note + u'\n')) << copy.toStdString();
+        EXPECT_TRUE(copy.contains("jahutusarvesti")) << copy.toStdString();
+        EXPECT_TRUE(heard(form->QeTXT, QAccessible::Description).contains("jahutus"));
+    }
+    EXPECT_TRUE(reports.texts.isEmpty());
+}
+
+}  // namespace
