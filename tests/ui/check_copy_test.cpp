@@ -16,6 +16,7 @@
 
 #include "tests/common/form_rows.h"
 #include "tests/common/report_recorder.h"
+#include "tests/common/shown_form.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/static_text.h"
@@ -41,14 +42,9 @@ const QString kStartUpCheck = QString::fromUtf8(
     "-4,42 %\n"
     "k = 1,15083 kWh/(m³·K) (Ret)\n");
 
-struct CheckCopy : ::testing::Test {
-    ReportRecorder reports;
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
-
+struct CheckCopy : ActiveForm<> {
     void SetUp() override {
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ActiveForm::SetUp();
         QApplication::clipboard()->clear();
     }
     void TearDown() override {

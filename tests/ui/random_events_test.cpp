@@ -167,10 +167,11 @@ public:
             if (r == 5 && calc.Qe == 0) continue;  // a zero power keeps the last deviation
             ASSERT_EQ(shown[r]->text().toStdString(), fresh.captions[r]) << "caption " << r;
         }
-        // The verdict as the meter's data give it on those captions.
+        // The verdict as the meter's data give it on those captions; without
+        // them the door to them.
         const std::optional<lumero::MeterData>& meter = form_->meterData();
         const lumero::controls::VerdictMark* verdict = form_->VerdictErr;
-        ASSERT_EQ(verdict->Hint().isEmpty(), !meter.has_value());
+        ASSERT_EQ(verdict->sign() == lumero::controls::VerdictMark::Sign::Door, !meter.has_value());
         if (meter && fresh.balanceWrites > 0) {
             const QString expected = lumero::verdictText(*meter, lumero::judge(*meter, lumero::checkFigures(calc)));
             ASSERT_EQ(verdict->Hint().toStdString(), expected.toStdString());

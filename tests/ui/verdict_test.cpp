@@ -27,6 +27,7 @@
 #include "calc/verdict.h"
 #include "tests/common/contrast.h"
 #include "tests/common/report_recorder.h"
+#include "tests/common/shown_form.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/static_text.h"
 #include "ui/controls/verdict_mark.h"
@@ -151,16 +152,9 @@ TEST(VerdictText, NamesTheFiguresAndTheVerdictOrWhyThereIsNone) {
 }
 
 // The window with a class 2 meter of qp 1,5 m³/h and Δθmin 3 K.
-struct VerdictOnTheWindow : ::testing::Test {
-    ReportRecorder reports;
-    std::unique_ptr<lumero::TForm1> form = std::make_unique<lumero::TForm1>();
+struct VerdictOnTheWindow : ActiveForm<> {
     static inline const MeterData kMeter{AccuracyClass::Two, 1.5L, 3};
 
-    void SetUp() override {
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
     void TearDown() override { EXPECT_TRUE(reports.texts.isEmpty()) << reports.texts.join('\n').toStdString(); }
 
     QString copied() {
