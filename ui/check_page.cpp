@@ -97,9 +97,10 @@ void CheckPage::makeSpinners() {
     for (auto& row : inputs_) row->makeSpinner(&face_);
 }
 
-// The steam marks are hidden until a state is steam; the verdict mark until
-// meter data are given, right of the deviation wherever the caption's text
-// ends (its row places it). Each result row is given its marks.
+// The steam marks are hidden until a state is steam; the verdict mark stands
+// right of the deviation wherever the caption's text ends (its row places it),
+// the door to the meter data until they are given. Each result row is given
+// its marks.
 void CheckPage::makeMarks(FaceItem::Part part) {
     if (part == FaceItem::SteamMarks) {
         for (const SteamMarkPlace& m : kSteamMarks) {
