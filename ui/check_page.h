@@ -41,7 +41,7 @@ class ErrorPicture;
 class CheckPage : public CalcView, private InputPort {
 public:
     CheckPage(QWidget& face, const CheckKind& kind);
-    ~CheckPage();
+    virtual ~CheckPage();  // the window deletes its page, of whatever class, through this one
     CheckPage(const CheckPage&) = delete;
     CheckPage& operator=(const CheckPage&) = delete;
 

@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +50,10 @@ ErrorPicture::ErrorPicture(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("VeaPilt"));
     setWindowTitle(QStringLiteral("Vea pilt"));
     setMinimumSize(560, 360);
-    resize(sizeHint());
+    // No larger than the screen it opens on leaves room for.
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    resize(screen != nullptr ? sizeHint().boundedTo(screen->availableGeometry().size()).expandedTo(minimumSize())
+                             : sizeHint());
     copy_ = new QAction(QStringLiteral("Kopeeri pilt"), this);
     copy_->setShortcut(QKeySequence::Copy);
     copy_->setShortcutContext(Qt::WindowShortcut);
@@ -73,9 +78,14 @@ void ErrorPicture::setCheck(const MeterData& meter, const CheckFigures& check, c
     const bool deviation =
         !verdict.error.none || (*verdict.error.none != NoVerdict::Steam && *verdict.error.none != NoVerdict::NoFlow &&
                                 *verdict.error.none != NoVerdict::NoPower);
-    figures_ =
-        (check.period ? QStringLiteral("Kontroll: q̄ %1 m³/h, Δθ %2 K") : QStringLiteral("Kontroll: G %1 m³/h, Δθ %2 K"))
-            .arg(pictureFigure(checkFlow(check, verdict)), pictureFigure(verdict.dTheta));
+    // Over a period without its flowing time there is no q̄: the volume instead.
+    if (check.period && !(verdict.meanFlow > 0))
+        figures_ =
+            QStringLiteral("Kontroll: V %1 m³, Δθ %2 K").arg(pictureFigure(check.G), pictureFigure(verdict.dTheta));
+    else
+        figures_ = (check.period ? QStringLiteral("Kontroll: q̄ %1 m³/h, Δθ %2 K")
+                                 : QStringLiteral("Kontroll: G %1 m³/h, Δθ %2 K"))
+                       .arg(pictureFigure(checkFlow(check, verdict)), pictureFigure(verdict.dTheta));
     if (deviation) figures_ += QStringLiteral(", hälve ") + pictureTwoDecimals(check.Err) + QStringLiteral(" %");
     if (verdict.uncertainty)
         figures_ += QStringLiteral(", U ±") + pictureTwoDecimals(*verdict.uncertainty) + QStringLiteral(" %");
@@ -104,8 +114,12 @@ void ErrorPicture::layOut() {
     const double w = width(), h = height();
     const QFontMetricsF bold(pictureFont(font(), 13, true)), plain(pictureFont(font(), 12, false));
     const double textWidth = w - 2 * kPictureMargin;
+    // The words broken as the marks' tips are: never inside a figure and its
+    // unit or a formula.
+    shownWords_ =
+        controls::wrappedHint(words_, QFontMetrics(pictureFont(font(), 13, true)), static_cast<int>(textWidth));
     const double wordsHeight =
-        words_.isEmpty() ? 0 : bold.boundingRect(QRectF(0, 0, textWidth, 1000), Qt::TextWordWrap, words_).height();
+        words_.isEmpty() ? 0 : bold.boundingRect(QRectF(0, 0, textWidth, 1000), Qt::TextWordWrap, shownWords_).height();
     header_ = QRectF(kPictureMargin, kPictureMargin, textWidth, wordsHeight + 4 + plain.height());
     const double top = header_.bottom() + 8 + kAxisTitleHeight;
     const double bottom = h - kPictureMargin - kLegendHeight - kFlowLabelsHeight;
@@ -184,8 +198,8 @@ void ErrorPicture::paint(QPainter& p, qreal devicePixelRatio) const {
     // The header: the verdict in words, then the check's figures.
     p.setPen(QColor::fromRgb(kPictureInk));
     p.setFont(pictureFont(font(), 13, true));
-    const QRectF words = p.boundingRect(header_, Qt::TextWordWrap, words_);
-    p.drawText(header_, Qt::TextWordWrap, words_);
+    const QRectF words = p.boundingRect(header_, Qt::TextWordWrap, shownWords_);
+    p.drawText(header_, Qt::TextWordWrap, shownWords_);
     p.setFont(pictureFont(font(), 12, false));
     p.drawText(QRectF(header_.left(), words.bottom() + 4, header_.width(), 20), Qt::AlignLeft | Qt::AlignTop, figures_);
     const qreal step = 1 / devicePixelRatio;

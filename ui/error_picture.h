@@ -83,8 +83,9 @@ private:
     MeterData meter_;
     CheckFigures check_;
     Verdict verdict_;
-    QString words_;    // the verdict in words
-    QString figures_;  // the check's own figures
+    QString words_;       // the verdict in words
+    QString shownWords_;  // the same in the header's lines
+    QString figures_;     // the check's own figures
     QRectF header_;
     PlotMapping errorPlot_;
     PlotMapping limitPlot_;

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QRegularExpression>
 #include <QToolTip>
 
@@ -365,6 +367,9 @@ TEST(VerdictText, TheMarkTipIsWrappedItsNameAndCopyAreNot) {
     mark.SetVerdict(Sign::Inconclusive, words);
     EXPECT_EQ(mark.Hint(), words);
     EXPECT_EQ(mark.accessibleName(), words);
+    QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), QPoint(4, 4));  // the tip as it is shown
+    QApplication::sendEvent(&mark, &hover);
+    QToolTip::hideText();
     EXPECT_EQ(mark.toolTip(), lumero::controls::wrappedHint(words, QFontMetrics(QToolTip::font()),
                                                             lumero::controls::HintMark::kTipWidth));
     EXPECT_TRUE(mark.toolTip().contains(u'\n'));

@@ -1,5 +1,7 @@
 #include "ui/controls/hint_mark.h"
 
+#include <QEvent>
+
 #include <QStringList>
 #include <QToolTip>
 
@@ -92,9 +94,20 @@ HintMark::HintMark(int size, QWidget* parent) : QWidget(parent) {
 void HintMark::SetHint(const QString& hint) {
     if (hint == hint_) return;
     hint_ = hint;
-    setToolTip(wrappedHint(hint, QFontMetrics(QToolTip::font()), kTipWidth));
+    // The tip is wrapped when it is first shown: measuring it in the tip's face
+    // here would load that face at start-up, where the window shows no tip.
+    setToolTip(hint);
+    tipWrapped_ = false;
     setAccessibleName(hint);  // also tells assistive technology that the name changed
     setVisible(!hint.isEmpty());
+}
+
+bool HintMark::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && !tipWrapped_) {
+        setToolTip(wrappedHint(hint_, QFontMetrics(QToolTip::font()), kTipWidth));
+        tipWrapped_ = true;
+    }
+    return QWidget::event(event);
 }
 
 }  // namespace lumero::controls

@@ -7,8 +7,8 @@
 // The tip shows the hint in lines of at most about the window's width, broken
 // only where a reader would break it: never between a figure and its unit
 // ("15,04 %", "1,5 m³/h"), a name and its figure ("qp 1,5"), nor inside a
-// formula ("|hälve| ≤ L − U = 1,13 %"). The name and the copy keep the hint as
-// one line.
+// formula ("|hälve| ≤ L − U = 1,13 %"), wrapped when the tip is first shown.
+// The name and the copy keep the hint as one line.
 
 #include <QFontMetrics>
 #include <QString>
@@ -33,8 +33,11 @@ protected:
     // Shows the mark with this hint, or hides it for an empty one.
     void SetHint(const QString& hint);
 
+    bool event(QEvent* event) override;
+
 private:
     QString hint_;
+    bool tipWrapped_ = false;  // the tip is the hint wrapped, as shown
 };
 
 // The hint in lines of at most `width` pixels in `metrics`: each of its lines
