@@ -170,7 +170,9 @@ public:
         // The verdict as the meter's data give it on those captions.
         const std::optional<lumero::MeterData>& meter = form_->meterData();
         const lumero::controls::VerdictMark* verdict = form_->VerdictErr;
-        ASSERT_EQ(verdict->Hint().isEmpty(), !meter.has_value());
+        // Without meter data the mark is the door to them, with a hint of its own.
+        ASSERT_EQ(verdict->sign() == lumero::controls::VerdictMark::Sign::Door, !meter.has_value());
+        ASSERT_FALSE(verdict->Hint().isEmpty());
         if (meter && fresh.balanceWrites > 0) {
             const QString expected = lumero::verdictText(*meter, lumero::judge(*meter, lumero::checkFigures(calc)));
             ASSERT_EQ(verdict->Hint().toStdString(), expected.toStdString());
