@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "ui/error_picture.h"
 #include "ui/meter_dialog.h"
 #include "ui/pictures.h"
 #include "ui/system_look.h"
@@ -11,7 +12,8 @@ namespace lumero {
 void initApplication(QApplication& app) {
     app.setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
     app.setWindowIcon(applicationIcon());
-    useSystemLookForPopups(app, MeterDialog::staticMetaObject.className());
+    useSystemLookForPopups(app,
+                           {MeterDialog::staticMetaObject.className(), ErrorPicture::staticMetaObject.className()});
 }
 
 }  // namespace lumero

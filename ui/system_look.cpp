@@ -97,7 +97,7 @@ QColor systemColour(int index) {
 
 // The system's faces and tooltip colours where Qt's own choice falls short on
 // Windows; why, see docs/engineering.md ("Hints, menus and the error box on Windows").
-void useSystemLookForPopups(QApplication& app, const char* dialogClass) {
+void useSystemLookForPopups(QApplication& app, std::initializer_list<const char*> messageFaceClasses) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
@@ -105,7 +105,8 @@ void useSystemLookForPopups(QApplication& app, const char* dialogClass) {
             const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
             const QFont message = systemFont(metrics.lfMessageFont, screen, dpi);
             QApplication::setFont(message, "QMessageBox");
-            QApplication::setFont(message, dialogClass);  // its fields inherit it
+            // A window's fields and painted texts take its face.
+            for (const char* className : messageFaceClasses) QApplication::setFont(message, className);
             QApplication::setFont(systemFont(metrics.lfMenuFont, screen, dpi), "QMenu");
             QApplication::setFont(systemFont(metrics.lfStatusFont, screen, dpi), "QTipLabel");
             ReleaseDC(nullptr, screen);
@@ -124,7 +125,7 @@ void useSystemLookForPopups(QApplication& app, const char* dialogClass) {
     app.installEventFilter(new HintColours(tip, &app));
 }
 #else
-void useSystemLookForPopups(QApplication&, const char*) {}
+void useSystemLookForPopups(QApplication&, std::initializer_list<const char*>) {}
 #endif
 
 }  // namespace lumero

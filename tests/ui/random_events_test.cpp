@@ -171,7 +171,9 @@ public:
         // them the door to them.
         const std::optional<lumero::MeterData>& meter = form_->meterData();
         const lumero::controls::VerdictMark* verdict = form_->VerdictErr;
+        // Without meter data the mark is the door to them, with a hint of its own.
         ASSERT_EQ(verdict->sign() == lumero::controls::VerdictMark::Sign::Door, !meter.has_value());
+        ASSERT_FALSE(verdict->Hint().isEmpty());
         if (meter && fresh.balanceWrites > 0) {
             const QString expected = lumero::verdictText(*meter, lumero::judge(*meter, lumero::checkFigures(calc)));
             ASSERT_EQ(verdict->Hint().toStdString(), expected.toStdString());
