@@ -12,7 +12,8 @@ warning while it holds, that a text named with it shows, and that its coming and
 going were announced. Last gives the meter's data in "Arvesti andmed" (Ctrl+Shift+A,
 then the dialog filled through the bus) and checks that the deviation is heard with the
 verdict and its change announced, then chooses MW for the meter's power and a cooling
-meter, and checks that the power box, Qe and the verdict are heard so.
+meter, and checks that the power box, Qe and the verdict are heard so; last switches to
+the check over a period (Ctrl+Shift+P) and back, and checks the boxes and Ee heard so.
 """
 
 import subprocess
@@ -88,8 +89,13 @@ def dialog_of(program, title):
 
 
 def open_meter_dialog(program):
-    """Ctrl+Shift+A on the window. Without a window manager a click on a bare
-    spot of the window makes it the active one, and the keys go to it."""
+    """Ctrl+Shift+A on the window."""
+    keys_on_window(program, "ctrl+shift+a")
+
+
+def keys_on_window(program, keys):
+    """Keys on the window. Without a window manager a click on a bare spot of
+    the window makes it the active one, and the keys go to it."""
     out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
                          check=True, capture_output=True, text=True).stdout.split()
     geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", out[0]],
@@ -98,7 +104,7 @@ def open_meter_dialog(program):
     subprocess.run(["xdotool", "mousemove", "--sync", str(int(values["X"]) + 100), str(int(values["Y"]) + 60),
                     "click", "1"], check=True)
     time.sleep(0.3)
-    subprocess.run(["xdotool", "key", "ctrl+shift+a"], check=True)
+    subprocess.run(["xdotool", "key", keys], check=True)
 
 
 def give_meter_data(program, field_name, text):
@@ -290,9 +296,22 @@ def main():
         wait_for(lambda: "jahutusarvesti" in deviation.description,
                  "the deviation to be described with a cooling meter's verdict (it is %r)" % deviation.description)
 
+        # The check over a period: the boxes are the volume and the energy, and
+        # Ee is heard as shown; back in the power check, Q in MW again.
+        keys_on_window(program, "ctrl+shift+p")
+        volume_box = wait_for(lambda: find(window, pyatspi.ROLE_TEXT, "V, m³"), "the flow box to be named 'V, m³'")
+        if find(window, pyatspi.ROLE_TEXT, "E, kWh") is None:
+            fail("no energy box named 'E, kWh' in the period check")
+        if text_of(volume_box) != "1":
+            fail("the period check starts at V %r, not 1" % text_of(volume_box))
+        wait_for(lambda: expected_power.name.startswith("Ee = ") and expected_power.name.endswith(" kWh"),
+                 "the energy carried to be heard as 'Ee = … kWh' (it is %r)" % expected_power.name)
+        keys_on_window(program, "ctrl+shift+p")
+        wait_for(lambda: find(window, pyatspi.ROLE_TEXT, "Q, MW"), "the power box back as 'Q, MW'")
+
         pyatspi.Registry.deregisterEventListener(description_heard, "object:property-change:accessible-description")
         print("screen reader test: the results read and were announced as shown, with the steam warning, "
-              "k and the verdict, inconclusive too, in MW and for a cooling meter")
+              "k and the verdict, inconclusive too, in MW and for a cooling meter, and over a period")
     finally:
         program.terminate()
         program.wait(timeout=10)
