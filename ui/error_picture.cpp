@@ -54,12 +54,14 @@ ErrorPicture::ErrorPicture(QWidget* parent) : QWidget(parent, Qt::Window) {
     const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
     resize(screen != nullptr ? sizeHint().boundedTo(screen->availableGeometry().size()).expandedTo(minimumSize())
                              : sizeHint());
-    copy_ = new QAction(QStringLiteral("Kopeeri pilt"), this);
-    copy_->setShortcut(QKeySequence::Copy);
-    copy_->setShortcutContext(Qt::WindowShortcut);
-    connect(copy_, &QAction::triggered, this,
+    // "Kopeeri pilt" (Ctrl+C): the picture on the clipboard at the screen's
+    // device pixel ratio, in its own menu.
+    auto* copy = new QAction(QStringLiteral("Kopeeri pilt"), this);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    connect(copy, &QAction::triggered, this,
             [this] { QApplication::clipboard()->setImage(picture(devicePixelRatioF())); });
-    addAction(copy_);
+    addAction(copy);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     layOut();
 }

@@ -51,9 +51,6 @@ public:
 
     // The picture at a device pixel ratio: its size times the ratio.
     QImage picture(qreal devicePixelRatio) const;
-    // "Kopeeri pilt" (Ctrl+C): the picture on the clipboard at the screen's
-    // device pixel ratio.
-    QAction* copyAction() const { return copy_; }
 
     QSize sizeHint() const override;
 
@@ -89,7 +86,6 @@ private:
     QRectF header_;
     PlotMapping errorPlot_;
     PlotMapping limitPlot_;
-    QAction* copy_ = nullptr;
 };
 
 }  // namespace lumero

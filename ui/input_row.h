@@ -51,11 +51,6 @@ public:
     controls::StaticText* makeCaption(QWidget* form);
     controls::StaticText* makeUnit(QWidget* form);
     controls::UpDown* makeSpinner(QWidget* form);
-    // The caption and then the unit, where the creation order has them together.
-    void makeLabels(QWidget* form) {
-        makeCaption(form);
-        makeUnit(form);
-    }
     // Once the layout stands: the box's and the spinner's events to the row.
     void wire();
     // The box's accessible name, and the caption as the box's label.

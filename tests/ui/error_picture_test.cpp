@@ -284,10 +284,13 @@ TEST(ErrorPicture, CopiesItselfAndClosesWithEscape) {
               picture.picture(picture.devicePixelRatioF()).convertToFormat(QImage::Format_RGB32));
 
     EXPECT_EQ(picture.contextMenuPolicy(), Qt::ActionsContextMenu);
-    ASSERT_TRUE(picture.actions().contains(picture.copyAction()));
-    EXPECT_EQ(picture.copyAction()->text(), "Kopeeri pilt");
+    // Its own menu's entry, found by its text.
+    QAction* copy = nullptr;
+    for (QAction* action : picture.actions())
+        if (action->text() == "Kopeeri pilt") copy = action;
+    ASSERT_NE(copy, nullptr);
     clipboard.clear();
-    picture.copyAction()->trigger();
+    copy->trigger();
     EXPECT_EQ(clipboard.image().size(), devicePixels);
 
     QTest::keyClick(&picture, Qt::Key_Escape);
