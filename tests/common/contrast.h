@@ -1,6 +1,7 @@
 #pragma once
 // Relative luminance and contrast ratio of two colours, as the web content
-// accessibility guidelines define them.
+// accessibility guidelines define them; and how far apart two colours lie,
+// channel by channel, for tests that find a colour on the screen.
 
 #include <QColor>
 
@@ -15,4 +16,9 @@ inline double luminance(const QColor& c) {
 inline double contrast(const QColor& a, const QColor& b) {
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The sum of the three channels' differences: 0 for the same colour.
+inline int colourDistance(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
 }

@@ -269,7 +269,7 @@ TEST_F(WindowOnScreen, VerdictMarkStandsRightOfTheDeviationAndWithoutMeterDataIs
 
     const auto near = [](const QColor& a, QRgb b) {
         const QColor c = QColor::fromRgb(b);
-        return std::abs(a.red() - c.red()) + std::abs(a.green() - c.green()) + std::abs(a.blue() - c.blue()) < 24;
+        return colourDistance(a, c) < 24;
     };
     const auto expectBadge = [&](QRgb fill, const char* deviation) {
         SCOPED_TRACE(deviation);

@@ -478,9 +478,7 @@ TEST(HintMark, TheSteamWarningAndTheVerdictShowTheirHintAlike) {
 
 namespace {
 
-bool nearColour(const QColor& a, const QColor& b) {
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 24;
-}
+bool nearColour(const QColor& a, const QColor& b) { return colourDistance(a, b) < 24; }
 
 QImage drawn(VerdictMark::Sign sign) {
     VerdictMark mark;

@@ -23,6 +23,7 @@
 #include <optional>
 
 #include "calc/verdict.h"
+#include "tests/common/contrast.h"
 #include "ui/accessibility.h"
 #include "ui/controls/verdict_mark.h"
 #include "ui/error_picture.h"
@@ -40,9 +41,7 @@ using Sign = lumero::controls::VerdictMark::Sign;
 
 namespace {
 
-bool alike(const QColor& a, const QColor& b, int tolerance = 30) {
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < tolerance;
-}
+bool alike(const QColor& a, const QColor& b, int tolerance = 30) { return colourDistance(a, b) < tolerance; }
 bool dark(const QColor& c) { return c.red() + c.green() + c.blue() < 3 * 70; }
 
 // Whether a pixel of the column x within `rows` rows of y passes.

@@ -44,9 +44,7 @@ using Sign = lumero::controls::VerdictMark::Sign;
 
 namespace {
 
-bool near(const QColor& a, const QColor& b) {
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 24;
-}
+bool near(const QColor& a, const QColor& b) { return colourDistance(a, b) < 24; }
 
 TEST(VerdictMark, ShownOnlyWithAHintThatIsItsTipAndName) {
     QWidget window;
