@@ -68,6 +68,10 @@ public:
     // marks and the verdict on what it wrote.
     void Arvutus();
 
+    // The figures of the last complete calculation, which the results shown
+    // rest on.
+    const CheckFigures& figures() const { return checked_; }
+
     // The calculation state.
     HeatBalance& state() { return calc_; }
     const HeatBalance& state() const { return calc_; }

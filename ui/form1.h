@@ -39,6 +39,8 @@ namespace lumero {
 
 class CheckPage;
 class ErrorPicture;
+class ReportPoints;
+class ReportWindow;
 
 // The power check's page on the window's face.
 std::unique_ptr<CheckPage> powerCheckPage(QWidget& face);
@@ -120,8 +122,10 @@ public:
     void MOVMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
     void MOVMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
 
-    // Copying the check (CheckPage::copyText, with the flow point's line).
+    // Copying the check (CheckPage::copyText, with the flow point's line,
+    // "S/R = Ret").
     QString checkText() const;
+    QString flowPointLine() const;
     void CopyCheckClick(QObject* Sender);  // puts checkText() on the clipboard
     // "Kopeeri tulemused", on Ctrl+Shift+C wherever the focus is in the window,
     // in the menu of a right click on the bare window or a result text, and at
@@ -153,6 +157,18 @@ public:
     // period (else the power check), on Ctrl+Shift+P and in the same menus.
     void PeriodCheckClick(QObject* Sender);
     QAction* PeriodCheck = nullptr;
+
+    // The check's report: "Lisa punkt" takes the check shown as a point of it
+    // (without meter data it asks for them first), "Protokoll…" opens its
+    // window (Protokoll), made when first opened; on Ctrl+Shift+L and R and in
+    // the same menus. The points, made with the first, live as long as the
+    // window.
+    void AddPointClick(QObject* Sender);
+    void ReportClick(QObject* Sender);
+    QAction* AddPoint = nullptr;
+    QAction* ShowReport = nullptr;
+    ReportWindow* Protokoll = nullptr;
+    ReportPoints& reportPoints();
 
     // The check the window runs.
     CheckPage& page() { return *page_; }
@@ -202,6 +218,7 @@ private:
     } flowToggleWords_{*this};
     // The meter data given.
     std::optional<MeterData> meter_;
+    ReportPoints* points_ = nullptr;
 };
 
 }  // namespace lumero

@@ -21,8 +21,9 @@ QString meterFigures(const MeterData& meter) {
         .arg(number(meter.qp), number(meter.dtMin));
 }
 
-// q̄, a quotient: four significant digits, trailing zeros dropped.
-QString meanFlow(Extended q) {
+}  // namespace
+
+QString meanFlowText(Extended q) {
     const int magnitude = q > 0 ? static_cast<int>(std::floor(std::log10(q))) : 0;
     const int decimals = std::clamp(3 - magnitude, 0, 12);
     const std::string pattern =
@@ -30,9 +31,11 @@ QString meanFlow(Extended q) {
     return number(StrToFloat(FormatFloat(pattern, q)));
 }
 
+namespace {
+
 // The flow as the rule took it: G, or over a period q̄.
 QString flowFigure(const Verdict& verdict, Extended q) {
-    return verdict.period ? QStringLiteral("q̄ ") + meanFlow(q) : QStringLiteral("G ") + number(q);
+    return verdict.period ? QStringLiteral("q̄ ") + meanFlowText(q) : QStringLiteral("G ") + number(q);
 }
 
 QString temperatureName(Side side) { return side == Side::Supply ? QStringLiteral("Ts") : QStringLiteral("Tr"); }
@@ -94,7 +97,7 @@ QString checkWords(const MeterData& meter, const Verdict& verdict) {
     if (meter.kind == MeterKind::Cooling) s += QStringLiteral("jahutusarvesti, Δθ = Tr − Ts, ");
     if (verdict.period) s += QStringLiteral("perioodi kontroll, ");
     if (verdict.period && verdict.flowTime > 0)
-        s += QStringLiteral("t %1 h, q̄ %2 m³/h, ").arg(number(verdict.flowTime), meanFlow(verdict.meanFlow));
+        s += QStringLiteral("t %1 h, q̄ %2 m³/h, ").arg(number(verdict.flowTime), meanFlowText(verdict.meanFlow));
     return s;
 }
 
@@ -113,13 +116,10 @@ QString limitPhrase(const MeterData& meter, const Verdict& verdict) {
     const bool inService = meter.limit == Limit::TwiceE;
     const QString parts = limitParts(meter);
     QString name;
-    if (inService) {
-        name = QStringLiteral("Kasutusel arvesti piir");
-        if (!parts.isEmpty())
-            name += parts.contains(u'+') ? QStringLiteral(" 2 (") + parts + u')' : QStringLiteral(" 2 ") + parts;
-    } else {
+    if (inService)
+        name = QStringLiteral("Kasutusel arvesti piir") + (parts.isEmpty() ? QString() : u' ' + limitName(meter));
+    else
         name = parts.isEmpty() ? QStringLiteral("Suurim lubatud viga") : QStringLiteral("Piir ") + parts;
-    }
     if (verdict.uncertainty) name += QStringLiteral(" L");
     QString made;
     if (inService) made += QStringLiteral("2 × ") + twoDecimals(verdict.base) + QStringLiteral(" %, ");
@@ -174,6 +174,13 @@ QString verdictText(const MeterData& meter, const Verdict& verdict) {
     if (verdict.uncertainty) s += uncertaintyPhrase(verdict);
     if (verdict.shortPeriod) s += periodPhrase(verdict);
     return s + QStringLiteral(": ") + outcomeWords(verdict);
+}
+
+QString limitName(const MeterData& meter) {
+    const QString parts = limitParts(meter);
+    if (meter.limit == Limit::E) return parts.isEmpty() ? QStringLiteral("E") : parts;
+    if (parts.isEmpty()) return QStringLiteral("2 E");
+    return parts.contains(u'+') ? QStringLiteral("2 (") + parts + u')' : QStringLiteral("2 ") + parts;
 }
 
 controls::VerdictMark::Sign verdictSign(const Verdict& verdict) {

@@ -36,6 +36,14 @@ namespace lumero {
 // otsust ei saa teha, hälve on piiri lähedal".
 QString verdictText(const MeterData& meter, const Verdict& verdict);
 
+// The limit's name: "E", "Ef + Ec", "Et + Ec" or "Ec" by what the check
+// reads from the meter itself, twice that in service ("2 E", "2 (Ef + Ec)").
+QString limitName(const MeterData& meter);
+
+// A mean flow q̄ (a quotient) as the words write it: four significant digits,
+// trailing zeros dropped.
+QString meanFlowText(Extended q);
+
 // The mark's sign for the verdict.
 controls::VerdictMark::Sign verdictSign(const Verdict& verdict);
 

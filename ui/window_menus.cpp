@@ -1,10 +1,11 @@
 // The window's menus, its window-wide shortcuts and the meter data.
 // "Kopeeri tulemused" copies the check as text, "Arvesti andmed…" takes the
 // meter's data for the verdict, "Vea pilt" draws it, "Perioodi kontroll"
-// switches between the power check and the check over a period; a right click
-// on the bare window or on a result text offers them, as does each input box's
-// own menu at its end, and Ctrl+Shift+C, A, G and P do the same wherever the
-// focus is. Their access letters are each text's first that no other entry of
+// switches between the power check and the check over a period, "Lisa punkt"
+// takes the check into the report and "Punktide protokoll…" opens it; a right
+// click on the bare window or on a result text offers them, as does each input
+// box's own menu at its end, and Ctrl+Shift+C, A, G, P, L and R do the same
+// wherever the focus is. Their access letters are each text's first that no other entry of
 // the menu takes, nor any of the boxes' menu in English, Estonian or German
 // (Qt's Undo, Redo, Cut, Copy and Paste have theirs).
 
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QMenu>
+#include <QToolTip>
 
 #include "ui/check_page.h"
 #include "ui/controls/bit_button.h"
@@ -23,6 +25,9 @@
 #include "ui/error_picture.h"
 #include "ui/form1.h"
 #include "ui/meter_dialog.h"
+#include "ui/report_point.h"
+#include "ui/report_points.h"
+#include "ui/report_window.h"
 
 namespace lumero {
 
@@ -53,6 +58,8 @@ void TForm1::wireMenus() {
             menu->addAction(EnterMeterData);
             menu->addAction(ShowPicture);
             menu->addAction(PeriodCheck);
+            menu->addAction(AddPoint);
+            menu->addAction(ShowReport);
         };
     }
     EnterMeterData =
@@ -66,6 +73,11 @@ void TForm1::wireMenus() {
         windowAction(this, QStringLiteral("Perioo&di kontroll"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
                      [this](QObject* sender) { PeriodCheckClick(sender); });
     PeriodCheck->setCheckable(true);
+    AddPoint = windowAction(this, QStringLiteral("Li&sa punkt"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
+                            [this](QObject* sender) { AddPointClick(sender); });
+    ShowReport =
+        windowAction(this, QStringLiteral("Pu&nktide protokoll…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
+                     [this](QObject* sender) { ReportClick(sender); });
 
     // The bare window and the result texts; the other controls keep their own
     // right click (the boxes their edit menu, the spinners their hold counter).
@@ -87,6 +99,8 @@ QMenu* TForm1::checkMenu() {
     menu->addAction(EnterMeterData);
     menu->addAction(ShowPicture);
     menu->addAction(PeriodCheck);
+    menu->addAction(AddPoint);
+    menu->addAction(ShowReport);
     return menu;
 }
 
@@ -110,9 +124,11 @@ void TForm1::VerdictErrClick(QObject* sender) {
 // The check over a period while the entry is checked, else the power check.
 void TForm1::PeriodCheckClick(QObject*) { page_->setKind(PeriodCheck->isChecked() ? kPeriodCheck : kPowerCheck); }
 
-QString TForm1::checkText() const {
-    return page().copyText(FR->text() + QStringLiteral(" = ") + (flowPoint() == FlowPoint::Supply ? F : R)->text());
+QString TForm1::flowPointLine() const {
+    return FR->text() + QStringLiteral(" = ") + (flowPoint() == FlowPoint::Supply ? F : R)->text();
 }
+
+QString TForm1::checkText() const { return page().copyText(flowPointLine()); }
 
 void TForm1::CopyCheckClick(QObject*) { QApplication::clipboard()->setText(checkText()); }
 
@@ -128,6 +144,35 @@ void TForm1::MeterDataClick(QObject*) {
 void TForm1::setMeterData(const std::optional<MeterData>& data) {
     meter_ = data;
     page_->setMeterData(meter_);
+}
+
+// ---------------------------------------------------------------------------
+// The check's report
+
+ReportPoints& TForm1::reportPoints() {
+    if (points_ == nullptr) points_ = new ReportPoints(this);
+    return *points_;
+}
+
+// The point is said where the window is, for a moment: its number, its test
+// point and its outcome.
+void TForm1::AddPointClick(QObject* sender) {
+    if (!meterData()) MeterDataClick(sender);
+    if (!meterData()) return;
+    ReportPoints& points = reportPoints();
+    points.add(takePoint(page(), *meterData(), flowPointLine()));
+    const ReportPoint& point = points.points().back();
+    const QString testPoint = point.testPoint == TestPoint::None ? QString() : point.testPointName + QStringLiteral(", ");
+    QToolTip::showText(mapToGlobal(rect().center()),
+                       QStringLiteral("Punkt %1 lisatud protokolli: %2%3").arg(points.rowCount()).arg(testPoint, point.outcome),
+                       this);
+}
+
+void TForm1::ReportClick(QObject*) {
+    if (Protokoll == nullptr) Protokoll = new ReportWindow(reportPoints(), this);
+    Protokoll->show();
+    Protokoll->raise();
+    Protokoll->activateWindow();
 }
 
 }  // namespace lumero

@@ -90,7 +90,9 @@ TEST(QtTranslation, BoxMenuFollowsTheLocaleWhereATranslationExistsAndTheDialogSt
                               "K&opeeri tulemused",
                               "Arv&esti andmed…",
                               "Vea p&ilt",
-                              "Perioo&di kontroll"};
+                              "Perioo&di kontroll",
+                              "Li&sa punkt",
+                              "Pu&nktide protokoll…"};
     struct Case {
         const char* locale;
         bool translated;
@@ -101,12 +103,12 @@ TEST(QtTranslation, BoxMenuFollowsTheLocaleWhereATranslationExistsAndTheDialogSt
         {"et_EE",
          true,
          {"&Võta tagasi", "&Tee uuesti", "&Lõika", "&Kopeeri", "&Aseta", "Kustuta", "Vali kõik", "K&opeeri tulemused",
-          "Arv&esti andmed…", "Vea p&ilt", "Perioo&di kontroll"},
+          "Arv&esti andmed…", "Vea p&ilt", "Perioo&di kontroll", "Li&sa punkt", "Pu&nktide protokoll…"},
          {"OK", "Loobu"}},
         {"de_DE",  // Qt's own, installed by qt6-translations-l10n
          true,
          {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen",
-          "K&opeeri tulemused", "Arv&esti andmed…", "Vea p&ilt", "Perioo&di kontroll"},
+          "K&opeeri tulemused", "Arv&esti andmed…", "Vea p&ilt", "Perioo&di kontroll", "Li&sa punkt", "Pu&nktide protokoll…"},
          {"OK", "Loobu"}},
         {"en_US", false, english, {"OK", "Loobu"}},
         {"C", false, english, {"OK", "Loobu"}},
