@@ -65,8 +65,9 @@ public:
     controls::VerdictMark* verdictMark() const { return verdict_; }
 
     // The calculation (reads the boxes, writes the result texts), then the
-    // marks and the verdict on what it wrote.
-    void Arvutus();
+    // marks and the verdict on what it wrote; also what an input row asks for
+    // after a change of its value.
+    void calculate() override;
 
     // The figures of the last complete calculation, which the results shown
     // rest on.
@@ -112,7 +113,6 @@ public:
 
 private:
     // What an input row asks of the check.
-    void calculate() override { Arvutus(); }
     Extended calculated(Input box) const override;
     controls::Timer& holdCounter() override { return *holdCounter_; }
 
