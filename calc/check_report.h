@@ -8,7 +8,7 @@
 #include <span>
 
 #include "calc/extended.h"
-#include "calc/permitted_error.h"
+#include "calc/meter_data.h"
 #include "calc/verdict.h"
 
 namespace lumero {

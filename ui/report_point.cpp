@@ -100,16 +100,16 @@ ReportPoint takePoint(const CheckPage& page, const MeterData& meter, const QStri
         for (const QString& line : page.result(r.id).steamLines())
             if (!p.notes.contains(line)) p.notes << line;
 
-    const InputRow& supply = page.input(Input::T1sis);
-    p.temperatures = supply.box()->text() + QStringLiteral(" / ") + page.input(Input::T2sis).box()->text() + u' ' +
+    const InputRow& supply = page.input(Input::SupplyTemperature);
+    p.temperatures = supply.box()->text() + QStringLiteral(" / ") + page.input(Input::ReturnTemperature).box()->text() + u' ' +
                      supply.unit()->text();
     p.temperatureDifference = number(verdict.dTheta) + QStringLiteral(" K");
-    p.flow = page.input(Input::Gsis).copyLine();
+    p.flow = page.input(Input::Flow).copyLine();
     if (verdict.period && verdict.flowTime > 0)
         p.flow += QStringLiteral(", t %1 h, q̄ %2 m³/h").arg(number(verdict.flowTime), meanFlowText(verdict.meanFlow));
-    p.balance = page.result(Result::QeTXT).text()->text();
-    p.meterFigure = page.input(Input::Qsis).copyLine();
-    p.deviation = page.result(Result::ErrTXT).text()->text();
+    p.balance = page.result(Result::CarriedHeat).text()->text();
+    p.meterFigure = page.input(Input::MeterFigure).copyLine();
+    p.deviation = page.result(Result::Deviation).text()->text();
     p.meterData = meterDataLines(meter);
     p.limitName = limitName(meter);
 

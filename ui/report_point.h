@@ -13,7 +13,7 @@
 
 #include "calc/check_report.h"
 #include "calc/extended.h"
-#include "calc/permitted_error.h"
+#include "calc/meter_data.h"
 #include "calc/verdict.h"
 
 namespace lumero {

@@ -155,8 +155,8 @@ TEST(ReportPoint, ItsCellsAreTheWindowsCaptionsAndWords) {
         for (const auto& [box, text] : c.boxes) type(form, box, text);
         const lumero::CheckKind& kind = form.page().kind();
         const QString words = verdictWords(form);
-        const QString flowRow = shownRow(form, kind.input(lumero::Input::Gsis));
-        const QString meterRow = shownRow(form, kind.input(lumero::Input::Qsis));
+        const QString flowRow = shownRow(form, kind.input(lumero::Input::Flow));
+        const QString meterRow = shownRow(form, kind.input(lumero::Input::MeterFigure));
         const QString balance = shown(form, "QeTXT"), deviation = shown(form, "ErrTXT");
         const QString temperatures = shown<QLineEdit>(form, "T1sis") + QStringLiteral(" / ") +
                                      shown<QLineEdit>(form, "T2sis") + u' ' + shown(form, "StaticText6");
