@@ -49,7 +49,7 @@ echo "Depends: $depends"
 # The Qt libraries come from dpkg-shlibdeps (with version constraints); the platform
 # plugins and the fonts are run-time needs it cannot see.
 depend_names=$(sed -e 's/, /\n/g' <<<"$depends" | sed -e 's/ .*//')
-for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 \
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libc6 libstdc++6 \
            qt6-qpa-plugins fonts-liberation fonts-urw-base35 fonts-dejavu-core; do
   grep -Fqx -- "$dep" <<<"$depend_names" || fail "Depends lacks $dep"
 done
@@ -63,6 +63,7 @@ grep -Eq '(^|, )qt6-translations-l10n($|[ ,])' <<<"$recommends" || fail "Recomme
 # Exactly these files, so nothing else the build knows how to install slips in.
 expected_files=$(sort <<EOF2
 ./usr/bin/lumero
+./usr/lib/lumero/lumero_print.so
 ./usr/share/applications/$app_id.desktop
 ./usr/share/doc/lumero/copyright
 ./usr/share/icons/hicolor/128x128/apps/$app_id.png
@@ -98,14 +99,21 @@ if command -v appstreamcli >/dev/null; then
   appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
 fi
 
-# The program must run on the system's libraries alone: no RPATH into the build tree.
-if ldd "$program" | grep -q "not found"; then
-  ldd "$program"
-  fail "the installed program misses libraries"
-fi
-if command -v readelf >/dev/null && readelf -d "$program" | grep -Eq 'R(UN)?PATH'; then
-  readelf -d "$program" | grep -E 'R(UN)?PATH'
-  fail "the installed program carries an RPATH"
+# The program and its print module must run on the system's libraries alone: no
+# RPATH into the build tree. The program does not link Qt's print support; the module
+# it loads when it first prints does.
+for binary in "$program" "$root/usr/lib/lumero/lumero_print.so"; do
+  if ldd "$binary" | grep -q "not found"; then
+    ldd "$binary"
+    fail "the installed $(basename "$binary") misses libraries"
+  fi
+  if command -v readelf >/dev/null && readelf -d "$binary" | grep -Eq 'R(UN)?PATH'; then
+    readelf -d "$binary" | grep -E 'R(UN)?PATH'
+    fail "the installed $(basename "$binary") carries an RPATH"
+  fi
+done
+if ldd "$program" | grep -q PrintSupport; then
+  fail "the program links Qt's print support (the print module alone should)"
 fi
 
 # --- start it -------------------------------------------------------------------------
@@ -133,6 +141,11 @@ done
 for placeholder in HsTXT VsTXT HrTXT VrTXT StaticText3; do
   ! shows "text $placeholder" || fail "the layout caption $placeholder is still shown"
 done
+# Qt's print support only once the user prints: the installed print module loads
+# and shows the print dialog.
+shows "print support at start: not loaded" || fail "Qt's print support was loaded at start"
+shows "print dialog shown" || fail "Prindi… showed no print dialog (the print module did not load)"
+shows "print support after printing: loaded" || fail "Qt's print support was not loaded for printing"
 if grep -Eiq 'could not (load|find)|cannot (load|find)|qt\.qpa\.plugin' "$work/run.err"; then
   fail "Qt reported a missing plugin or library"
 fi
