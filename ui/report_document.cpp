@@ -194,14 +194,17 @@ QString reportText(const ReportContents& report) {
     return lines.join(u'\n') + u'\n';
 }
 
-void paintReport(QPagedPaintDevice& device, const ReportContents& report, const QFont& font) {
+void paintReport(QPagedPaintDevice& device, const ReportContents& report) {
     QPainter painter(&device);
     const double mm = device.logicalDpiY() / 25.4;
     const QRectF page(0, 0, device.width(), device.height());
     const double footer = 8 * mm;
     const double textHeight = page.height() - footer;
 
-    QFont face = font;
+    // A face every printer's system has, named: a window's face may be a
+    // screen face that the printer's font engine replaces by a serif one.
+    QFont face;
+    face.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     face.setPointSizeF(9);
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&device);

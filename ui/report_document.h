@@ -15,7 +15,6 @@
 #include "calc/check_report.h"
 #include "ui/report_point.h"
 
-class QFont;
 class QPagedPaintDevice;
 
 namespace lumero {
@@ -62,9 +61,10 @@ QString legalText();
 QString reportHtml(const ReportContents& report);
 QString reportText(const ReportContents& report);
 
-// Paints the report on a printer's pages in `font`'s family: the text flows
-// over as many pages as it takes, the picture of the points after the table,
-// each page numbered "n/N" at its foot.
-void paintReport(QPagedPaintDevice& device, const ReportContents& report, const QFont& font);
+// Paints the report on a printer's pages in a printer's sans-serif face (Arial,
+// or the metrically alike Liberation Sans): the text flows over as many pages
+// as it takes, the picture of the points after the table, each page numbered
+// "n/N" at its foot.
+void paintReport(QPagedPaintDevice& device, const ReportContents& report);
 
 }  // namespace lumero

@@ -164,7 +164,7 @@ PrintJob ReportWindow::printJob() const {
     const ReportContents report = contents();
     const QString number = report.fields[0];
     return {QStringLiteral("Protokoll") + (number.isEmpty() ? QString() : u' ' + number),
-            [report, face = font()](QPagedPaintDevice& device) { paintReport(device, report, face); }};
+            [report](QPagedPaintDevice& device) { paintReport(device, report); }};
 }
 
 void ReportWindow::copy() {
