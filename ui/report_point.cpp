@@ -80,7 +80,8 @@ QStringList meterDataLines(const MeterData& meter) {
     return lines;
 }
 
-ReportPoint takePoint(const CheckPage& page, const MeterData& meter, const QString& flowPointLine) {
+ReportPoint takePoint(const CheckPage& page, const QString& flowPointLine) {
+    const MeterData& meter = *page.meterData();
     const CheckKind& kind = page.kind();
     const CheckFigures& figures = page.figures();
     const Verdict verdict = judge(meter, figures);

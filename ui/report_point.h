@@ -50,9 +50,9 @@ struct ReportPoint {
     std::optional<Extended> uncertaintyFigure;  // U as written, %
 };
 
-// The check the page shows, for these meter data, as a point; the flow point's
-// line as the copied check writes it ("S/R = Ret").
-ReportPoint takePoint(const CheckPage& page, const MeterData& meter, const QString& flowPointLine);
+// The check the page shows, with the meter data it holds (there must be some),
+// as a point; the flow point's line as the copied check writes it ("S/R = Ret").
+ReportPoint takePoint(const CheckPage& page, const QString& flowPointLine);
 
 // The meter data as the dialog shows them: a line for each of its parts that
 // holds a figure ("Arvesti: Täpsusklass 2, qp 1,5 m³/h, …").

@@ -22,7 +22,6 @@
 #include "ui/controls/error_report.h"
 #include "ui/controls/static_text.h"
 #include "ui/controls/verdict_mark.h"
-#include "ui/error_picture.h"
 #include "ui/form1.h"
 #include "ui/meter_dialog.h"
 #include "ui/report_point.h"
@@ -105,17 +104,12 @@ QMenu* TForm1::checkMenu() {
 }
 
 void TForm1::PictureClick(QObject* sender) {
-    if (!meterData()) MeterDataClick(sender);
-    if (!meterData()) return;
-    if (VeaPilt == nullptr) VeaPilt = new ErrorPicture(this);
-    VeaPilt->show();
-    page_->showPictureIn(VeaPilt);
-    VeaPilt->raise();
-    VeaPilt->activateWindow();
+    if (!page_->meterData()) MeterDataClick(sender);
+    if (page_->meterData()) page_->showPicture();
 }
 
 void TForm1::VerdictErrClick(QObject* sender) {
-    if (meterData())
+    if (page_->meterData())
         PictureClick(sender);
     else
         MeterDataClick(sender);
@@ -125,7 +119,7 @@ void TForm1::VerdictErrClick(QObject* sender) {
 void TForm1::PeriodCheckClick(QObject*) { page_->setKind(PeriodCheck->isChecked() ? kPeriodCheck : kPowerCheck); }
 
 QString TForm1::flowPointLine() const {
-    return FR->text() + QStringLiteral(" = ") + (flowPoint() == FlowPoint::Supply ? F : R)->text();
+    return FR->text() + QStringLiteral(" = ") + (page().flowPoint() == FlowPoint::Supply ? F : R)->text();
 }
 
 QString TForm1::checkText() const { return page().copyText(flowPointLine()); }
@@ -133,17 +127,12 @@ QString TForm1::checkText() const { return page().copyText(flowPointLine()); }
 void TForm1::CopyCheckClick(QObject*) { QApplication::clipboard()->setText(checkText()); }
 
 void TForm1::MeterDataClick(QObject*) {
-    MeterDialog dialog(meterData(), this);
+    MeterDialog dialog(page_->meterData(), this);
     const int result = dialog.exec();
     if (result == QDialog::Accepted)
-        setMeterData(dialog.meterData());
+        page_->setMeterData(dialog.meterData());
     else if (result == MeterDialog::Removed)
-        setMeterData(std::nullopt);
-}
-
-void TForm1::setMeterData(const std::optional<MeterData>& data) {
-    meter_ = data;
-    page_->setMeterData(meter_);
+        page_->setMeterData(std::nullopt);
 }
 
 // ---------------------------------------------------------------------------
@@ -157,10 +146,10 @@ ReportPoints& TForm1::reportPoints() {
 // The point is said where the window is, for a moment: its number, its test
 // point and its outcome.
 void TForm1::AddPointClick(QObject* sender) {
-    if (!meterData()) MeterDataClick(sender);
-    if (!meterData()) return;
+    if (!page_->meterData()) MeterDataClick(sender);
+    if (!page_->meterData()) return;
     ReportPoints& points = reportPoints();
-    points.add(takePoint(page(), *meterData(), flowPointLine()));
+    points.add(takePoint(page(), flowPointLine()));
     const ReportPoint& point = points.points().back();
     const QString testPoint = point.testPoint == TestPoint::None ? QString() : point.testPointName + QStringLiteral(", ");
     QToolTip::showText(mapToGlobal(rect().center()),

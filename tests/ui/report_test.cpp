@@ -150,7 +150,7 @@ TEST(ReportPoint, ItsCellsAreTheWindowsCaptionsAndWords) {
         lumero::TForm1 form;
         MeterData meter = testMeter();
         if (c.meter) c.meter(meter);
-        form.setMeterData(meter);
+        form.page().setMeterData(meter);
         if (c.period) form.page().setKind(lumero::kPeriodCheck);
         for (const auto& [box, text] : c.boxes) type(form, box, text);
         const lumero::CheckKind& kind = form.page().kind();
@@ -211,7 +211,7 @@ TEST(ReportPoint, ItsCellsAreTheWindowsCaptionsAndWords) {
 struct ThreePoints : ShownForm<> {
     void SetUp() override {
         ShownForm<>::SetUp();
-        form->setMeterData(testMeter());
+        form->page().setMeterData(testMeter());
         const std::vector<std::vector<std::pair<const char*, const char*>>> points = {
             {{"T1sis", "53,3"}, {"T2sis", "50"}, {"Gsis", "2,4"}, {"Qsis", "9,3"}},
             {{"T1sis", "65"}, {"Gsis", "0,26"}, {"Qsis", "4,65"}},

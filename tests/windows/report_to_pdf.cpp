@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
     meter.dtMax = 100;
     meter.uG = 1;
     meter.uDt = 0.1L;
-    form.setMeterData(meter);
+    form.page().setMeterData(meter);
     const auto type = [&form](const char* box, const char* text) {
         form.findChild<QLineEdit*>(QLatin1String(box))->setText(QString::fromUtf8(text));
     };
