@@ -16,6 +16,7 @@
 
 #include "calc/meter_data.h"
 #include "ui/application.h"
+#include "ui/check_page.h"
 #include "ui/controls/error_report.h"
 #include "ui/form1.h"
 #include "ui/print/report_printer.h"
