@@ -92,7 +92,16 @@ void paintLegend(QPainter& p, const QRectF& place, const QFont& font) {
         QStringLiteral("piir ±L"));
     entry(swatch(withinShade()), QStringLiteral("piires: |hälve| ≤ L − U"));
     entry(swatch(inconclusiveShade()), QStringLiteral("otsust ei saa teha: L − U … L + U"));
-    entry([](double, double) {}, QStringLiteral("punkt: hälve ± U"));
+    entry(
+        [&p](double x, double y) {
+            p.setPen(QPen(QColor::fromRgb(kPictureInk), 1.5));
+            p.drawLine(QPointF(x + 9, y - 7), QPointF(x + 9, y + 7));
+            for (const double end : {y - 7, y + 7}) p.drawLine(QPointF(x + 5, end), QPointF(x + 13, end));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor::fromRgb(kPictureInk));
+            p.drawEllipse(QPointF(x + 9, y), 3.5, 3.5);
+        },
+        QStringLiteral("punkt: hälve ± U"));
 }
 
 }  // namespace
