@@ -43,9 +43,9 @@ QStringList distinct(const ReportContents& report, Text text) {
     QStringList lines;
     for (const QString& value : values)
         lines << (values.size() == 1 ? value
-                                     : value + QStringLiteral(" (") +
-                                           pointsWhere(report, [&](const ReportPoint& p) { return text(p) == value; }) +
-                                           u')');
+                                     : value + QStringLiteral(" (") + pointsWhere(report, [&](const ReportPoint& p) {
+                                           return text(p) == value;
+                                       }) + u')');
     return lines;
 }
 
@@ -82,14 +82,16 @@ QString html(const ReportContents& report, bool pictureMarker) {
     for (const QString& line : meterDataText(report)) meter << escaped(line);
     h += meter.join(QStringLiteral("<br>"));
     h += QStringLiteral("</p><h3>Mõõtepunktid</h3>");
-    h += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\" "
-                        "style=\"font-size: 7.5pt\"><thead><tr>");
+    h += QStringLiteral(
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\" "
+        "style=\"font-size: 7.5pt\"><thead><tr>");
     for (const ReportColumnHeader& c : kReportColumns) h += QStringLiteral("<th>%1</th>").arg(escaped(utf8(c.header)));
     h += QStringLiteral("</tr></thead><tbody>");
     for (std::size_t i = 0; i < report.points.size(); ++i) {
         h += QStringLiteral("<tr>");
         for (const ReportColumnHeader& c : kReportColumns)
-            h += QStringLiteral("<td>%1</td>").arg(escaped(cellText(report.points[i], static_cast<int>(i) + 1, c.column)));
+            h += QStringLiteral("<td>%1</td>")
+                     .arg(escaped(cellText(report.points[i], static_cast<int>(i) + 1, c.column)));
         h += QStringLiteral("</tr>");
     }
     h += QStringLiteral("</tbody></table>");
@@ -98,7 +100,8 @@ QString html(const ReportContents& report, bool pictureMarker) {
     h += QStringLiteral("<h3>Punktid üksikasjus</h3>");
     for (std::size_t i = 0; i < report.points.size(); ++i)
         h += QStringLiteral("<p>%1. %2</p>").arg(i + 1).arg(escaped(pointDetails(report.points[i])));
-    for (const QString& rule : {decisionRuleText(), formulationText(report), limitRuleText(report), testPointRuleText()})
+    for (const QString& rule :
+         {decisionRuleText(), formulationText(report), limitRuleText(report), testPointRuleText()})
         h += QStringLiteral("<p>%1</p>").arg(escaped(rule));
     h += QStringLiteral("<p><i>%1</i></p>").arg(escaped(legalText()));
     h += QStringLiteral("<p><br>%1</p></body></html>").arg(escaped(signatureLine(report)));
@@ -117,15 +120,18 @@ QString reportOutcomeText(const ReportContents& report) {
         case ReportOutcome::Within:
             return QStringLiteral("Kokkuvõte: arvesti on piires kõigis punktides (%1)").arg(report.points.size());
         case ReportOutcome::Outside:
-            return QStringLiteral("Kokkuvõte: arvesti on üle piiri (%1)").arg(pointsWhere(report, outcomeIs(Outcome::Outside)));
+            return QStringLiteral("Kokkuvõte: arvesti on üle piiri (%1)")
+                .arg(pointsWhere(report, outcomeIs(Outcome::Outside)));
         case ReportOutcome::Inconclusive:
-            return QStringLiteral("Kokkuvõte: otsust ei saa teha, hälve on piiri lähedal (%1); ükski punkt pole üle piiri")
+            return QStringLiteral(
+                       "Kokkuvõte: otsust ei saa teha, hälve on piiri lähedal (%1); ükski punkt pole üle piiri")
                 .arg(pointsWhere(report, outcomeIs(Outcome::Inconclusive)));
         case ReportOutcome::Incomplete:
             break;
     }
-    return QStringLiteral("Kokkuvõte: otsust pole, %1 on otsuseta")
-        .arg(pointsWhere(report, [](const ReportPoint& p) { return !p.verdictOutcome; }));
+    return QStringLiteral("Kokkuvõte: otsust pole, %1 on otsuseta").arg(pointsWhere(report, [](const ReportPoint& p) {
+        return !p.verdictOutcome;
+    }));
 }
 
 QStringList meterDataText(const ReportContents& report) {
@@ -165,8 +171,9 @@ QString testPointRuleText() {
 }
 
 QString legalText() {
-    return QStringLiteral("See on kontroll Lumero arvutuse järgi, mitte seaduslik taatlus, kui märkustes pole öeldud "
-                          "teisiti.");
+    return QStringLiteral(
+        "See on kontroll Lumero arvutuse järgi, mitte seaduslik taatlus, kui märkustes pole öeldud "
+        "teisiti.");
 }
 
 QString reportHtml(const ReportContents& report) { return html(report, false); }
@@ -189,8 +196,8 @@ QString reportText(const ReportContents& report) {
     lines << reportOutcomeText(report) << QString() << QStringLiteral("Punktid üksikasjus");
     for (std::size_t i = 0; i < report.points.size(); ++i)
         lines << QString::number(i + 1) + QStringLiteral(". ") + pointDetails(report.points[i]);
-    lines << QString() << decisionRuleText() << formulationText(report) << limitRuleText(report)
-          << testPointRuleText() << legalText() << QString() << signatureLine(report);
+    lines << QString() << decisionRuleText() << formulationText(report) << limitRuleText(report) << testPointRuleText()
+          << legalText() << QString() << signatureLine(report);
     return lines.join(u'\n') + u'\n';
 }
 

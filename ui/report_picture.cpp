@@ -7,28 +7,15 @@
 
 #include "ui/controls/verdict_mark.h"
 #include "ui/picture_drawing.h"
+#include "ui/verdict_text.h"
 
 namespace lumero {
 
 using namespace picture_drawing;
-using Sign = controls::VerdictMark::Sign;
 
 namespace {
 
-Sign signOf(const ReportPoint& point) {
-    if (!point.verdictOutcome) return Sign::Neutral;
-    switch (*point.verdictOutcome) {
-        case Outcome::Within:
-            return Sign::Within;
-        case Outcome::Outside:
-            return Sign::Outside;
-        case Outcome::Inconclusive:
-            break;
-    }
-    return Sign::Inconclusive;
-}
-
-double figure(const std::optional<Extended>& value) { return static_cast<double>(value.value_or(0)); }
+double percent(const std::optional<Extended>& value) { return static_cast<double>(value.value_or(0)); }
 
 // The deviation axis: every point's |d| + U and L + U inside it.
 PlotMapping valuePlot(const QRectF& area, const std::vector<ReportPoint>& points) {
@@ -36,9 +23,9 @@ PlotMapping valuePlot(const QRectF& area, const std::vector<ReportPoint>& points
     plot.area = area;
     double reach = 0;
     for (const ReportPoint& point : points) {
-        const double u = figure(point.uncertaintyFigure);
+        const double u = percent(point.uncertaintyFigure);
         reach = std::max({reach, std::fabs(static_cast<double>(point.deviationFigure)) + u,
-                          point.limitFigure ? figure(point.limitFigure) + u : 0.0});
+                          point.limitFigure ? percent(point.limitFigure) + u : 0.0});
     }
     if (!(reach > 0) || !std::isfinite(reach)) reach = 5;
     plot.top = roundedAxisEnd(reach * 1.15, area.height() / 2, plot.tick);
@@ -47,13 +34,13 @@ PlotMapping valuePlot(const QRectF& area, const std::vector<ReportPoint>& points
 }
 
 void paintPoint(QPainter& p, const PlotMapping& plot, const ReportPoint& point, double x, double halfWidth) {
-    const double u = figure(point.uncertaintyFigure);
+    const double u = percent(point.uncertaintyFigure);
     if (point.limitFigure) {
-        const double l = figure(point.limitFigure);
+        const double l = percent(point.limitFigure);
         drawEnvelope(p, plot, {{x - halfWidth, l, u}, {x + halfWidth, l, u}}, true);
     }
     const double d = static_cast<double>(point.deviationFigure);
-    const Sign sign = signOf(point);
+    const controls::VerdictMark::Sign sign = outcomeSign(point.verdictOutcome);
     const QColor colour = QColor::fromRgb(controls::VerdictMark::fill(sign));
     if (u > 0) {
         for (const auto& [pen, width] : {std::pair{QColor::fromRgb(kPictureGround), 4.0}, std::pair{colour, 2.0}}) {
@@ -66,7 +53,7 @@ void paintPoint(QPainter& p, const PlotMapping& plot, const ReportPoint& point, 
                                       sign);
 }
 
-void paintLegend(QPainter& p, const QRectF& place, const QFont& font) {
+void paintPointsLegend(QPainter& p, const QRectF& place, const QFont& font) {
     p.setFont(font);
     const QFontMetricsF fm(font);
     double x = place.left();
@@ -116,9 +103,9 @@ void paintPointsPicture(QPainter& p, const QRectF& place, const std::vector<Repo
     p.setRenderHint(QPainter::TextAntialiasing);
 
     const QFont small = pictureFont(font, 11, false);
-    const QRectF area(QPointF(kPictureMargin + kValueLabelsWidth, kPictureMargin + kAxisTitleHeight),
-                      QPointF(whole.right() - kPictureMargin, whole.bottom() - kPictureMargin - kLegendHeight -
-                                                                   kFlowLabelsHeight));
+    const QRectF area(
+        QPointF(kPictureMargin + kValueLabelsWidth, kPictureMargin + kAxisTitleHeight),
+        QPointF(whole.right() - kPictureMargin, whole.bottom() - kPictureMargin - kLegendHeight - kFlowLabelsHeight));
     const PlotMapping plot = valuePlot(area, points);
     p.setFont(small);
     p.setPen(QColor::fromRgb(kPictureInk));
@@ -139,8 +126,9 @@ void paintPointsPicture(QPainter& p, const QRectF& place, const std::vector<Repo
         p.setFont(small);
         p.setPen(QColor::fromRgb(kPictureInk));
         const QRectF below(x - column / 2, area.bottom() + 4, column, kFlowLabelsHeight / 2);
-        const QString name = QString::number(i + 1) +
-                             (point.testPoint == TestPoint::None ? QString() : QStringLiteral(" · ") + point.testPointName);
+        const QString name =
+            QString::number(i + 1) +
+            (point.testPoint == TestPoint::None ? QString() : QStringLiteral(" · ") + point.testPointName);
         p.drawText(below, Qt::AlignHCenter | Qt::AlignTop, name);
         p.drawText(below.translated(0, kFlowLabelsHeight / 2 - 2), Qt::AlignHCenter | Qt::AlignTop,
                    QStringLiteral("q %1, Δθ %2").arg(pictureFigure(point.q), pictureFigure(point.dTheta)));
@@ -149,8 +137,8 @@ void paintPointsPicture(QPainter& p, const QRectF& place, const std::vector<Repo
     p.setPen(QPen(QColor::fromRgb(kAxisInk), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(plot.area);
-    paintLegend(p, QRectF(area.left(), whole.bottom() - kPictureMargin - kLegendHeight, area.width(), kLegendHeight),
-                small);
+    paintPointsLegend(
+        p, QRectF(area.left(), whole.bottom() - kPictureMargin - kLegendHeight, area.width(), kLegendHeight), small);
     p.restore();
 }
 

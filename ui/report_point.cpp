@@ -16,10 +16,10 @@ namespace {
 // The water's formulation the results are computed by.
 constexpr char kFormulation[] = "IFC-67";
 
-QString number(Extended value) { return QString::fromStdString(FloatToStr(value)); }
-QString twoDecimals(Extended value) { return QString::fromStdString(FormatFloat("0.00", value)); }
+QString writtenFigure(Extended value) { return QString::fromStdString(FloatToStr(value)); }
+QString writtenTwoDecimals(Extended value) { return QString::fromStdString(FormatFloat("0.00", value)); }
 
-QString outcomeWords(const std::optional<Outcome>& outcome) {
+QString outcomeName(const std::optional<Outcome>& outcome) {
     if (!outcome) return QStringLiteral("otsust pole");
     switch (*outcome) {
         case Outcome::Within:
@@ -57,7 +57,7 @@ QString shownField(const Row& row, const MeterData& meter) {
     if (row.figure != nullptr) value = meter.*row.figure;
     if (!value) return {};
     const QString name = label.section(u',', 0, 0), unit = label.section(u',', 1).trimmed();
-    return name + u' ' + number(*value) + (unit.isEmpty() ? QString() : u' ' + unit);
+    return name + u' ' + writtenFigure(*value) + (unit.isEmpty() ? QString() : u' ' + unit);
 }
 
 }  // namespace
@@ -102,12 +102,13 @@ ReportPoint takePoint(const CheckPage& page, const QString& flowPointLine) {
             if (!p.notes.contains(line)) p.notes << line;
 
     const InputRow& supply = page.input(Input::SupplyTemperature);
-    p.temperatures = supply.box()->text() + QStringLiteral(" / ") + page.input(Input::ReturnTemperature).box()->text() + u' ' +
-                     supply.unit()->text();
-    p.temperatureDifference = number(verdict.dTheta) + QStringLiteral(" K");
+    p.temperatures = supply.box()->text() + QStringLiteral(" / ") + page.input(Input::ReturnTemperature).box()->text() +
+                     u' ' + supply.unit()->text();
+    p.temperatureDifference = writtenFigure(verdict.dTheta) + QStringLiteral(" K");
     p.flow = page.input(Input::Flow).copyLine();
     if (verdict.period && verdict.flowTime > 0)
-        p.flow += QStringLiteral(", t %1 h, q̄ %2 m³/h").arg(number(verdict.flowTime), meanFlowText(verdict.meanFlow));
+        p.flow +=
+            QStringLiteral(", t %1 h, q̄ %2 m³/h").arg(writtenFigure(verdict.flowTime), meanFlowText(verdict.meanFlow));
     p.balance = page.result(Result::CarriedHeat).text()->text();
     p.meterFigure = page.input(Input::MeterFigure).copyLine();
     p.deviation = page.result(Result::Deviation).text()->text();
@@ -120,11 +121,11 @@ ReportPoint takePoint(const CheckPage& page, const QString& flowPointLine) {
     if (!verdict.error.none) {
         p.verdictOutcome = verdict.outcome;
         p.limitFigure = verdict.limit;
-        p.limit = p.limitName + QStringLiteral(" ±") + twoDecimals(verdict.limit) + QStringLiteral(" %");
+        p.limit = p.limitName + QStringLiteral(" ±") + writtenTwoDecimals(verdict.limit) + QStringLiteral(" %");
         p.uncertaintyFigure = verdict.uncertainty;
-        if (verdict.uncertainty) p.uncertainty = u'±' + twoDecimals(*verdict.uncertainty) + QStringLiteral(" %");
+        if (verdict.uncertainty) p.uncertainty = u'±' + writtenTwoDecimals(*verdict.uncertainty) + QStringLiteral(" %");
     }
-    p.outcome = outcomeWords(p.verdictOutcome);
+    p.outcome = outcomeName(p.verdictOutcome);
     if (!figures.steam) p.testPoint = testPoint(meter, p.q, p.dTheta);
     p.testPointName = testPointName(p.testPoint);
     return p;

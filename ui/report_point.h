@@ -22,31 +22,31 @@ class CheckPage;
 
 struct ReportPoint {
     // What the window showed.
-    QString kind;             // "Võimsuse kontroll"; a cooling meter's "…, jahutusarvesti"
-    QString formulation;      // the water's formulation: "IFC-67"
-    QStringList inputs;       // the copied check's lines of the inputs and the flow point
-    QStringList results;      // the result texts as shown
-    QStringList notes;        // the notes on the results (k) and the steam warnings
-    QString verdict;          // the verdict mark's words
-    QString temperatures;     // "70 / 50 °C"
+    QString kind;                   // "Võimsuse kontroll"; a cooling meter's "…, jahutusarvesti"
+    QString formulation;            // the water's formulation: "IFC-67"
+    QStringList inputs;             // the copied check's lines of the inputs and the flow point
+    QStringList results;            // the result texts as shown
+    QStringList notes;              // the notes on the results (k) and the steam warnings
+    QString verdict;                // the verdict mark's words
+    QString temperatures;           // "70 / 50 °C"
     QString temperatureDifference;  // "20 K", as the verdict took it
-    QString flow;             // "G = 1 m³/h"; over a period "V = 3,2 m³, t 2 h, q̄ 1,6 m³/h"
-    QString balance;          // "Qe = 23,017 kW"
-    QString meterFigure;      // "Q = 22 kW"
-    QString deviation;        // "-4,42 %"
-    QString limitName;        // "E", "2 E", "Ef + Ec" …
-    QString limit;            // "E ±3,63 %"; empty without a verdict
-    QString uncertainty;      // "±1,56 %"; empty without U
-    QString outcome;          // "piires", "üle piiri", "otsust ei saa teha", "otsust pole"
-    QString testPointName;    // "P1", "P2", "P3" or "—"
-    QStringList meterData;    // the meter data as the dialog shows them, a line a part
+    QString flow;                   // "G = 1 m³/h"; over a period "V = 3,2 m³, t 2 h, q̄ 1,6 m³/h"
+    QString balance;                // "Qe = 23,017 kW"
+    QString meterFigure;            // "Q = 22 kW"
+    QString deviation;              // "-4,42 %"
+    QString limitName;              // "E", "2 E", "Ef + Ec" …
+    QString limit;                  // "E ±3,63 %"; empty without a verdict
+    QString uncertainty;            // "±1,56 %"; empty without U
+    QString outcome;                // "piires", "üle piiri", "otsust ei saa teha", "otsust pole"
+    QString testPointName;          // "P1", "P2", "P3" or "—"
+    QStringList meterData;          // the meter data as the dialog shows them, a line a part
     // The numbers behind them.
     std::optional<Outcome> verdictOutcome;  // none without a verdict
     TestPoint testPoint = TestPoint::None;
-    Extended q = 0;           // the flow the verdict took (over a period q̄), m³/h
-    Extended dTheta = 0;      // Δθ as the verdict took it, K
-    Extended deviationFigure = 0;            // the deviation, %
-    std::optional<Extended> limitFigure;     // L as written, %
+    Extended q = 0;                             // the flow the verdict took (over a period q̄), m³/h
+    Extended dTheta = 0;                        // Δθ as the verdict took it, K
+    Extended deviationFigure = 0;               // the deviation, %
+    std::optional<Extended> limitFigure;        // L as written, %
     std::optional<Extended> uncertaintyFigure;  // U as written, %
 };
 

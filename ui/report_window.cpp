@@ -25,8 +25,6 @@ namespace lumero {
 
 namespace {
 
-QString utf8(const char* text) { return QString::fromUtf8(text); }
-
 // An action of the report window on a shortcut, its handler inside the error
 // guard.
 template <class Handler>
@@ -59,6 +57,9 @@ QLabel* wrapped(const QString& text = {}) {
 ReportWindow::ReportWindow(ReportPoints& points, QWidget* parent) : QWidget(parent, Qt::Window), points_(points) {
     setObjectName(QStringLiteral("Protokoll"));
     setWindowTitle(QStringLiteral("Protokoll"));
+    // The face of this class of window (the system's message face on Windows)
+    // comes with the polish; the table below takes it from here.
+    ensurePolished();
 
     auto* inside = new QWidget;
     auto* column = new QVBoxLayout(inside);
@@ -81,12 +82,20 @@ ReportWindow::ReportWindow(ReportPoints& points, QWidget* parent) : QWidget(pare
     Punktid->verticalHeader()->hide();
     Punktid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Punktid->setMinimumHeight(140);
+    // The table and its header in the window's own face: the platform's faces
+    // for item views and headers (on Windows its theme's) may be ones the
+    // system lacks, and under wine a serif stood in for them.
+    QFont face = font();
+    face.setFamilies({font().family()});
+    Punktid->setFont(face);
+    Punktid->horizontalHeader()->setFont(face);
     column->addWidget(Punktid);
 
     CopyReport = reportAction(this, QStringLiteral("Kopeeri protokoll"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                               [this] { copy(); });
     PrintReport = reportAction(this, QStringLiteral("Prindi…"), QKeySequence::Print, [this] { print(); });
-    RemovePoint = reportAction(this, QStringLiteral("Eemalda punkt"), QKeySequence::Delete, [this] { removeChosenPoint(); });
+    RemovePoint =
+        reportAction(this, QStringLiteral("Eemalda punkt"), QKeySequence::Delete, [this] { removeChosenPoint(); });
     RemovePoint->setShortcutContext(Qt::WidgetShortcut);
     Punktid->addAction(RemovePoint);
     QAction* closing = reportAction(this, QStringLiteral("Sulge"), QKeySequence(Qt::Key_Escape), [this] { close(); });
@@ -134,17 +143,19 @@ void ReportWindow::makeFields(QGridLayout& grid) {
         const ReportField& f = kReportFields[i];
         auto* box = new QLineEdit;
         box->setObjectName(QLatin1String(f.name));
-        box->setPlaceholderText(utf8(f.placeholder));
-        box->setAccessibleName(utf8(f.label));
-        auto* label = new QLabel(utf8(f.label));
+        box->setPlaceholderText(QString::fromUtf8(f.placeholder));
+        box->setAccessibleName(QString::fromUtf8(f.label));
+        auto* label = new QLabel(QString::fromUtf8(f.label));
         label->setBuddy(box);
         fields_[i] = box;
         const bool across = i >= 8;
         if (across && at != 0) ++row, at = 0;
         grid.addWidget(label, row, at);
         grid.addWidget(box, row, at + 1, 1, across ? 3 : 1);
-        if (across || at == 2) ++row, at = 0;
-        else at = 2;
+        if (across || at == 2)
+            ++row, at = 0;
+        else
+            at = 2;
     }
     fields_[1]->setText(QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
     grid.setColumnStretch(1, 1);
@@ -189,8 +200,8 @@ void ReportWindow::showPoints() {
     Kokkuvote->setText(reportOutcomeText(report));
     picture_->setPoints(report.points);
     picture_->setVisible(!report.points.empty());
-    rules_->setText(QStringList{decisionRuleText(), formulationText(report), limitRuleText(report),
-                                testPointRuleText(), legalText()}
+    rules_->setText(QStringList{decisionRuleText(), formulationText(report), limitRuleText(report), testPointRuleText(),
+                                legalText()}
                         .join(QStringLiteral("\n\n")));
     Punktid->resizeRowsToContents();
 }

@@ -184,9 +184,13 @@ QString limitName(const MeterData& meter) {
 }
 
 controls::VerdictMark::Sign verdictSign(const Verdict& verdict) {
+    return outcomeSign(verdict.error.none ? std::nullopt : std::optional<Outcome>(verdict.outcome));
+}
+
+controls::VerdictMark::Sign outcomeSign(const std::optional<Outcome>& outcome) {
     using Sign = controls::VerdictMark::Sign;
-    if (verdict.error.none) return Sign::Neutral;
-    switch (verdict.outcome) {
+    if (!outcome) return Sign::Neutral;
+    switch (*outcome) {
         case Outcome::Within:
             return Sign::Within;
         case Outcome::Outside:

@@ -46,6 +46,8 @@ QString meanFlowText(Extended q);
 
 // The mark's sign for the verdict.
 controls::VerdictMark::Sign verdictSign(const Verdict& verdict);
+// The same for an outcome; none: no verdict (the neutral sign).
+controls::VerdictMark::Sign outcomeSign(const std::optional<Outcome>& outcome);
 
 // "k = 1,15083 kWh/(m³·K)", five decimals; where there is none "k puudub:
 // Ts = Tr".

@@ -151,10 +151,11 @@ void TForm1::AddPointClick(QObject* sender) {
     ReportPoints& points = reportPoints();
     points.add(takePoint(page(), flowPointLine()));
     const ReportPoint& point = points.points().back();
-    const QString testPoint = point.testPoint == TestPoint::None ? QString() : point.testPointName + QStringLiteral(", ");
-    QToolTip::showText(mapToGlobal(rect().center()),
-                       QStringLiteral("Punkt %1 lisatud protokolli: %2%3").arg(points.rowCount()).arg(testPoint, point.outcome),
-                       this);
+    const QString testPoint =
+        point.testPoint == TestPoint::None ? QString() : point.testPointName + QStringLiteral(", ");
+    QToolTip::showText(
+        mapToGlobal(rect().center()),
+        QStringLiteral("Punkt %1 lisatud protokolli: %2%3").arg(points.rowCount()).arg(testPoint, point.outcome), this);
 }
 
 void TForm1::ReportClick(QObject*) {

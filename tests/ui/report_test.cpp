@@ -61,8 +61,7 @@ QString shown(const QWidget& window, const char* name) {
 
 // An input row as the window shows it: "G = 2,4 m³/h".
 QString shownRow(const QWidget& window, const lumero::InputField& f) {
-    return shown(window, f.captionName) + u' ' + shown<QLineEdit>(window, f.boxName) + u' ' +
-           shown(window, f.unitName);
+    return shown(window, f.captionName) + u' ' + shown<QLineEdit>(window, f.boxName) + u' ' + shown(window, f.unitName);
 }
 
 void type(QWidget& window, const char* box, const char* text) {
@@ -99,9 +98,19 @@ struct PointCase {
 TEST(ReportPoint, ItsCellsAreTheWindowsCaptionsAndWords) {
     using lumero::ReportColumn;
     const PointCase cases[] = {
-        {"power, P1", false, {}, {{"T1sis", "53,3"}, {"T2sis", "50"}, {"Gsis", "2,4"}, {"Qsis", "9,3"}}, "E", "P1",
+        {"power, P1",
+         false,
+         {},
+         {{"T1sis", "53,3"}, {"T2sis", "50"}, {"Gsis", "2,4"}, {"Qsis", "9,3"}},
+         "E",
+         "P1",
          "piires"},
-        {"power, P2", false, {}, {{"T1sis", "65"}, {"T2sis", "50"}, {"Gsis", "0,26"}, {"Qsis", "4,65"}}, "E", "P2",
+        {"power, P2",
+         false,
+         {},
+         {{"T1sis", "65"}, {"T2sis", "50"}, {"Gsis", "0,26"}, {"Qsis", "4,65"}},
+         "E",
+         "P2",
          "otsust ei saa teha"},
         {"power, P3",
          false,
@@ -267,8 +276,8 @@ TEST_F(ThreePoints, TheWindowSaysWhatTheyConcludeAndOpensWithTheTimeInItsDate) {
 
     // The date's field opened with the time the window was made.
     lumero::ReportWindow fresh(form->reportPoints());
-    const QDateTime written = QDateTime::fromString(
-        fresh.findChild<QLineEdit*>(QStringLiteral("Kuupaev"))->text(), QStringLiteral("dd.MM.yyyy HH:mm"));
+    const QDateTime written = QDateTime::fromString(fresh.findChild<QLineEdit*>(QStringLiteral("Kuupaev"))->text(),
+                                                    QStringLiteral("dd.MM.yyyy HH:mm"));
     ASSERT_TRUE(written.isValid());
     EXPECT_LE(std::abs(written.secsTo(QDateTime::currentDateTime())), 120);
     EXPECT_TRUE(reports.texts.isEmpty());
@@ -298,7 +307,8 @@ TEST_F(ThreePoints, TheCopyHoldsTheFieldsAndThePointsAsTablesAndAsText) {
         EXPECT_TRUE(text.contains(utf8(f.label) + QStringLiteral(": ") + typed)) << f.name;
     }
     for (const QString& c : cells()) {
-        EXPECT_TRUE(html.contains(QStringLiteral("<td>") + c.toHtmlEscaped() + QStringLiteral("</td>"))) << c.toStdString();
+        EXPECT_TRUE(html.contains(QStringLiteral("<td>") + c.toHtmlEscaped() + QStringLiteral("</td>")))
+            << c.toStdString();
         EXPECT_TRUE(text.contains(c)) << c.toStdString();
     }
     // A row of the text is the row of the table, its cells parted by tabs.
@@ -311,8 +321,8 @@ TEST_F(ThreePoints, TheCopyHoldsTheFieldsAndThePointsAsTablesAndAsText) {
 // however the page wraps them.
 QString pdfText(const QString& file) {
     QProcess reader;
-    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                               file, QStringLiteral("-")});
+    reader.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
     EXPECT_TRUE(reader.waitForFinished(60000));
     EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
     return QString::fromUtf8(reader.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
@@ -325,8 +335,7 @@ std::vector<QStringList> wordsBelow(const QString& file, double bottom) {
     reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
     EXPECT_TRUE(reader.waitForFinished(60000));
     std::vector<QStringList> pages;
-    const QRegularExpression item(
-        QStringLiteral("<page |<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\"[^>]*>([^<]*)</word>"));
+    const QRegularExpression item(QStringLiteral("<page |<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\"[^>]*>([^<]*)</word>"));
     for (auto m = item.globalMatch(QString::fromUtf8(reader.readAllStandardOutput())); m.hasNext();) {
         const auto found = m.next();
         if (found.captured(0).startsWith(QStringLiteral("<page")))
@@ -375,10 +384,10 @@ void expectPrinted(const ThreePoints& test, const QString& file) {
     info.start(QStringLiteral("pdfinfo"), {file});
     ASSERT_TRUE(info.waitForFinished(60000));
     const QString facts = QString::fromUtf8(info.readAllStandardOutput());
-    EXPECT_TRUE(facts.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 842(\\.\\d+)? pts \\(A4\\)"))))
+    EXPECT_TRUE(
+        facts.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 842(\\.\\d+)? pts \\(A4\\)"))))
         << facts.toStdString();
-    const int pages =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(facts).captured(1).toInt();
+    const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(facts).captured(1).toInt();
     EXPECT_GE(pages, 2);
     for (int page = 1; page <= pages; ++page)
         EXPECT_TRUE(printed.contains(QStringLiteral("%1/%2").arg(page).arg(pages))) << page;

@@ -18,12 +18,11 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import unittest
-import zipfile
 
-WINE = "/usr/lib/wine/wine64"
-WINESERVER = "/usr/lib/wine/wineserver"
+import window_on_windows_test
+
+WINE = window_on_windows_test.WINE
 ZIP = REPORT_TO_PDF = ""
 
 
@@ -35,32 +34,20 @@ def solid(text):
 class ReportOnWindows(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.home = tempfile.mkdtemp(prefix="lumero-wine-report.")
-        cls.env = dict(os.environ)
-        cls.env.update(WINEPREFIX=os.path.join(cls.home, "prefix"), WINEDEBUG="-all",
-                       WINEDLLOVERRIDES="mscoree,mshtml=")
-        cls.env.pop("QT_QPA_PLATFORM", None)
-        unpacked = os.path.join(cls.home, "unpacked")
-        with zipfile.ZipFile(ZIP) as z:
-            z.extractall(unpacked)
-        found = [d for d, _, files in os.walk(unpacked) if "lumero.exe" in files]
-        assert len(found) == 1, "the package holds no single lumero.exe"
-        cls.folder = found[0]
-        shutil.copy(REPORT_TO_PDF, cls.folder)
-        subprocess.run([WINE, "wineboot", "-i"], env=cls.env, check=True, capture_output=True, timeout=300)
+        # A fresh prefix with the zip unpacked, as the window's test makes it.
+        window_on_windows_test.ZIP = ZIP
+        window_on_windows_test.LumeroOnWindows.setUpClass.__func__(cls)
+        folder = os.path.dirname(cls.exe)
+        shutil.copy(REPORT_TO_PDF, folder)
         cls.pdf = os.path.join(cls.home, "protokoll.pdf")
-        run = subprocess.run([WINE, os.path.join(cls.folder, os.path.basename(REPORT_TO_PDF)), "Z:" + cls.pdf],
+        run = subprocess.run([WINE, os.path.join(folder, os.path.basename(REPORT_TO_PDF)), "Z:" + cls.pdf],
                              env=cls.env, capture_output=True, timeout=300)
         cls.status = run.returncode
         cls.errors = run.stderr.decode("utf-8", "replace")
         # Wine's console hands the program's UTF-8 on as it is, lines ended by CR LF.
         cls.report = run.stdout.decode("utf-8", "replace").replace("\r\n", "\n")
 
-    @classmethod
-    def tearDownClass(cls):
-        subprocess.run([WINESERVER, "-k"], env=cls.env, check=False)
-        subprocess.run([WINESERVER, "-w"], env=cls.env, check=False)
-        shutil.rmtree(cls.home, ignore_errors=True)
+    tearDownClass = classmethod(window_on_windows_test.LumeroOnWindows.tearDownClass.__func__)
 
     def setUp(self):
         self.assertEqual(self.status, 0, self.errors)
