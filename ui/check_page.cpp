@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+
+#include "ui/accessibility.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/static_text.h"
 #include "ui/controls/timer.h"
@@ -99,8 +102,9 @@ void CheckPage::makeSpinners() {
 
 // The steam marks are hidden until a state is steam; the verdict mark stands
 // right of the deviation wherever the caption's text ends (its row places it),
-// the door to the meter data until they are given. Each result row is given
-// its marks.
+// the door to the meter data until they are given, and the too-short line,
+// hidden until a period is too short, is heard right after it. Each result
+// row is given its marks.
 void CheckPage::makeMarks(FaceItem::Part part) {
     if (part == FaceItem::SteamMarks) {
         for (const SteamMarkPlace& m : kSteamMarks) {
@@ -111,6 +115,11 @@ void CheckPage::makeMarks(FaceItem::Part part) {
         return;
     }
     verdict_ = layout::make<controls::VerdictMark>(&face_, "VerdictErr");
+    const ShortPeriodPlace& line = kShortPeriodLine;
+    shortPeriod_ = layout::makeText(&face_, line.name, {}, QString(), layout::kGray, line.ink, line.pixels);
+    shortPeriod_->setAutoFillBackground(false);  // on the window's own gradient
+    shortPeriod_->hide();
+    readAfter(shortPeriod_, verdict_);
     for (auto& row : results_) {
         const ResultText& r = row->field();
         row->attachMarks(steamMark(r.restsOn), r.verdict ? verdict_ : nullptr);
@@ -255,14 +264,30 @@ void CheckPage::showPictureIn(ErrorPicture* picture) {
 // meter data are given it stands as the door to them.
 void CheckPage::showVerdict() {
     if (!meter_) {
+        showShortPeriod({});
         for (auto& row : results_) row->setVerdict(controls::VerdictMark::Sign::Door, QString::fromUtf8(kVerdictDoor));
         if (picture_ != nullptr) picture_->close();
         return;
     }
     const Verdict verdict = judge(*meter_, checked_);
     const QString words = verdictText(*meter_, verdict);
+    showShortPeriod(shortPeriodLine(*meter_, verdict));
     for (auto& row : results_) row->setVerdict(verdictSign(verdict), words);
     if (picture_ != nullptr && picture_->isVisible()) picture_->setCheck(*meter_, checked_, verdict);
+}
+
+// The line stands right under the deviation, from Qe's left edge or, where it
+// is long, further left, so it ends left of the maker's "e".
+void CheckPage::showShortPeriod(const QString& line) {
+    shortPeriod_->SetCaption(line);
+    if (line.isEmpty()) {
+        shortPeriod_->hide();
+        return;
+    }
+    const ShortPeriodPlace& place = kShortPeriodLine;
+    const int left = std::max(place.leftmost, std::min(place.left, place.right - shortPeriod_->width()));
+    shortPeriod_->move(left, result(Result::ErrTXT).text()->geometry().bottom() + 1);
+    shortPeriod_->show();
 }
 
 // ---------------------------------------------------------------------------

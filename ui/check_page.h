@@ -31,6 +31,7 @@ class QWidget;
 namespace lumero {
 
 namespace controls {
+class StaticText;
 class Timer;
 class VerdictMark;
 class WarningMark;
@@ -63,6 +64,10 @@ public:
     controls::Timer* holdTimer() const { return holdCounter_; }
     controls::WarningMark* steamMark(RestsOn states) const { return steam_[static_cast<std::size_t>(states)]; }
     controls::VerdictMark* verdictMark() const { return verdict_; }
+    // The line under the deviation while a period is too short for its
+    // registers (hidden otherwise): the energy and the time that would be
+    // enough.
+    controls::StaticText* shortPeriodText() const { return shortPeriod_; }
 
     // The calculation (reads the boxes, writes the result texts), then the
     // marks and the verdict on what it wrote.
@@ -126,6 +131,8 @@ private:
     // The verdict for the meter data and the check shown; a change of its words
     // is announced as a change of the deviation's description.
     void showVerdict();
+    // The too-short line under the deviation; none for an empty one.
+    void showShortPeriod(const QString& line);
 
     QWidget& face_;
     const CheckKind* kind_;
@@ -140,6 +147,7 @@ private:
     controls::Timer* holdCounter_ = nullptr;
     std::array<controls::WarningMark*, kSteamMarks.size()> steam_{};
     controls::VerdictMark* verdict_ = nullptr;
+    controls::StaticText* shortPeriod_ = nullptr;
 
     HeatBalance calc_;
     FlowPoint flow_ = FlowPoint::Return;
