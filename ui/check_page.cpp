@@ -116,8 +116,11 @@ void CheckPage::makeMarks(FaceItem::Part part) {
     }
     verdict_ = layout::make<controls::VerdictMark>(&face_, "VerdictErr");
     const ShortPeriodPlace& line = kShortPeriodLine;
-    shortPeriod_ = layout::makeText(&face_, line.name, {}, QString(), layout::kGray, line.ink, line.pixels);
+    shortPeriod_ = layout::make<controls::StaticText>(&face_, line.name);
     shortPeriod_->setAutoFillBackground(false);  // on the window's own gradient
+    shortPeriod_->SetFontColor(layout::layoutColour(line.ink));
+    shortPeriod_->setFont(layout::font(layout::Face::SansSerif, line.pixels, true));
+    shortPeriod_->move(line.left, result(Result::ErrTXT).text()->geometry().bottom() + 1);
     shortPeriod_->hide();
     readAfter(shortPeriod_, verdict_);
     for (auto& row : results_) {

@@ -2,6 +2,7 @@
 // interfaces in the program's own process, with the events it is sent caught.
 
 #include <QAccessible>
+#include <QAction>
 #include <QDesktopServices>
 #include <QTest>
 #include <QUrl>
@@ -24,6 +25,7 @@
 #include "ui/controls/up_down.h"
 #include "ui/controls/verdict_mark.h"
 #include "ui/controls/warning_mark.h"
+#include "ui/check_page.h"
 #include "ui/form1.h"
 
 using lumero::TForm1;
@@ -242,6 +244,36 @@ TEST_F(AccessibilityTest, DeviationIsHeardWithTheVerdictAndItsChangeAnnounced) {
     }
 }
 
+// Over a period too short for its registers the deviation is heard with the
+// verdict, which carries the too-short line the window shows under it as a
+// sentence of its own; the line itself is a text heard right after the
+// verdict mark, and its coming is announced as a change of the deviation's
+// description.
+TEST_F(AccessibilityTest, TheTooShortLineIsHeardWithTheDeviation) {
+    lumero::MeterData meter{lumero::AccuracyClass::Two, 1.5L, 3};
+    meter.flowTime = 2, meter.stepE = 1, meter.stepV = 0.001L;
+    form->setMeterData(meter);
+    events.clear();
+    form->PeriodCheck->trigger();
+    StaticText* line = form->page().shortPeriodText();
+    const QString expected = QString::fromUtf8("periood liiga lühike: vaja ≥ 139,7 kWh ≈ 13 h");
+    ASSERT_TRUE(line->isVisible());
+    ASSERT_EQ(line->text(), expected);
+    EXPECT_GE(count(form->ErrTXT, QAccessible::DescriptionChanged), 1);
+    const QString description = interfaceOf(form->ErrTXT)->text(QAccessible::Description);
+    EXPECT_TRUE(description.contains(QString::fromUtf8(". Näitude sammude jaoks ") + expected))
+        << description.toStdString();
+    QAccessibleInterface* heardLine = interfaceOf(line);
+    EXPECT_EQ(heardLine->role(), QAccessible::StaticText);
+    EXPECT_EQ(heardLine->text(QAccessible::Name), expected);
+    EXPECT_FALSE(heardLine->state().invisible);
+    QAccessibleInterface* window = interfaceOf(form.get());
+    EXPECT_EQ(window->indexOfChild(heardLine), window->indexOfChild(interfaceOf(form->VerdictErr)) + 1);
+    form->PeriodCheck->trigger();
+    EXPECT_TRUE(interfaceOf(line)->state().invisible) << "the power check";
+    EXPECT_FALSE(interfaceOf(form->ErrTXT)->text(QAccessible::Description).contains(expected));
+}
+
 // Beside the boiling line the warning heard names a boiling temperature below
 // the temperature it calls above it, and the pressure as the box shows it.
 TEST_F(AccessibilityTest, SteamWarningBesideTheBoilingLineIsHeardAsShown) {
@@ -420,7 +452,8 @@ TEST_F(AccessibilityTest, FlowPointIsHeardInTheToggleNameAndItsChangeAnnounced) 
 // before Ps, the logo text at the end of Ps's row; S/R opens and VÄLJU closes G's row,
 // "e" ends Q's; "Ret" opens Tr's row. A steam mark comes just before the result it
 // marks (hidden, and so silent, while the water is liquid); the verdict mark just
-// after the deviation (hidden without meter data).
+// after the deviation (hidden without meter data), and right after it the line
+// under the deviation of a period too short (hidden until one is).
 TEST_F(AccessibilityTest, ControlsAreHeardRowByRowFromTheTopLeft) {
     // One row of the window a line.
     // clang-format off
@@ -429,7 +462,7 @@ TEST_F(AccessibilityTest, ControlsAreHeardRowByRowFromTheTopLeft) {
         "StaticText4", "T1sis", "T1M", "StaticText6", "SteamS", "HsTXT",
         "F", "StaticText5", "P1sis", "P1M", "StaticText7", "VsTXT", "StaticText15",
         "FR", "StaticText8", "Gsis", "GM", "StaticText1", "QeTXT", "Exit",
-        "StaticText9", "Qsis", "QM", "StaticText2", "SteamQe", "ErrTXT", "VerdictErr", "StaticText16",
+        "StaticText9", "Qsis", "QM", "StaticText2", "SteamQe", "ErrTXT", "VerdictErr", "ShortPeriod", "StaticText16",
         "R", "StaticText10", "T2sis", "T2M", "StaticText17", "SteamR", "HrTXT",
         "StaticText11", "P2sis", "P2M", "StaticText18", "VrTXT",
     };
