@@ -291,7 +291,7 @@ TEST_F(PeriodCheck, TheRegistersStepsInTheMetersUnit) {
     EXPECT_TRUE(reports.texts.isEmpty());
 }
 
-// The register in MWh at the start-up state: E 0,022 MWh with a step
+// A register in MWh at the start-up state: E 0,022 MWh with a step
 // of 0,001 MWh is one kWh in 22, U = 100 · 2 · 0,001 / (√6 · 0,022) = 3,71 %,
 // not below L 3,66 %: the check cannot tell, and the period is too short.
 TEST_F(PeriodCheck, ARegisterInMWhAtTheStartUpState) {
@@ -305,6 +305,14 @@ TEST_F(PeriodCheck, ARegisterInMWhAtTheStartUpState) {
     EXPECT_TRUE(words.contains(QString::fromUtf8(": otsust ei saa teha."))) << words.toStdString();
     EXPECT_EQ(form->VerdictErr->sign(), lumero::controls::VerdictMark::Sign::Inconclusive);
     EXPECT_EQ(line()->text(), QString::fromUtf8("periood liiga lühike: vaja ≥ 0,1367 MWh ≈ 12 h"));
+    // The same register in Gcal: 0,001 Gcal over 0,01892 Gcal, 4,32 %; the
+    // energy and its time written in Gcal, 500 · 0,001 / 3,66 = 0,13661 Gcal
+    // in 2 h · 0,13661 / 0,01892 = 14,4 h.
+    meter.energyUnit = lumero::EnergyUnit::Gcal;
+    form->setMeterData(meter);
+    form->Qsis->setText("0,01892");
+    EXPECT_TRUE(form->VerdictErr->Hint().contains(QString::fromUtf8("U ±4,32 %"))) << form->VerdictErr->Hint().toStdString();
+    EXPECT_EQ(line()->text(), QString::fromUtf8("periood liiga lühike: vaja ≥ 0,1367 Gcal ≈ 14 h"));
     EXPECT_TRUE(reports.texts.isEmpty());
 }
 
