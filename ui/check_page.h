@@ -70,8 +70,9 @@ public:
     controls::StaticText* shortPeriodText() const { return shortPeriod_; }
 
     // The calculation (reads the boxes, writes the result texts), then the
-    // marks and the verdict on what it wrote.
-    void Arvutus();
+    // marks and the verdict on what it wrote; also what an input row asks for
+    // after a change of its value.
+    void calculate() override;
 
     // The calculation state.
     HeatBalance& state() { return calc_; }
@@ -113,7 +114,6 @@ public:
 
 private:
     // What an input row asks of the check.
-    void calculate() override { Arvutus(); }
     Extended calculated(Input box) const override;
     controls::Timer& holdCounter() override { return *holdCounter_; }
 
