@@ -51,9 +51,9 @@ QString reason(const MeterData& meter, NoVerdict why, const Verdict& verdict) {
         case NoVerdict::NoFlowTime:
             return QStringLiteral("voolamise aeg t puudub, keskmist vooluhulka q̄ = V / t ei saa leida");
         case NoVerdict::NoEnergyStep:
-            return QStringLiteral("energia näidu samm puudub, näitude vahe määramatust ei saa leida (täpsel näidul 0)");
         case NoVerdict::NoVolumeStep:
-            return QStringLiteral("ruumala näidu samm puudub, näitude vahe määramatust ei saa leida (täpsel näidul 0)");
+            return (why == NoVerdict::NoEnergyStep ? QStringLiteral("energia") : QStringLiteral("ruumala")) +
+                   QStringLiteral(" näidu samm puudub, näitude vahe määramatust ei saa leida (täpsel näidul 0)");
         case NoVerdict::ZeroEnergy:
             return QStringLiteral("E on 0, energia näit pole muutunud ühe sammu võrragi");
         case NoVerdict::BelowDtMin:
