@@ -47,7 +47,13 @@ struct PeriodCheck : ShownForm<> {
         return all;
     }
     void switchKind() { form->PeriodCheck->trigger(); }
-    lumero::controls::StaticText* line() { return form->page().shortPeriodText(); }
+    // The too-short line under the deviation, the verdict mark, the deviation
+    // and the two boxes of the meter's figures.
+    lumero::controls::StaticText* line() { return textNamed(*form, "ShortPeriod"); }
+    lumero::controls::VerdictMark* mark() { return named<lumero::controls::VerdictMark>(*form, "VerdictErr"); }
+    lumero::controls::StaticText* deviation() { return textNamed(*form, "ErrTXT"); }
+    lumero::controls::EditBox* volume() { return boxNamed(*form, "Gsis"); }
+    lumero::controls::EditBox* energy() { return boxNamed(*form, "Qsis"); }
 };
 
 // A figure with the decimal comma: fixed decimals, trailing zeros after the
@@ -82,16 +88,16 @@ long long hundredthsAfter(const QString& words, const QString& before) {
 TEST_F(PeriodCheck, ShowsTheVolumeTheEnergyAndTheEnergyCarried) {
     switchKind();
     EXPECT_TRUE(form->PeriodCheck->isChecked());
-    EXPECT_EQ(form->StaticText8->text(), "V =");
-    EXPECT_EQ(form->StaticText1->text(), QString::fromUtf8("m³"));
-    EXPECT_EQ(form->StaticText9->text(), "E =");
-    EXPECT_EQ(form->StaticText2->text(), "kWh");
-    EXPECT_EQ(form->Gsis->accessibleName(), QString::fromUtf8("V, m³"));
-    EXPECT_EQ(form->Qsis->accessibleName(), "E, kWh");
-    EXPECT_EQ(form->Gsis->text(), "1");
-    EXPECT_EQ(form->Qsis->text(), "22");
-    EXPECT_EQ(form->QeTXT->text(), "Ee = 23,017 kWh");
-    EXPECT_EQ(form->ErrTXT->text(), "-4,42 %");
+    EXPECT_EQ(textNamed(*form, "StaticText8")->text(), "V =");
+    EXPECT_EQ(textNamed(*form, "StaticText1")->text(), QString::fromUtf8("m³"));
+    EXPECT_EQ(textNamed(*form, "StaticText9")->text(), "E =");
+    EXPECT_EQ(textNamed(*form, "StaticText2")->text(), "kWh");
+    EXPECT_EQ(boxNamed(*form, "Gsis")->accessibleName(), QString::fromUtf8("V, m³"));
+    EXPECT_EQ(boxNamed(*form, "Qsis")->accessibleName(), "E, kWh");
+    EXPECT_EQ(boxNamed(*form, "Gsis")->text(), "1");
+    EXPECT_EQ(boxNamed(*form, "Qsis")->text(), "22");
+    EXPECT_EQ(textNamed(*form, "QeTXT")->text(), "Ee = 23,017 kWh");
+    EXPECT_EQ(textNamed(*form, "ErrTXT")->text(), "-4,42 %");
     const QString copy = copied();
     for (const char* line : {"V = 1 m³\n", "E = 22 kWh\n", "Ee = 23,017 kWh\n"})
         EXPECT_TRUE(copy.contains(QString::fromUtf8(line))) << line << " in\n" << copy.toStdString();
@@ -99,17 +105,17 @@ TEST_F(PeriodCheck, ShowsTheVolumeTheEnergyAndTheEnergyCarried) {
 }
 
 TEST_F(PeriodCheck, SwitchingThereAndBackChangesNothingOfEither) {
-    form->Gsis->setText("2,5");
-    form->Qsis->setText("40,5");
-    form->T1sis->setText("80");
+    boxNamed(*form, "Gsis")->setText("2,5");
+    boxNamed(*form, "Qsis")->setText("40,5");
+    boxNamed(*form, "T1sis")->setText("80");
     const QStringList power = face();
 
     switchKind();
-    EXPECT_EQ(form->Gsis->text(), "1") << "the period check starts at V 1";
-    EXPECT_EQ(form->Qsis->text(), "22") << "and at E 22";
-    EXPECT_EQ(form->T1sis->text(), "80") << "the temperatures are shared";
-    form->Gsis->setText("12,345");
-    form->Qsis->setText("1234,56");
+    EXPECT_EQ(boxNamed(*form, "Gsis")->text(), "1") << "the period check starts at V 1";
+    EXPECT_EQ(boxNamed(*form, "Qsis")->text(), "22") << "and at E 22";
+    EXPECT_EQ(boxNamed(*form, "T1sis")->text(), "80") << "the temperatures are shared";
+    boxNamed(*form, "Gsis")->setText("12,345");
+    boxNamed(*form, "Qsis")->setText("1234,56");
     const QStringList period = face();
 
     switchKind();
@@ -133,22 +139,22 @@ TEST_F(PeriodCheck, EnergyCarriedIsThePowerCarriedWithTheVolumeInTheFlowsPlace) 
     for (const auto& s : states) {
         SCOPED_TRACE(std::string(s.flow) + " " + s.meter);
         const auto set = [&] {
-            form->T1sis->setText(s.t1);
-            form->P1sis->setText(s.p1);
-            form->T2sis->setText(s.t2);
-            form->P2sis->setText(s.p2);
-            form->Gsis->setText(s.flow);
-            form->Qsis->setText(s.meter);
+            boxNamed(*form, "T1sis")->setText(s.t1);
+            boxNamed(*form, "P1sis")->setText(s.p1);
+            boxNamed(*form, "T2sis")->setText(s.t2);
+            boxNamed(*form, "P2sis")->setText(s.p2);
+            boxNamed(*form, "Gsis")->setText(s.flow);
+            boxNamed(*form, "Qsis")->setText(s.meter);
         };
         if (form->PeriodCheck->isChecked()) switchKind();
         set();
-        const QString qe = form->QeTXT->text();
-        const QString deviation = form->ErrTXT->text();
+        const QString qe = textNamed(*form, "QeTXT")->text();
+        const QString deviation = textNamed(*form, "ErrTXT")->text();
         switchKind();
         set();
         ASSERT_TRUE(qe.startsWith("Qe = ") && qe.endsWith(" kW"));
-        EXPECT_EQ(form->QeTXT->text(), "Ee = " + qe.mid(5, qe.size() - 8) + " kWh");
-        EXPECT_EQ(form->ErrTXT->text(), deviation);
+        EXPECT_EQ(textNamed(*form, "QeTXT")->text(), "Ee = " + qe.mid(5, qe.size() - 8) + " kWh");
+        EXPECT_EQ(textNamed(*form, "ErrTXT")->text(), deviation);
     }
     EXPECT_TRUE(reports.texts.isEmpty());
 }
@@ -158,29 +164,29 @@ TEST_F(PeriodCheck, EnergyCarriedIsThePowerCarriedWithTheVolumeInTheFlowsPlace) 
 TEST_F(PeriodCheck, TheBoxesKeepTheirKindsRangesAndSteps) {
     switchKind();
     const struct {
-        lumero::controls::EditBox* lumero::TForm1::*box;
+        const char* box;
         const char* typed;
         const char* shown;
     } cases[] = {
-        {&lumero::TForm1::Gsis, "2000000", "1000000"},
-        {&lumero::TForm1::Gsis, "150", "150"},
-        {&lumero::TForm1::Qsis, "-2000000000", "-1000000000"},
-        {&lumero::TForm1::Qsis, "5000000", "5000000"},
+        {"Gsis", "2000000", "1000000"},
+        {"Gsis", "150", "150"},
+        {"Qsis", "-2000000000", "-1000000000"},
+        {"Qsis", "5000000", "5000000"},
     };
     for (const auto& c : cases) {
-        lumero::controls::EditBox* box = (*form).*c.box;
+        lumero::controls::EditBox* box = boxNamed(*form, c.box);
         box->selectAll();
         box->insert(c.typed);
         EXPECT_EQ(box->text(), c.shown) << c.typed;
     }
-    form->Gsis->setText("1");
-    form->Gsis->setFocus();
-    QTest::keyClick(form->Gsis, Qt::Key_Up);
-    EXPECT_EQ(form->Gsis->text(), "1,001");
+    boxNamed(*form, "Gsis")->setText("1");
+    boxNamed(*form, "Gsis")->setFocus();
+    QTest::keyClick(boxNamed(*form, "Gsis"), Qt::Key_Up);
+    EXPECT_EQ(boxNamed(*form, "Gsis")->text(), "1,001");
     switchKind();
-    form->Gsis->selectAll();
-    form->Gsis->insert("150");
-    EXPECT_EQ(form->Gsis->text(), "100") << "the flow keeps its own bound";
+    boxNamed(*form, "Gsis")->selectAll();
+    boxNamed(*form, "Gsis")->insert("150");
+    EXPECT_EQ(boxNamed(*form, "Gsis")->text(), "100") << "the flow keeps its own bound";
     EXPECT_TRUE(reports.texts.isEmpty());
 }
 
@@ -189,27 +195,33 @@ TEST_F(PeriodCheck, TheBoxesKeepTheirKindsRangesAndSteps) {
 TEST_F(PeriodCheck, TheVerdictTakesTheMeanFlowAndNamesTheFlowingTime) {
     lumero::MeterData meter{lumero::AccuracyClass::Two, 1.5L, 3};
     meter.flowTime = 2, meter.stepE = 0, meter.stepV = 0;
-    form->setMeterData(meter);
+    form->page().setMeterData(meter);
     // G 1 m³/h: Ef 2 + 0,02 · 1,5 = 2,03, Et 0,95, Ec 0,65: ±3,63 %.
-    EXPECT_TRUE(form->VerdictErr->Hint().startsWith(QString::fromUtf8("Suurim lubatud viga ±3,63 %")))
-        << form->VerdictErr->Hint().toStdString();
+    EXPECT_TRUE(named<lumero::controls::VerdictMark>(*form, "VerdictErr")
+                    ->Hint()
+                    .startsWith(QString::fromUtf8("Suurim lubatud viga ±3,63 %")))
+        << named<lumero::controls::VerdictMark>(*form, "VerdictErr")->Hint().toStdString();
     switchKind();
     // q̄ = 1 m³ / 2 h = 0,5 m³/h: Ef 2 + 0,02 · 1,5 / 0,5 = 2,06: ±3,66 %.
-    const QString words = form->VerdictErr->Hint();
+    const QString words = named<lumero::controls::VerdictMark>(*form, "VerdictErr")->Hint();
     EXPECT_TRUE(words.contains(QString::fromUtf8("±3,66 %"))) << words.toStdString();
     EXPECT_TRUE(words.contains(QString::fromUtf8("t 2 h, q̄ 0,5 m³/h"))) << words.toStdString();
     EXPECT_TRUE(words.endsWith(QString::fromUtf8("hälve on üle piiri"))) << words.toStdString();
     EXPECT_TRUE(copied().contains(words + u'\n'));
 
     meter.flowTime.reset();
-    form->setMeterData(meter);
-    EXPECT_EQ(form->VerdictErr->sign(), lumero::controls::VerdictMark::Sign::Neutral);
-    EXPECT_TRUE(form->VerdictErr->Hint().contains(QString::fromUtf8("voolamise aeg")))
-        << form->VerdictErr->Hint().toStdString();
+    form->page().setMeterData(meter);
+    EXPECT_EQ(named<lumero::controls::VerdictMark>(*form, "VerdictErr")->sign(),
+              lumero::controls::VerdictMark::Sign::Neutral);
+    EXPECT_TRUE(
+        named<lumero::controls::VerdictMark>(*form, "VerdictErr")->Hint().contains(QString::fromUtf8("voolamise aeg")))
+        << named<lumero::controls::VerdictMark>(*form, "VerdictErr")->Hint().toStdString();
     meter.flowTime = 2;
-    form->setMeterData(meter);
-    form->Gsis->setText("0");
-    EXPECT_EQ(form->VerdictErr->sign(), lumero::controls::VerdictMark::Sign::Neutral) << "V = 0: no water flowed";
+    form->page().setMeterData(meter);
+    boxNamed(*form, "Gsis")->setText("0");
+    EXPECT_EQ(named<lumero::controls::VerdictMark>(*form, "VerdictErr")->sign(),
+              lumero::controls::VerdictMark::Sign::Neutral)
+        << "V = 0: no water flowed";
     EXPECT_TRUE(reports.texts.isEmpty());
 }
 
@@ -251,21 +263,21 @@ TEST_F(PeriodCheck, TheRegistersStepsInTheMetersUnit) {
         lumero::MeterData meter{lumero::AccuracyClass::Two, 1.5L, 3};
         meter.flowTime = t, meter.energyUnit = row.unit;
         meter.stepE = lumero::StrToFloat(row.stepE), meter.stepV = lumero::StrToFloat(row.stepV);
-        form->setMeterData(meter);
-        form->Qsis->setText(row.energy);
+        form->page().setMeterData(meter);
+        energy()->setText(row.energy);
         const lumero::Extended e = std::fabs(std::stold(QString(row.energy).replace(u',', u'.').toStdString()));
         const lumero::Extended dE = *meter.stepE, dV = *meter.stepV;
         const lumero::Extended partE = 200 * dE / (sqrt6 * e), partV = 200 * dV / (sqrt6 * volume);
         const bool anyPart = dE > 0 || dV > 0;
         const long long u = anyPart ? std::llround(std::sqrt(partE * partE + partV * partV) * 100) : -1;
-        const QString words = form->VerdictErr->Hint();
+        const QString words = mark()->Hint();
         SCOPED_TRACE(words.toStdString());
         EXPECT_EQ(hundredthsAfter(words, QString::fromUtf8("U ±")), u);
         // The outcome on the deviation as shown.
-        const long long d = std::abs(QString(form->ErrTXT->text()).remove(u',').remove(QString::fromUtf8(" %")).toLongLong());
+        const long long d = std::abs(QString(deviation()->text()).remove(u',').remove(QString::fromUtf8(" %")).toLongLong());
         const long long uu = std::max(u, 0LL);
         const bool within = (uu < l || uu == 0) && d <= l - uu, outside = d > l + uu;
-        EXPECT_EQ(form->VerdictErr->sign(), within    ? lumero::controls::VerdictMark::Sign::Within
+        EXPECT_EQ(mark()->sign(), within    ? lumero::controls::VerdictMark::Sign::Within
                                             : outside ? lumero::controls::VerdictMark::Sign::Outside
                                                       : lumero::controls::VerdictMark::Sign::Inconclusive);
         // A coarse check blames the larger step.
@@ -297,21 +309,21 @@ TEST_F(PeriodCheck, TheRegistersStepsInTheMetersUnit) {
 TEST_F(PeriodCheck, ARegisterInMWhAtTheStartUpState) {
     lumero::MeterData meter{lumero::AccuracyClass::Two, 1.5L, 3};
     meter.flowTime = 2, meter.energyUnit = lumero::EnergyUnit::MWh, meter.stepE = 0.001L, meter.stepV = 0;
-    form->setMeterData(meter);
+    form->page().setMeterData(meter);
     switchKind();
-    EXPECT_EQ(form->Qsis->text(), "0,02200");
-    const QString words = form->VerdictErr->Hint();
+    EXPECT_EQ(energy()->text(), "0,02200");
+    const QString words = mark()->Hint();
     EXPECT_TRUE(words.contains(QString::fromUtf8("U ±3,71 %"))) << words.toStdString();
     EXPECT_TRUE(words.contains(QString::fromUtf8(": otsust ei saa teha."))) << words.toStdString();
-    EXPECT_EQ(form->VerdictErr->sign(), lumero::controls::VerdictMark::Sign::Inconclusive);
+    EXPECT_EQ(mark()->sign(), lumero::controls::VerdictMark::Sign::Inconclusive);
     EXPECT_EQ(line()->text(), QString::fromUtf8("periood liiga lühike: vaja ≥ 0,1367 MWh ≈ 12 h"));
     // The same register in Gcal: 0,001 Gcal over 0,01892 Gcal, 4,32 %; the
     // energy and its time written in Gcal, 500 · 0,001 / 3,66 = 0,13661 Gcal
     // in 2 h · 0,13661 / 0,01892 = 14,4 h.
     meter.energyUnit = lumero::EnergyUnit::Gcal;
-    form->setMeterData(meter);
-    form->Qsis->setText("0,01892");
-    EXPECT_TRUE(form->VerdictErr->Hint().contains(QString::fromUtf8("U ±4,32 %"))) << form->VerdictErr->Hint().toStdString();
+    form->page().setMeterData(meter);
+    energy()->setText("0,01892");
+    EXPECT_TRUE(mark()->Hint().contains(QString::fromUtf8("U ±4,32 %"))) << mark()->Hint().toStdString();
     EXPECT_EQ(line()->text(), QString::fromUtf8("periood liiga lühike: vaja ≥ 0,1367 Gcal ≈ 14 h"));
     EXPECT_TRUE(reports.texts.isEmpty());
 }
@@ -324,7 +336,7 @@ TEST_F(PeriodCheck, ARegisterInMWhAtTheStartUpState) {
 TEST_F(PeriodCheck, TheTooShortLineOnTheWindowInTheCopyAndHeard) {
     lumero::MeterData meter{lumero::AccuracyClass::Two, 1.5L, 3};
     meter.flowTime = 2, meter.stepE = 1, meter.stepV = 0.001L;
-    form->setMeterData(meter);
+    form->page().setMeterData(meter);
     EXPECT_FALSE(line()->isVisible()) << "the power check uses no steps";
     switchKind();
     // 500 · (1 + 22 · 0,001) / 3,66 = 139,62 kWh, in 2 h · 139,62 / 22 = 12,7 h
@@ -332,38 +344,38 @@ TEST_F(PeriodCheck, TheTooShortLineOnTheWindowInTheCopyAndHeard) {
     ASSERT_TRUE(line()->isVisible());
     EXPECT_EQ(line()->text(), expected);
     EXPECT_EQ(line()->parentWidget(), form.get());
-    EXPECT_EQ(line()->y(), form->ErrTXT->geometry().bottom() + 1);
+    EXPECT_EQ(line()->y(), deviation()->geometry().bottom() + 1);
     EXPECT_TRUE(form->rect().contains(line()->geometry()));
     const QString copy = copied();
     EXPECT_TRUE(copy.contains(expected)) << copy.toStdString();
-    EXPECT_TRUE(copy.contains(form->VerdictErr->Hint() + u'\n'));
+    EXPECT_TRUE(copy.contains(mark()->Hint() + u'\n'));
     // The words: the outcome's clause, then the warning as a sentence of its own.
-    EXPECT_TRUE(form->VerdictErr->Hint().contains(QString::fromUtf8(": otsust ei saa teha. Näitude sammude jaoks ") +
+    EXPECT_TRUE(mark()->Hint().contains(QString::fromUtf8(": otsust ei saa teha. Näitude sammude jaoks ") +
                                                   expected))
-        << form->VerdictErr->Hint().toStdString();
+        << mark()->Hint().toStdString();
 
     // E of 160 kWh over the same volume: 100 · (1 / 160 + 0,001) = 0,73 %, not
     // above L/5 = 0,732 %: the line goes.
-    form->Qsis->setText("160");
+    energy()->setText("160");
     EXPECT_FALSE(line()->isVisible());
-    form->Qsis->setText("22");
+    energy()->setText("22");
     EXPECT_TRUE(line()->isVisible());
     switchKind();
     EXPECT_FALSE(line()->isVisible()) << "the power check";
     switchKind();
     meter.stepE = 0, meter.stepV = 0;
-    form->setMeterData(meter);
+    form->page().setMeterData(meter);
     EXPECT_FALSE(line()->isVisible()) << "exact readings";
     EXPECT_FALSE(copied().contains(QString::fromUtf8("lühike")));
     meter.stepE.reset();
-    form->setMeterData(meter);
+    form->page().setMeterData(meter);
     EXPECT_FALSE(line()->isVisible());
-    EXPECT_EQ(form->VerdictErr->sign(), lumero::controls::VerdictMark::Sign::Neutral);
-    EXPECT_TRUE(form->VerdictErr->Hint().contains(QString::fromUtf8("energia näidu samm puudub")));
+    EXPECT_EQ(mark()->sign(), lumero::controls::VerdictMark::Sign::Neutral);
+    EXPECT_TRUE(mark()->Hint().contains(QString::fromUtf8("energia näidu samm puudub")));
     meter.stepE = 1;
-    form->setMeterData(meter);
+    form->page().setMeterData(meter);
     EXPECT_TRUE(line()->isVisible());
-    form->setMeterData(std::nullopt);
+    form->page().setMeterData(std::nullopt);
     EXPECT_FALSE(line()->isVisible()) << "no meter data";
     EXPECT_TRUE(reports.texts.isEmpty());
 }
@@ -392,10 +404,10 @@ TEST_F(PeriodCheck, TheTooShortLineCollidesWithNothing) {
         lumero::MeterData meter{lumero::AccuracyClass::Two, 1.5L, 3};
         meter.flowTime = row.flowTime, meter.energyUnit = row.unit;
         meter.stepE = lumero::StrToFloat(row.stepE), meter.stepV = 0.001L;
-        form->setMeterData(meter);
-        form->Gsis->setText(row.volume);
-        form->Qsis->setText(row.energy);
-        ASSERT_TRUE(line()->isVisible()) << form->VerdictErr->Hint().toStdString();
+        form->page().setMeterData(meter);
+        volume()->setText(row.volume);
+        energy()->setText(row.energy);
+        ASSERT_TRUE(line()->isVisible()) << mark()->Hint().toStdString();
         SCOPED_TRACE(line()->text().toStdString());
         EXPECT_TRUE(form->rect().contains(line()->geometry()));
         // Inside the ellipse too: its corners under the window's mask.
