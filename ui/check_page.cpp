@@ -124,12 +124,11 @@ void CheckPage::makeMarks(FaceItem::Part part) {
     }
 }
 
-// Hidden while IFC-67 is on.
+// Hidden, and with neither text nor hint (so silent to a screen reader),
+// while IFC-67 is on.
 void CheckPage::makeFormulationMark() {
     const FormulationMarkPlace& m = kFormulationMark;
-    formulationMark_ = layout::makeText(&face_, m.name, m.place, QString::fromLatin1(lumero::formulationName(Formulation::If97)),
-                                        m.colour, layout::kYellowish, m.pixels);
-    formulationMark_->setToolTip(QString::fromUtf8(kFormulationWords));
+    formulationMark_ = layout::makeText(&face_, m.name, m.place, QString(), m.colour, layout::kYellowish, m.pixels);
     formulationMark_->hide();
 }
 
@@ -175,9 +174,11 @@ void CheckPage::setFormulation(Formulation formulation) {
     if (formulation == calc_.formulation) return;
     calc_.formulation = formulation;
     const bool if97 = formulation == Formulation::If97;
-    formulationMark_->setVisible(if97);
     // h and v name it; Qe names it in k, its note.
     const QString words = if97 ? QString::fromUtf8(kFormulationWords) : QString();
+    formulationMark_->SetCaption(if97 ? formulationName() : QString());
+    formulationMark_->setToolTip(words);
+    formulationMark_->setVisible(if97);
     for (auto& row : results_)
         if (row->field().restsOn != RestsOn::Balance) row->setFormulationWords(words);
     Arvutus();

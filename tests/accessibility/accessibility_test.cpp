@@ -450,7 +450,8 @@ TEST_F(AccessibilityTest, ControlsAreHeardRowByRowFromTheTopLeft) {
 
 // While IAPWS-IF97 is on, h and v are heard with the formulation as their
 // description, Qe with k naming it, and the mark beside the handle is a text
-// named with it; its coming and going is announced on each of them. With
+// named with it (nameless while hidden); its coming and going is announced on
+// each of them. With
 // IFC-67 again they are heard as before.
 TEST_F(AccessibilityTest, FormulationIsHeardWithTheResultsAndItsChangeAnnounced) {
     const auto description = [](QObject* o) { return interfaceOf(o)->text(QAccessible::Description); };
@@ -471,7 +472,7 @@ TEST_F(AccessibilityTest, FormulationIsHeardWithTheResultsAndItsChangeAnnounced)
                   if97 ? QString::fromUtf8("k = 1,15032 kWh/(m³·K) (Ret, IAPWS-IF97)") : k);
         QAccessibleInterface* heard = interfaceOf(mark);
         EXPECT_EQ(heard->role(), QAccessible::StaticText);
-        EXPECT_EQ(heard->text(QAccessible::Name), "IAPWS-IF97");
+        EXPECT_EQ(heard->text(QAccessible::Name), if97 ? "IAPWS-IF97" : "");
         EXPECT_EQ(heard->state().invisible, !if97);
         EXPECT_EQ(count(mark, if97 ? QAccessible::ObjectShow : QAccessible::ObjectHide), 1);
     }

@@ -52,6 +52,7 @@ TEST_F(FormulationOnTheWindow, CtrlShiftFSwitchesTheWaterAndNamesIt) {
     EXPECT_EQ(form->page().formulation(), Formulation::Ifc67);
     EXPECT_EQ(form->page().formulationName(), "IFC-67");
     EXPECT_FALSE(form->page().formulationMark()->isVisible());
+    EXPECT_EQ(form->page().formulationMark()->text(), "");
 
     pressCtrlShiftF(form->T1sis);
     EXPECT_TRUE(form->If97->isChecked());
@@ -66,6 +67,7 @@ TEST_F(FormulationOnTheWindow, CtrlShiftFSwitchesTheWaterAndNamesIt) {
     const auto* mark = form->page().formulationMark();
     EXPECT_TRUE(mark->isVisible());
     EXPECT_EQ(mark->text(), "IAPWS-IF97");
+    EXPECT_EQ(mark->toolTip(), QString::fromUtf8(kWords));
     EXPECT_TRUE(form->rect().contains(mark->geometry())) << "small, and on the window";
     EXPECT_EQ(copied(), QString::fromUtf8("Ts = 70 °C\n"
                                           "Ps = 4 bar\n"
@@ -98,6 +100,7 @@ TEST_F(FormulationOnTheWindow, CtrlShiftFSwitchesTheWaterAndNamesIt) {
     EXPECT_EQ(form->QeTXT->toolTip(), QString::fromUtf8("k = 1,13885 kWh/(m³·K) (Sup)"));
     for (const auto* text : stateResults()) EXPECT_EQ(text->toolTip(), "");
     EXPECT_FALSE(mark->isVisible());
+    EXPECT_EQ(mark->text(), "");
 }
 
 // The deviation moves by a few hundredths of a percent between the two, and a

@@ -150,18 +150,8 @@ const Component kLayout[] = {
      "Otsuse annavad „Arvesti andmed…“: klõpsa siin või vajuta Ctrl+Shift+A",
      Qt::PointingHandCursor,
      true},
-    // Right of the handle, hidden while IFC-67 is on.
-    {"FormulationMark",
-     Kind::Text,
-     {290, 7, 58, 13},
-     "IAPWS-IF97",
-     kTs,
-     kYellowish,
-     10,
-     kSans,
-     "Vee omadused IAPWS-IF97 järgi",
-     Qt::ArrowCursor,
-     false},
+    // Right of the handle; hidden, and with neither text nor hint, while IFC-67 is on.
+    {"FormulationMark", Kind::Text, {290, 7, 58, 13}, "", kTs, kYellowish, 10, kSans, "", Qt::ArrowCursor, false},
 };
 
 QColor groundOf(const QWidget* w) {
