@@ -28,7 +28,8 @@ namespace lumero::if97 {
 
 using x87::ExtendedArithmetic;
 
-// The release's Table 2: I_i, J_i and n_i, i = 1 ... 34.
+// The release's Table 2: I_i, J_i and n_i, i = 1 ... 34, a term a line.
+// clang-format off
 constexpr std::array<Region1Term, 34> kRegion1Terms = {{
     {0, -2, 0.14632971213167L},
     {0, -1, -0.84548187169114L},
@@ -65,6 +66,7 @@ constexpr std::array<Region1Term, 34> kRegion1Terms = {{
     {31, -40, 0.18228094581404e-23L},
     {32, -41, -0.93537087292458e-25L},
 }};
+// clang-format on
 
 namespace {
 

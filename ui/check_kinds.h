@@ -165,8 +165,8 @@ struct FormulationMarkPlace {
     int colour;  // its ground, 0x00BBGGRR
     int pixels;  // the bold face's height
 };
-inline constexpr FormulationMarkPlace kFormulationMark{"FormulationMark", {290, 7, 58, 13},
-                                                       layout::kSupplyTemperatureRow, 10};
+inline constexpr FormulationMarkPlace kFormulationMark{
+    "FormulationMark", {290, 7, 58, 13}, layout::kSupplyTemperatureRow, 10};
 
 // The window's face in creation order: a later item lies above an earlier one.
 // The frame's own items (the handle, the toggle and its two pipe texts, the exit
@@ -176,7 +176,18 @@ inline constexpr FormulationMarkPlace kFormulationMark{"FormulationMark", {290, 
 // mark and the mark of the water's formulation.
 enum class FramePart { Handle, FlowToggle, Exit, MailLink, HomeLink, SupplyPoint, ReturnPoint };
 struct FaceItem {
-    enum Part { Frame, Boxes, Caption, Unit, Spinners, Text, HoldCounter, SteamMarks, VerdictMark, FormulationMark } part;
+    enum Part {
+        Frame,
+        Boxes,
+        Caption,
+        Unit,
+        Spinners,
+        Text,
+        HoldCounter,
+        SteamMarks,
+        VerdictMark,
+        FormulationMark
+    } part;
     int which = 0;  // the FramePart, Input or Result
 };
 constexpr FaceItem frameItem(FramePart p) { return {FaceItem::Frame, static_cast<int>(p)}; }

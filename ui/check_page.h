@@ -103,8 +103,9 @@ public:
 
     // The check as the copy writes it: the inputs as their boxes show them with
     // their units, a line each, then the flow point's line, the formulation's
-    // line while IAPWS-IF97 is on, the result texts as shown, the notes on the results (k), the verdict while meter data are
-    // given, and each steam warning shown, once.
+    // line while IAPWS-IF97 is on, the result texts as shown, the notes on the
+    // results (k), the verdict while meter data are given, and each steam
+    // warning shown, once.
     QString copyText(const QString& flowPointLine) const;
 
     // What the calculation reads and writes.

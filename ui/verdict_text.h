@@ -47,7 +47,6 @@ QString coefficientText(const std::optional<Extended>& k);
 // The same with the flow point it belongs to: "k = 1,15083 kWh/(m³·K) (Ret)",
 // and the formulation where it is IAPWS-IF97: "k = 1,15032 kWh/(m³·K) (Ret,
 // IAPWS-IF97)".
-QString coefficientText(const std::optional<Extended>& k, FlowPoint flow,
-                        Formulation formulation = Formulation::Ifc67);
+QString coefficientText(const std::optional<Extended>& k, FlowPoint flow, Formulation formulation = Formulation::Ifc67);
 
 }  // namespace lumero

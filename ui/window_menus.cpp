@@ -4,9 +4,10 @@
 // switches between the power check and the check over a period, "IAPWS-IF97"
 // between the water's two formulations; a right click on the bare window or on
 // a result text offers them, as does each input box's own menu at its end, and
-// Ctrl+Shift+C, A, G, P and F do the same wherever the focus is. Their access letters are each text's first that no other entry of
-// the menu takes, nor any of the boxes' menu in English, Estonian or German
-// (Qt's Undo, Redo, Cut, Copy and Paste have theirs).
+// Ctrl+Shift+C, A, G, P and F do the same wherever the focus is. Their access
+// letters are each text's first that no other entry of the menu takes, nor any
+// of the boxes' menu in English, Estonian or German (Qt's Undo, Redo, Cut, Copy
+// and Paste have theirs).
 
 #include <QAction>
 #include <QApplication>

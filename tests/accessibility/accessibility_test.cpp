@@ -16,6 +16,7 @@
 #include "tests/common/report_recorder.h"
 #include "tests/common/shown_form.h"
 #include "tests/common/url_recorder.h"
+#include "ui/check_page.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/image.h"
@@ -24,7 +25,6 @@
 #include "ui/controls/up_down.h"
 #include "ui/controls/verdict_mark.h"
 #include "ui/controls/warning_mark.h"
-#include "ui/check_page.h"
 #include "ui/form1.h"
 
 using lumero::TForm1;
@@ -468,8 +468,7 @@ TEST_F(AccessibilityTest, FormulationIsHeardWithTheResultsAndItsChangeAnnounced)
             EXPECT_EQ(count(r, QAccessible::DescriptionChanged), 1);
             EXPECT_EQ(interfaceOf(r)->text(QAccessible::Name), r->text());
         }
-        EXPECT_EQ(description(form->QeTXT),
-                  if97 ? QString::fromUtf8("k = 1,15032 kWh/(m³·K) (Ret, IAPWS-IF97)") : k);
+        EXPECT_EQ(description(form->QeTXT), if97 ? QString::fromUtf8("k = 1,15032 kWh/(m³·K) (Ret, IAPWS-IF97)") : k);
         QAccessibleInterface* heard = interfaceOf(mark);
         EXPECT_EQ(heard->role(), QAccessible::StaticText);
         EXPECT_EQ(heard->text(QAccessible::Name), if97 ? "IAPWS-IF97" : "");

@@ -40,7 +40,8 @@ TEST(If97, ReproducesTheReleasesCheckValuesToNineDigits) {
         {500, 3, 0.120241800e-2L, 0.975542239e3L, 0.5e-11L, 0.5e-6L},
     };
     for (const auto& row : table) {
-        SCOPED_TRACE(testing::Message() << static_cast<double>(row.T) << " K, " << static_cast<double>(row.p) << " MPa");
+        SCOPED_TRACE(testing::Message() << static_cast<double>(row.T) << " K, " << static_cast<double>(row.p)
+                                        << " MPa");
         // The calculation's volume is in m³/t.
         EXPECT_NEAR(if97::specificVolume(row.T, row.p) / 1000, row.v, row.halfUnitV);
         EXPECT_NEAR(if97::specificEnthalpy(row.T, row.p), row.h, row.halfUnitH);
@@ -86,7 +87,8 @@ TEST(If97, MeetsTheIndependentTranscriptionOverTheWindowsRanges) {
             const if97::State s = if97::state(t, pBar);
             const quad::State r = quad::region1Celsius(static_cast<quad::Quad>(t), static_cast<quad::Quad>(pBar));
             const quad::Quad rv = r.v * 1000;  // m³/t
-            SCOPED_TRACE(testing::Message() << static_cast<double>(t) << " °C, " << static_cast<double>(pBar) << " bar");
+            SCOPED_TRACE(testing::Message()
+                         << static_cast<double>(t) << " °C, " << static_cast<double>(pBar) << " bar");
             // As the window writes them: h in kWh/t with four decimals, v in m³/t with five.
             EXPECT_EQ(lumero::FormatFloat("0.0000", s.H / 3.6L),
                       lumero::FormatFloat("0.0000", static_cast<Extended>(r.h / quad::quad("3.6"))));
@@ -140,10 +142,9 @@ TEST_F(If97Balance, QeMeetsTheConventionalTrueEnergiesAt16Bar) {
     const struct {
         const char *supply, *ret, *inSupply, *inReturn;  // °C, °C, Wh, Wh
     } table[] = {
-        {"45", "40", "574,57", "575,73"},     {"60", "50", "1141,72", "1147,33"},
-        {"70", "50", "2272,03", "2295,86"},   {"80", "60", "2261,08", "2287,57"},
-        {"90", "40", "5613,55", "5769,74"},   {"110", "70", "4444,29", "4569,38"},
-        {"150", "80", "7564,48", "8016,44"},  {"190", "20", "17582,61", "20041,66"},
+        {"45", "40", "574,57", "575,73"},    {"60", "50", "1141,72", "1147,33"},    {"70", "50", "2272,03", "2295,86"},
+        {"80", "60", "2261,08", "2287,57"},  {"90", "40", "5613,55", "5769,74"},    {"110", "70", "4444,29", "4569,38"},
+        {"150", "80", "7564,48", "8016,44"}, {"190", "20", "17582,61", "20041,66"},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(testing::Message() << row.supply << " / " << row.ret << " °C");
@@ -171,8 +172,8 @@ TEST_F(If97Balance, SwitchingThereAndBackLeavesTheIfc67BalanceAsItWas) {
     calc.formulation = Formulation::Ifc67;
     calc.Arvutus(view);
     EXPECT_EQ(view.captions, before.captions);
-    for (const auto member : {&HeatBalance::Hs, &HeatBalance::Vs, &HeatBalance::Hr, &HeatBalance::Vr,
-                              &HeatBalance::Qe, &HeatBalance::Err})
+    for (const auto member :
+         {&HeatBalance::Hs, &HeatBalance::Vs, &HeatBalance::Hr, &HeatBalance::Vr, &HeatBalance::Qe, &HeatBalance::Err})
         EXPECT_EQ(std::memcmp(&(calc.*member), &(ifc67.*member), 10), 0);
 }
 

@@ -153,12 +153,12 @@ TEST_F(FormulationOnTheWindow, ThereAndBackLeavesTheIfc67WindowExactlyAsItWas) {
             QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(w);
             const auto* text = qobject_cast<const lumero::controls::StaticText*>(w);
             s.controls << w->objectName() + " | " + (text != nullptr ? text->text() : QString()) + " | " +
-                              w->toolTip() + " | " + QString::number(w->isVisible()) + " | " +
-                              QString::number(w->x()) + "," + QString::number(w->y()) + " " +
-                              QString::number(w->width()) + "x" + QString::number(w->height()) + " | " +
-                              (heard != nullptr ? heard->text(QAccessible::Name) + " | " +
-                                                      heard->text(QAccessible::Description)
-                                                : QString());
+                              w->toolTip() + " | " + QString::number(w->isVisible()) + " | " + QString::number(w->x()) +
+                              "," + QString::number(w->y()) + " " + QString::number(w->width()) + "x" +
+                              QString::number(w->height()) + " | " +
+                              (heard != nullptr
+                                   ? heard->text(QAccessible::Name) + " | " + heard->text(QAccessible::Description)
+                                   : QString());
         }
         s.picture = form->grab().toImage();
         s.copy = copied();
