@@ -68,8 +68,9 @@ public:
     controls::StaticText* formulationMark() const { return formulationMark_; }
 
     // The calculation (reads the boxes, writes the result texts), then the
-    // marks and the verdict on what it wrote.
-    void Arvutus();
+    // marks and the verdict on what it wrote; also what an input row asks for
+    // after a change of its value.
+    void calculate() override;
 
     // The calculation state.
     HeatBalance& state() { return calc_; }
@@ -122,7 +123,6 @@ public:
 
 private:
     // What an input row asks of the check.
-    void calculate() override { Arvutus(); }
     Extended calculated(Input box) const override;
     controls::Timer& holdCounter() override { return *holdCounter_; }
 

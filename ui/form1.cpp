@@ -142,13 +142,13 @@ void TForm1::FormCreate(QObject*) {
     page_->state().loadConstants();
     setFlowPoint(FlowPoint::Return);
     Ovaal();
-    page_->Arvutus();
+    page_->calculate();
 }
 
 void TForm1::FRClick(QObject*) {
     setFlowPoint(flowPoint() == FlowPoint::Return ? FlowPoint::Supply : FlowPoint::Return);
     announceNameChange(FR);
-    page_->Arvutus();
+    page_->calculate();
 }
 
 void TForm1::ExitClick(QObject*) { close(); }

@@ -93,12 +93,12 @@ void TForm1::nameControls() {
         controls::StaticText* TForm1::*unit;
     };
     static constexpr Names kInputNames[] = {
-        {Input::T1sis, &TForm1::T1sis, &TForm1::T1M, &TForm1::StaticText4, &TForm1::StaticText6},
-        {Input::P1sis, &TForm1::P1sis, &TForm1::P1M, &TForm1::StaticText5, &TForm1::StaticText7},
-        {Input::T2sis, &TForm1::T2sis, &TForm1::T2M, &TForm1::StaticText10, &TForm1::StaticText17},
-        {Input::P2sis, &TForm1::P2sis, &TForm1::P2M, &TForm1::StaticText11, &TForm1::StaticText18},
-        {Input::Gsis, &TForm1::Gsis, &TForm1::GM, &TForm1::StaticText8, &TForm1::StaticText1},
-        {Input::Qsis, &TForm1::Qsis, &TForm1::QM, &TForm1::StaticText9, &TForm1::StaticText2},
+        {Input::SupplyTemperature, &TForm1::T1sis, &TForm1::T1M, &TForm1::StaticText4, &TForm1::StaticText6},
+        {Input::SupplyPressure, &TForm1::P1sis, &TForm1::P1M, &TForm1::StaticText5, &TForm1::StaticText7},
+        {Input::ReturnTemperature, &TForm1::T2sis, &TForm1::T2M, &TForm1::StaticText10, &TForm1::StaticText17},
+        {Input::ReturnPressure, &TForm1::P2sis, &TForm1::P2M, &TForm1::StaticText11, &TForm1::StaticText18},
+        {Input::Flow, &TForm1::Gsis, &TForm1::GM, &TForm1::StaticText8, &TForm1::StaticText1},
+        {Input::MeterFigure, &TForm1::Qsis, &TForm1::QM, &TForm1::StaticText9, &TForm1::StaticText2},
     };
     for (const Names& n : kInputNames) {
         const InputRow& row = page_->input(n.id);
@@ -108,8 +108,9 @@ void TForm1::nameControls() {
         this->*n.unit = row.unit();
     }
     static constexpr std::pair<Result, controls::StaticText * TForm1::*> kResultNames[] = {
-        {Result::HsTXT, &TForm1::HsTXT}, {Result::VsTXT, &TForm1::VsTXT}, {Result::HrTXT, &TForm1::HrTXT},
-        {Result::VrTXT, &TForm1::VrTXT}, {Result::QeTXT, &TForm1::QeTXT}, {Result::ErrTXT, &TForm1::ErrTXT},
+        {Result::SupplyEnthalpy, &TForm1::HsTXT}, {Result::SupplyVolume, &TForm1::VsTXT},
+        {Result::ReturnEnthalpy, &TForm1::HrTXT}, {Result::ReturnVolume, &TForm1::VrTXT},
+        {Result::CarriedHeat, &TForm1::QeTXT},    {Result::Deviation, &TForm1::ErrTXT},
     };
     for (const auto& [id, name] : kResultNames) this->*name = page_->result(id).text();
     Timer1 = page_->holdTimer();

@@ -118,13 +118,13 @@ protected:
     If97Balance() { calc.loadConstants(); }
     // Qe at Ts / Tr, both at 16 bar, G 100 m³/h, with the flow sensor at `flow`.
     std::string qe(const char* supply, const char* ret, FlowPoint flow) {
-        view.input(Input::T1sis) = supply;
-        view.input(Input::P1sis) = "16";
-        view.input(Input::T2sis) = ret;
-        view.input(Input::P2sis) = "16";
-        view.input(Input::Gsis) = "100";
+        view.input(Input::SupplyTemperature) = supply;
+        view.input(Input::SupplyPressure) = "16";
+        view.input(Input::ReturnTemperature) = ret;
+        view.input(Input::ReturnPressure) = "16";
+        view.input(Input::Flow) = "100";
         view.flow = flow;
-        calc.Arvutus(view);
+        calc.calculate(view);
         return lumero::FormatFloat("0.00", calc.Qe);
     }
     HeatBalance calc;
@@ -162,15 +162,15 @@ TEST_F(If97Balance, QeMeetsTheConventionalTrueEnergiesAt16Bar) {
 // IAPWS-IF97 and back: the IFC-67 balance is the same to the last bit and
 // caption; the IAPWS-IF97 one differs in h and v, and so in Qe and the deviation.
 TEST_F(If97Balance, SwitchingThereAndBackLeavesTheIfc67BalanceAsItWas) {
-    calc.Arvutus(view);
+    calc.calculate(view);
     const TableView before = view;
     const HeatBalance ifc67 = calc;
     calc.formulation = Formulation::If97;
-    calc.Arvutus(view);
+    calc.calculate(view);
     for (std::size_t r = 0; r < lumero::kResultCount; ++r)
         EXPECT_NE(view.captions[r], before.captions[r]) << "result " << r;
     calc.formulation = Formulation::Ifc67;
-    calc.Arvutus(view);
+    calc.calculate(view);
     EXPECT_EQ(view.captions, before.captions);
     for (const auto member :
          {&HeatBalance::Hs, &HeatBalance::Vs, &HeatBalance::Hr, &HeatBalance::Vr, &HeatBalance::Qe, &HeatBalance::Err})

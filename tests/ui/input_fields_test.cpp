@@ -39,7 +39,7 @@ class TracedPage : public lumero::CheckPage {
 public:
     using CheckPage::CheckPage;
     void setResultText(Result text, std::string_view caption) override {
-        if (text == Result::HsTXT) trace.push_back("calc");
+        if (text == Result::SupplyEnthalpy) trace.push_back("calc");
         CheckPage::setResultText(text, caption);
     }
     std::vector<std::string> trace;
@@ -372,7 +372,7 @@ TEST_F(InputFields, AFailedStepIsUndone) {
     ASSERT_EQ(form->GM->Position(), 1);
     paste(form->T2sis, "x");
     errors.clear();
-    form->page().input(lumero::Input::Gsis).spinnerReleased();  // the release's request
+    form->page().input(lumero::Input::Flow).spinnerReleased();  // the release's request
     EXPECT_EQ(form->Gsis->text(), "1,000");
     EXPECT_EQ(form->page().state().G, 1);
     EXPECT_EQ(form->GM->Position(), 1);
@@ -422,7 +422,7 @@ TEST_F(InputFields, AHeldButtonRestoresTheBoxesOnlyOverTheBareSurface) {
     const QPoint bare(420, 170);
     QTest::mouseMove(form.get(), bare);
     QTest::mousePress(form.get(), Qt::RightButton, {}, bare);
-    form->page().input(lumero::Input::Gsis).hover();  // as a move over the box does
+    form->page().input(lumero::Input::Flow).hover();  // as a move over the box does
     ASSERT_EQ(form->Gsis->Color(), QColor(Qt::black));
     const QPoint elsewhere[] = {
         form->T1sis->geometry().center(),        // a box

@@ -195,11 +195,11 @@ TEST_F(MeterUnitsOnTheWindow, AChangeOfUnitConvertsTheFigure) {
 TEST_F(MeterUnitsOnTheWindow, ACoolingMeterCountsTheHeatTheWaterTakesUp) {
     const QString heatQe = form->QeTXT->text();
     const QString heatErr = form->ErrTXT->text();
-    const QString heatNote = form->page().result(lumero::Result::QeTXT).note();
+    const QString heatNote = form->page().result(lumero::Result::CarriedHeat).note();
     withUnits(PowerUnit::kW, EnergyUnit::kWh, MeterKind::Heat);
     EXPECT_EQ(form->QeTXT->text(), heatQe);
     EXPECT_EQ(form->ErrTXT->text(), heatErr);
-    EXPECT_EQ(form->page().result(lumero::Result::QeTXT).note(), heatNote);
+    EXPECT_EQ(form->page().result(lumero::Result::CarriedHeat).note(), heatNote);
     EXPECT_FALSE(copied().contains("jahutus"));
 
     const struct {
@@ -225,7 +225,7 @@ TEST_F(MeterUnitsOnTheWindow, ACoolingMeterCountsTheHeatTheWaterTakesUp) {
         const Extended err = (lumero::StrToFloat(row.q) - qe) * 100.0L / qe;
         EXPECT_EQ(form->ErrTXT->text(), QString::fromStdString(lumero::FormatFloat("0.00", err) + " %"));
         const Extended k = (s.Hr - s.Hs) / (s.Vr * (s.T2 - s.T1));
-        const QString note = form->page().result(lumero::Result::QeTXT).note();
+        const QString note = form->page().result(lumero::Result::CarriedHeat).note();
         EXPECT_EQ(note, QString::fromStdString("jahutus: k = " + lumero::FormatFloat("0.00000", k)) +
                             QString::fromUtf8(" kWh/(m³·K) (Ret)"));
         EXPECT_EQ(form->VerdictErr->sign(), row.sign) << form->VerdictErr->Hint().toStdString();

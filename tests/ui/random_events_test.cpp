@@ -158,7 +158,7 @@ public:
         lumero::HeatBalance calc;
         calc.loadConstants();
         try {
-            calc.Arvutus(fresh);
+            calc.calculate(fresh);
         } catch (const lumero::ArithmeticError&) {
             // Written up to the failing operation: those captions must agree.
         }

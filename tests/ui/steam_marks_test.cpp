@@ -53,7 +53,7 @@ struct SteamMarks : ShownForm<> {
         fresh.flow = form->flowPoint();
         lumero::HeatBalance calc;
         calc.loadConstants();
-        calc.Arvutus(fresh);
+        calc.calculate(fresh);
         const auto shown = resultCaptions(*form);
         for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i].toStdString(), fresh.captions[i]) << i;
     }
