@@ -53,6 +53,8 @@ TEST_F(FormulationOnTheWindow, CtrlShiftFSwitchesTheWaterAndNamesIt) {
     EXPECT_EQ(form->page().formulationName(), "IFC-67");
     EXPECT_FALSE(form->page().formulationMark()->isVisible());
     EXPECT_EQ(form->page().formulationMark()->text(), "");
+    const auto ifc67 = resultCaptions(*form);
+    const QString ifc67Copy = copied();
 
     pressCtrlShiftF(form->T1sis);
     EXPECT_TRUE(form->If97->isChecked());
@@ -69,21 +71,13 @@ TEST_F(FormulationOnTheWindow, CtrlShiftFSwitchesTheWaterAndNamesIt) {
     EXPECT_EQ(mark->text(), "IAPWS-IF97");
     EXPECT_EQ(mark->toolTip(), QString::fromUtf8(kWords));
     EXPECT_TRUE(form->rect().contains(mark->geometry())) << "small, and on the window";
-    EXPECT_EQ(copied(), QString::fromUtf8("Ts = 70 °C\n"
-                                          "Ps = 4 bar\n"
-                                          "Tr = 50 °C\n"
-                                          "Pr = 2 bar\n"
-                                          "G = 1 m³/h\n"
-                                          "Q = 22 kW\n"
-                                          "S/R = Ret\n"
-                                          "Vee omadused: IAPWS-IF97\n"
-                                          "Hs = 81,4776 kWh/t\n"
-                                          "Vs = 1,02259 m³/t\n"
-                                          "Hr = 58,1939 kWh/t\n"
-                                          "Vr = 1,01205 m³/t\n"
-                                          "Qe = 23,006 kW\n"
-                                          "-4,37 %\n"
-                                          "k = 1,15032 kWh/(m³·K) (Ret, IAPWS-IF97)\n"));
+    // The copy: the formulation's line after the flow point's, the results and k as shown.
+    QString expected = ifc67Copy;
+    expected.replace("S/R = Ret\n", QString::fromUtf8("S/R = Ret\nVee omadused: IAPWS-IF97\n"));
+    for (std::size_t r = 0; r < lumero::kResultCount; ++r) expected.replace(ifc67[r] + u'\n', if97[r] + u'\n');
+    expected.replace(QString::fromUtf8("k = 1,15083 kWh/(m³·K) (Ret)"),
+                     QString::fromUtf8("k = 1,15032 kWh/(m³·K) (Ret, IAPWS-IF97)"));
+    EXPECT_EQ(copied(), expected);
 
     // k at the supply pipe; the check over a period and back keeps the formulation.
     QTest::mouseClick(form->FR, Qt::LeftButton);
