@@ -277,9 +277,12 @@ void CheckPage::setMeterData(const std::optional<MeterData>& data) {
     calculate();
 }
 
-void CheckPage::showPictureIn(ErrorPicture* picture) {
-    picture_ = picture;
+void CheckPage::showPicture() {
+    if (picture_ == nullptr) picture_ = new ErrorPicture(&face_);
+    picture_->show();
     showVerdict();
+    picture_->raise();
+    picture_->activateWindow();
 }
 
 // The mark follows the figures of the last complete calculation, so a box that

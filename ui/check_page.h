@@ -76,12 +76,15 @@ public:
     HeatBalance& state() { return calc_; }
     const HeatBalance& state() const { return calc_; }
 
-    // What the frame keeps: the pipe the flow is measured in (read by the
-    // calculation), and the meter data, whose verdict is shown at once. A
-    // change of the meter's unit converts the power box's figure (and the one
-    // each other kind keeps) into the new unit; a change of its unit or of
-    // what it measures (heat or cooling) recalculates the check.
+    // The pipe the flow is measured in (read by the calculation), as the
+    // frame's toggle sets it.
     void setFlowPoint(FlowPoint point) { flow_ = point; }
+    // The meter data given, which live as long as the window; a change shows
+    // its verdict at once. A change of the meter's unit converts the power
+    // box's figure (and the one each other kind keeps) into the new unit; a
+    // change of its unit or of what it measures (heat or cooling) recalculates
+    // the check.
+    const std::optional<MeterData>& meterData() const { return meter_; }
     void setMeterData(const std::optional<MeterData>& data);
 
     // The formulation of the water's properties the check rests on, IFC-67 at
@@ -94,10 +97,12 @@ public:
     // Its name as the window writes it: "IFC-67" or "IAPWS-IF97".
     QString formulationName() const { return QString::fromLatin1(lumero::formulationName(calc_.formulation)); }
 
-    // The picture of the verdict, once the frame has made it: it follows every
-    // complete calculation and every change of the meter data while it is
-    // shown, and closes when the data are forgotten.
-    void showPictureIn(ErrorPicture* picture);
+    // The picture of the verdict ("Vea pilt"), a window of its own made when
+    // first shown: shown, raised and activated. While it is shown it follows
+    // every complete calculation and every change of the meter data, and it
+    // closes when the data are forgotten. None before it is first shown.
+    void showPicture();
+    ErrorPicture* picture() const { return picture_; }
 
     // The pointer on the bare window: every spinner hidden, every box at rest.
     void rest();

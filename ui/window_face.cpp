@@ -1,10 +1,7 @@
 // The frame's own items on the window's face (the handle, the supply/return
-// toggle and its two pipe texts, the exit button and the two links), and the
-// layout's names of the check's controls.
+// toggle and its two pipe texts, the exit button and the two links).
 
-#include "ui/check_page.h"
 #include "ui/controls/bit_button.h"
-#include "ui/controls/edit_box.h"
 #include "ui/controls/image.h"
 #include "ui/controls/static_text.h"
 #include "ui/form1.h"
@@ -81,43 +78,6 @@ void TForm1::makeFrameItem(FramePart part) {
             R->hide();
             return;
     }
-}
-
-// The layout's names of the check's controls.
-void TForm1::nameControls() {
-    struct Names {
-        Input id;
-        controls::EditBox* TForm1::*box;
-        controls::UpDown* TForm1::*spinner;
-        controls::StaticText* TForm1::*caption;
-        controls::StaticText* TForm1::*unit;
-    };
-    static constexpr Names kInputNames[] = {
-        {Input::SupplyTemperature, &TForm1::T1sis, &TForm1::T1M, &TForm1::StaticText4, &TForm1::StaticText6},
-        {Input::SupplyPressure, &TForm1::P1sis, &TForm1::P1M, &TForm1::StaticText5, &TForm1::StaticText7},
-        {Input::ReturnTemperature, &TForm1::T2sis, &TForm1::T2M, &TForm1::StaticText10, &TForm1::StaticText17},
-        {Input::ReturnPressure, &TForm1::P2sis, &TForm1::P2M, &TForm1::StaticText11, &TForm1::StaticText18},
-        {Input::Flow, &TForm1::Gsis, &TForm1::GM, &TForm1::StaticText8, &TForm1::StaticText1},
-        {Input::MeterFigure, &TForm1::Qsis, &TForm1::QM, &TForm1::StaticText9, &TForm1::StaticText2},
-    };
-    for (const Names& n : kInputNames) {
-        const InputRow& row = page_->input(n.id);
-        this->*n.box = row.box();
-        this->*n.spinner = row.spinner();
-        this->*n.caption = row.caption();
-        this->*n.unit = row.unit();
-    }
-    static constexpr std::pair<Result, controls::StaticText * TForm1::*> kResultNames[] = {
-        {Result::SupplyEnthalpy, &TForm1::HsTXT}, {Result::SupplyVolume, &TForm1::VsTXT},
-        {Result::ReturnEnthalpy, &TForm1::HrTXT}, {Result::ReturnVolume, &TForm1::VrTXT},
-        {Result::CarriedHeat, &TForm1::QeTXT},    {Result::Deviation, &TForm1::ErrTXT},
-    };
-    for (const auto& [id, name] : kResultNames) this->*name = page_->result(id).text();
-    Timer1 = page_->holdTimer();
-    SteamS = page_->steamMark(RestsOn::Supply);
-    SteamR = page_->steamMark(RestsOn::Return);
-    SteamQe = page_->steamMark(RestsOn::Balance);
-    VerdictErr = page_->verdictMark();
 }
 
 }  // namespace lumero

@@ -42,7 +42,8 @@ struct FormulationOnTheWindow : ActiveForm<> {
     }
     // The result texts of the states: h and v at supply and return.
     std::array<lumero::controls::StaticText*, 4> stateResults() const {
-        return {form->HsTXT, form->VsTXT, form->HrTXT, form->VrTXT};
+        return {textNamed(*form, "HsTXT"), textNamed(*form, "VsTXT"), textNamed(*form, "HrTXT"),
+                textNamed(*form, "VrTXT")};
     }
 };
 
@@ -56,15 +57,15 @@ TEST_F(FormulationOnTheWindow, CtrlShiftFSwitchesTheWaterAndNamesIt) {
     const auto ifc67 = resultCaptions(*form);
     const QString ifc67Copy = copied();
 
-    pressCtrlShiftF(form->T1sis);
+    pressCtrlShiftF(boxNamed(*form, "T1sis"));
     EXPECT_TRUE(form->If97->isChecked());
-    EXPECT_EQ(form->T1sis->text(), "70") << "the key reached the window, not the box";
+    EXPECT_EQ(boxNamed(*form, "T1sis")->text(), "70") << "the key reached the window, not the box";
     EXPECT_EQ(form->page().formulationName(), "IAPWS-IF97");
     const std::array<QString, lumero::kResultCount> if97{"Hs = 81,4776 kWh/t", "Vs = 1,02259 m³/t",
                                                          "Hr = 58,1939 kWh/t", "Vr = 1,01205 m³/t",
                                                          "Qe = 23,006 kW",     "-4,37 %"};
     EXPECT_EQ(resultCaptions(*form), if97);
-    EXPECT_EQ(form->QeTXT->toolTip(), QString::fromUtf8("k = 1,15032 kWh/(m³·K) (Ret, IAPWS-IF97)"));
+    EXPECT_EQ(textNamed(*form, "QeTXT")->toolTip(), QString::fromUtf8("k = 1,15032 kWh/(m³·K) (Ret, IAPWS-IF97)"));
     for (const auto* text : stateResults()) EXPECT_EQ(text->toolTip(), QString::fromUtf8(kWords));
     const auto* mark = form->page().formulationMark();
     EXPECT_TRUE(mark->isVisible());
@@ -81,17 +82,17 @@ TEST_F(FormulationOnTheWindow, CtrlShiftFSwitchesTheWaterAndNamesIt) {
 
     // k at the supply pipe; the check over a period and back keeps the formulation.
     QTest::mouseClick(form->FR, Qt::LeftButton);
-    EXPECT_EQ(form->QeTXT->text(), "Qe = 22,769 kW");
-    EXPECT_EQ(form->QeTXT->toolTip(), QString::fromUtf8("k = 1,13847 kWh/(m³·K) (Sup, IAPWS-IF97)"));
+    EXPECT_EQ(textNamed(*form, "QeTXT")->text(), "Qe = 22,769 kW");
+    EXPECT_EQ(textNamed(*form, "QeTXT")->toolTip(), QString::fromUtf8("k = 1,13847 kWh/(m³·K) (Sup, IAPWS-IF97)"));
     form->PeriodCheck->trigger();
-    EXPECT_EQ(form->HsTXT->text(), "Hs = 81,4776 kWh/t");
+    EXPECT_EQ(textNamed(*form, "HsTXT")->text(), "Hs = 81,4776 kWh/t");
     form->PeriodCheck->trigger();
     EXPECT_EQ(form->page().formulation(), Formulation::If97);
 
     pressCtrlShiftF(form->Exit);
     EXPECT_FALSE(form->If97->isChecked());
-    EXPECT_EQ(form->HsTXT->text(), "Hs = 81,4649 kWh/t");
-    EXPECT_EQ(form->QeTXT->toolTip(), QString::fromUtf8("k = 1,13885 kWh/(m³·K) (Sup)"));
+    EXPECT_EQ(textNamed(*form, "HsTXT")->text(), "Hs = 81,4649 kWh/t");
+    EXPECT_EQ(textNamed(*form, "QeTXT")->toolTip(), QString::fromUtf8("k = 1,13885 kWh/(m³·K) (Sup)"));
     for (const auto* text : stateResults()) EXPECT_EQ(text->toolTip(), "");
     EXPECT_FALSE(mark->isVisible());
     EXPECT_EQ(mark->text(), "");
@@ -101,27 +102,27 @@ TEST_F(FormulationOnTheWindow, CtrlShiftFSwitchesTheWaterAndNamesIt) {
 // verdict on the edge of the meter's limit (±3,63 %) with it: 3,62 % by IFC-67,
 // 3,67 % by IAPWS-IF97.
 TEST_F(FormulationOnTheWindow, TheVerdictFollowsTheFormulation) {
-    form->setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
-    form->Qsis->setText("23,85");
+    form->page().setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
+    boxNamed(*form, "Qsis")->setText("23,85");
     const QString limit = QString::fromUtf8("Suurim lubatud viga ±3,63 % (klass 2, qp 1,5 m³/h, Δθmin 3 K): ");
-    EXPECT_EQ(form->ErrTXT->text(), "3,62 %");
+    EXPECT_EQ(textNamed(*form, "ErrTXT")->text(), "3,62 %");
     EXPECT_TRUE(copied().endsWith(limit + QString::fromUtf8("hälve on piires\n")));
     form->If97->trigger();
-    EXPECT_EQ(form->ErrTXT->text(), "3,67 %");
+    EXPECT_EQ(textNamed(*form, "ErrTXT")->text(), "3,67 %");
     EXPECT_TRUE(copied().endsWith(limit + QString::fromUtf8("hälve on üle piiri\n")));
 }
 
 // A steam state is carried past the boiling line by either formulation and
 // warned alike: the warning rests on the boiling line alone.
 TEST_F(FormulationOnTheWindow, TheSteamWarningStaysAsItIs) {
-    form->T1sis->setText("143,7");
-    const QString warning = form->SteamS->Hint();
-    const QString hs = form->HsTXT->text();
-    EXPECT_TRUE(form->SteamS->isVisible());
+    boxNamed(*form, "T1sis")->setText("143,7");
+    const QString warning = named<lumero::controls::WarningMark>(*form, "SteamS")->Hint();
+    const QString hs = textNamed(*form, "HsTXT")->text();
+    EXPECT_TRUE(named<lumero::controls::WarningMark>(*form, "SteamS")->isVisible());
     form->If97->trigger();
-    EXPECT_EQ(form->SteamS->Hint(), warning);
-    EXPECT_TRUE(form->SteamS->isVisible());
-    EXPECT_NE(form->HsTXT->text(), hs);
+    EXPECT_EQ(named<lumero::controls::WarningMark>(*form, "SteamS")->Hint(), warning);
+    EXPECT_TRUE(named<lumero::controls::WarningMark>(*form, "SteamS")->isVisible());
+    EXPECT_NE(textNamed(*form, "HsTXT")->text(), hs);
     EXPECT_TRUE(copied().endsWith(warning + u'\n'));
 }
 
@@ -130,10 +131,10 @@ TEST_F(FormulationOnTheWindow, TheSteamWarningStaysAsItIs) {
 // text, hint, place and visibility, what a screen reader hears of it, the
 // window's picture, the copy, and the figures to the bit.
 TEST_F(FormulationOnTheWindow, ThereAndBackLeavesTheIfc67WindowExactlyAsItWas) {
-    form->T1sis->setText("90,5");
-    form->Qsis->setText("60");
+    boxNamed(*form, "T1sis")->setText("90,5");
+    boxNamed(*form, "Qsis")->setText("60");
     QTest::mouseClick(form->FR, Qt::LeftButton);
-    form->setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
+    form->page().setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
 
     struct Snapshot {
         QStringList controls;
