@@ -43,6 +43,11 @@ private:
 // The verdict mark's hint while no meter data are given.
 constexpr char kVerdictDoor[] = "Otsuse annavad „Arvesti andmed…“: klõpsa siin või vajuta Ctrl+Shift+A";
 
+// While IAPWS-IF97 is on: the hint of the mark and of h and v ("the water's
+// properties by IAPWS-IF97"), and the copy's line.
+constexpr char kFormulationWords[] = "Vee omadused IAPWS-IF97 järgi";
+constexpr char kFormulationLine[] = "Vee omadused: IAPWS-IF97";
+
 consteval bool steamMarksInOrder() {
     for (std::size_t i = 0; i < kSteamMarks.size(); ++i)
         if (static_cast<std::size_t>(kSteamMarks[i].restsOn) != i) return false;
@@ -88,6 +93,8 @@ void CheckPage::make(const FaceItem& item) {
         case FaceItem::SteamMarks:
         case FaceItem::VerdictMark:
             return makeMarks(item.part);
+        case FaceItem::FormulationMark:
+            return makeFormulationMark();
     }
 }
 
@@ -129,6 +136,14 @@ void CheckPage::makeMarks(FaceItem::Part part) {
     }
 }
 
+// Hidden, and with neither text nor hint (so silent to a screen reader),
+// while IFC-67 is on.
+void CheckPage::makeFormulationMark() {
+    const FormulationMarkPlace& m = kFormulationMark;
+    formulationMark_ = layout::makeText(&face_, m.name, m.place, QString(), m.colour, layout::kYellowish, m.pixels);
+    formulationMark_->hide();
+}
+
 void CheckPage::wire() {
     for (auto& row : inputs_) row->wire();
     // The hold counter, in 100 ms ticks.
@@ -161,6 +176,23 @@ void CheckPage::setKind(const CheckKind& kind) {
             if (kept == id) text = keptText;
         input(id).restoreText(text);
     }
+    calculate();
+}
+
+// ---------------------------------------------------------------------------
+// The formulation of the water
+
+void CheckPage::setFormulation(Formulation formulation) {
+    if (formulation == calc_.formulation) return;
+    calc_.formulation = formulation;
+    const bool if97 = formulation == Formulation::If97;
+    // h and v name it; Qe names it in k, its note.
+    const QString words = if97 ? QString::fromUtf8(kFormulationWords) : QString();
+    formulationMark_->SetCaption(if97 ? formulationName() : QString());
+    formulationMark_->setToolTip(words);
+    formulationMark_->setVisible(if97);
+    for (auto& row : results_)
+        if (row->field().restsOn != RestsOn::Balance) row->setFormulationWords(words);
     calculate();
 }
 
@@ -225,7 +257,7 @@ void CheckPage::calculationComplete() {
 // one (k is the same value, the water's heat taken up per kelvin of Tr - Ts); on steam, said not to hold, as Qe's
 // warning mark says of Qe.
 void CheckPage::showCoefficient() {
-    QString note = coefficientText(heatCoefficient(calc_, flow_), flow_);
+    QString note = coefficientText(heatCoefficient(calc_, flow_), flow_, calc_.formulation);
     if (meterReading().cooling) note = QStringLiteral("jahutus: ") + note;
     if (calc_.PhaseS.steam || calc_.PhaseR.steam) note += QStringLiteral("; aur, k ei kehti");
     result(Result::CarriedHeat).setNote(note);
@@ -303,6 +335,7 @@ QString CheckPage::copyText(const QString& flowPointLine) const {
     QString text;
     for (const auto& row : inputs_) text += row->copyLine() + u'\n';
     text += flowPointLine + u'\n';
+    if (calc_.formulation == Formulation::If97) text += QString::fromUtf8(kFormulationLine) + u'\n';
     for (const auto& row : results_) text += row->text()->text() + u'\n';
     // The notes on the results (the heat coefficient k), a line each.
     for (const auto& row : results_)

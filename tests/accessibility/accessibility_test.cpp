@@ -18,6 +18,7 @@
 #include "tests/common/report_recorder.h"
 #include "tests/common/shown_form.h"
 #include "tests/common/url_recorder.h"
+#include "ui/check_page.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/image.h"
@@ -450,7 +451,8 @@ TEST_F(AccessibilityTest, FlowPointIsHeardInTheToggleNameAndItsChangeAnnounced) 
 }
 
 // The window's controls are heard as a sighted user reads the window: row by row
-// from the top left. The handle above the rows first; "Sup" (hidden at the start)
+// from the top left. The handle above the rows first, the formulation's mark beside it
+// (hidden while IFC-67 is on); "Sup" (hidden at the start)
 // before Ps, the logo text at the end of Ps's row; S/R opens and VÄLJU closes G's row,
 // "e" ends Q's; "Ret" opens Tr's row. A steam mark comes just before the result it
 // marks (hidden, and so silent, while the water is liquid); the verdict mark just
@@ -460,7 +462,7 @@ TEST_F(AccessibilityTest, ControlsAreHeardRowByRowFromTheTopLeft) {
     // One row of the window a line.
     // clang-format off
     const QStringList expected{
-        "MOV",
+        "MOV", "FormulationMark",
         "StaticText4", "T1sis", "T1M", "StaticText6", "SteamS", "HsTXT",
         "F", "StaticText5", "P1sis", "P1M", "StaticText7", "VsTXT", "StaticText15",
         "FR", "StaticText8", "Gsis", "GM", "StaticText1", "QeTXT", "Exit",
@@ -479,6 +481,37 @@ TEST_F(AccessibilityTest, ControlsAreHeardRowByRowFromTheTopLeft) {
         EXPECT_EQ(child->parent()->object(), form.get());
     }
     EXPECT_EQ(heard, expected);
+}
+
+// While IAPWS-IF97 is on, h and v are heard with the formulation as their
+// description, Qe with k naming it, and the mark beside the handle is a text
+// named with it (nameless while hidden); its coming and going is announced on
+// each of them. With
+// IFC-67 again they are heard as before.
+TEST_F(AccessibilityTest, FormulationIsHeardWithTheResultsAndItsChangeAnnounced) {
+    const auto description = [](QObject* o) { return interfaceOf(o)->text(QAccessible::Description); };
+    StaticText* states[] = {textNamed(*form, "HsTXT"), textNamed(*form, "VsTXT"), textNamed(*form, "HrTXT"),
+                            textNamed(*form, "VrTXT")};
+    StaticText* mark = form->page().formulationMark();
+    const QString k = description(textNamed(*form, "QeTXT"));
+    for (const bool if97 : {true, false}) {
+        SCOPED_TRACE(if97 ? "IAPWS-IF97" : "IFC-67");
+        events.clear();
+        form->If97->trigger();
+        for (StaticText* r : states) {
+            SCOPED_TRACE(r->objectName().toStdString());
+            EXPECT_EQ(description(r), if97 ? QString::fromUtf8("Vee omadused IAPWS-IF97 järgi") : QString());
+            EXPECT_EQ(count(r, QAccessible::DescriptionChanged), 1);
+            EXPECT_EQ(interfaceOf(r)->text(QAccessible::Name), r->text());
+        }
+        EXPECT_EQ(description(textNamed(*form, "QeTXT")),
+                  if97 ? QString::fromUtf8("k = 1,15032 kWh/(m³·K) (Ret, IAPWS-IF97)") : k);
+        QAccessibleInterface* heard = interfaceOf(mark);
+        EXPECT_EQ(heard->role(), QAccessible::StaticText);
+        EXPECT_EQ(heard->text(QAccessible::Name), if97 ? "IAPWS-IF97" : "");
+        EXPECT_EQ(heard->state().invisible, !if97);
+        EXPECT_EQ(count(mark, if97 ? QAccessible::ObjectShow : QAccessible::ObjectHide), 1);
+    }
 }
 
 TEST_F(AccessibilityTest, HandleIsNamedByWhatItDoesAndOffersNoAction) {

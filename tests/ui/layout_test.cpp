@@ -155,6 +155,8 @@ const Component kLayout[] = {
     // Under the deviation, on the window's own ground, hidden until a period
     // is too short for its registers.
     {"ShortPeriod", Kind::Text, {192, 133, 0, 11}, "", kGray, kYellow, 10, kSans, "", Qt::ArrowCursor, false},
+    // Right of the handle; hidden, and with neither text nor hint, while IFC-67 is on.
+    {"FormulationMark", Kind::Text, {290, 7, 58, 13}, "", kTs, kYellowish, 10, kSans, "", Qt::ArrowCursor, false},
 };
 
 QColor groundOf(const QWidget* w) {
