@@ -108,6 +108,12 @@ public:
     void PeriodCheckClick(QObject* Sender);
     QAction* PeriodCheck = nullptr;
 
+    // "IAPWS-IF97", checked while the water's properties are IAPWS-IF97's
+    // (else IFC-67's, the start), on Ctrl+Shift+F and in the same menus. The
+    // choice lives as long as the window.
+    void If97Click(QObject* Sender);
+    QAction* If97 = nullptr;
+
     // The check's report: "Lisa punkt" takes the check shown as a point of it
     // (without meter data it asks for them first), "Protokoll…" opens its
     // window (Protokoll), made when first opened; on Ctrl+Shift+L and R and in

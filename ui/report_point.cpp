@@ -13,9 +13,6 @@ namespace lumero {
 
 namespace {
 
-// The water's formulation the results are computed by.
-constexpr char kFormulation[] = "IFC-67";
-
 QString writtenFigure(Extended value) { return QString::fromStdString(FloatToStr(value)); }
 QString writtenTwoDecimals(Extended value) { return QString::fromStdString(FormatFloat("0.00", value)); }
 
@@ -88,7 +85,7 @@ ReportPoint takePoint(const CheckPage& page, const QString& flowPointLine) {
     ReportPoint p;
     p.kind = QString::fromUtf8(kind.name);
     if (meter.kind == MeterKind::Cooling) p.kind += QStringLiteral(", jahutusarvesti");
-    p.formulation = QString::fromUtf8(kFormulation);
+    p.formulation = page.formulationName();
     for (const InputField& f : kind.inputs) p.inputs << page.input(f.id).copyLine();
     p.inputs << flowPointLine;
     for (const ResultText& r : kind.results) {
@@ -106,9 +103,7 @@ ReportPoint takePoint(const CheckPage& page, const QString& flowPointLine) {
                      u' ' + supply.unit()->text();
     p.temperatureDifference = writtenFigure(verdict.dTheta) + QStringLiteral(" K");
     p.flow = page.input(Input::Flow).copyLine();
-    if (verdict.period && verdict.flowTime > 0)
-        p.flow +=
-            QStringLiteral(", t %1 h, q̄ %2 m³/h").arg(writtenFigure(verdict.flowTime), meanFlowText(verdict.meanFlow));
+    if (const QString figures = periodFigures(verdict); !figures.isEmpty()) p.flow += QStringLiteral(", ") + figures;
     p.balance = page.result(Result::CarriedHeat).text()->text();
     p.meterFigure = page.input(Input::MeterFigure).copyLine();
     p.deviation = page.result(Result::Deviation).text()->text();

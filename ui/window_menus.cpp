@@ -1,13 +1,14 @@
 // The window's menus, its window-wide shortcuts and the meter data.
 // "Kopeeri tulemused" copies the check as text, "Arvesti andmed…" takes the
 // meter's data for the verdict, "Vea pilt" draws it, "Perioodi kontroll"
-// switches between the power check and the check over a period, "Lisa punkt"
-// takes the check into the report and "Punktide protokoll…" opens it; a right
-// click on the bare window or on a result text offers them, as does each input
-// box's own menu at its end, and Ctrl+Shift+C, A, G, P, L and R do the same
-// wherever the focus is. Their access letters are each text's first that no other entry of
-// the menu takes, nor any of the boxes' menu in English, Estonian or German
-// (Qt's Undo, Redo, Cut, Copy and Paste have theirs).
+// switches between the power check and the check over a period, "IAPWS-IF97"
+// between the water's two formulations, "Lisa punkt" takes the check into the
+// report and "Punktide protokoll…" opens it; a right click on the bare window
+// or on a result text offers them, as does each input box's own menu at its
+// end, and Ctrl+Shift+C, A, G, P, F, L and R do the same wherever the focus
+// is. Their access letters are each text's first that no other entry of the
+// menu takes, nor any of the boxes' menu in English, Estonian or German (Qt's
+// Undo, Redo, Cut, Copy and Paste have theirs).
 
 #include <QAction>
 #include <QApplication>
@@ -57,6 +58,7 @@ void TForm1::wireMenus() {
             menu->addAction(EnterMeterData);
             menu->addAction(ShowPicture);
             menu->addAction(PeriodCheck);
+            menu->addAction(If97);
             menu->addAction(AddPoint);
             menu->addAction(ShowReport);
         };
@@ -72,6 +74,9 @@ void TForm1::wireMenus() {
         windowAction(this, QStringLiteral("Perioo&di kontroll"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
                      [this](QObject* sender) { PeriodCheckClick(sender); });
     PeriodCheck->setCheckable(true);
+    If97 = windowAction(this, QStringLiteral("IAPWS-I&F97"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+                        [this](QObject* sender) { If97Click(sender); });
+    If97->setCheckable(true);
     AddPoint = windowAction(this, QStringLiteral("Li&sa punkt"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
                             [this](QObject* sender) { AddPointClick(sender); });
     ShowReport =
@@ -98,6 +103,7 @@ QMenu* TForm1::checkMenu() {
     menu->addAction(EnterMeterData);
     menu->addAction(ShowPicture);
     menu->addAction(PeriodCheck);
+    menu->addAction(If97);
     menu->addAction(AddPoint);
     menu->addAction(ShowReport);
     return menu;
@@ -117,6 +123,9 @@ void TForm1::VerdictErrClick(QObject* sender) {
 
 // The check over a period while the entry is checked, else the power check.
 void TForm1::PeriodCheckClick(QObject*) { page_->setKind(PeriodCheck->isChecked() ? kPeriodCheck : kPowerCheck); }
+
+// IAPWS-IF97 while the entry is checked, else IFC-67.
+void TForm1::If97Click(QObject*) { page_->setFormulation(If97->isChecked() ? Formulation::If97 : Formulation::Ifc67); }
 
 QString TForm1::flowPointLine() const {
     return FR->text() + QStringLiteral(" = ") + (page().flowPoint() == FlowPoint::Supply ? F : R)->text();

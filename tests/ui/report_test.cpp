@@ -27,6 +27,7 @@
 #include "tests/common/report_recorder.h"
 #include "tests/common/shown_form.h"
 #include "ui/check_page.h"
+#include "ui/controls/static_text.h"
 #include "ui/controls/verdict_mark.h"
 #include "ui/form1.h"
 #include "ui/print/report_printer.h"
@@ -91,6 +92,7 @@ struct PointCase {
     const char* limitName;  // "—" without a verdict
     const char* testPoint;
     const char* outcome;
+    lumero::Formulation formulation = lumero::Formulation::Ifc67;
 };
 
 // Each point's cells are the window's captions and words as they stood when
@@ -136,6 +138,7 @@ TEST(ReportPoint, ItsCellsAreTheWindowsCaptionsAndWords) {
              m.kind = lumero::MeterKind::Cooling;
              m.flowTime = 2;
              m.stepE = 0.01L;
+             m.stepV = 0.001L;
          },
          {{"T1sis", "6"}, {"T2sis", "9,3"}, {"Gsis", "4,8"}, {"Qsis", "18,3"}},
          "E",
@@ -152,6 +155,14 @@ TEST(ReportPoint, ItsCellsAreTheWindowsCaptionsAndWords) {
          "—",
          "üle piiri"},
         {"no verdict below Δθmin", false, {}, {{"T1sis", "52"}, {"T2sis", "50"}}, "—", "—", "otsust pole"},
+        {"power, P1, IAPWS-IF97",
+         false,
+         {},
+         {{"T1sis", "53,3"}, {"T2sis", "50"}, {"Gsis", "2,4"}, {"Qsis", "9,3"}},
+         "E",
+         "P1",
+         "piires",
+         lumero::Formulation::If97},
     };
     for (const PointCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,12 +172,16 @@ TEST(ReportPoint, ItsCellsAreTheWindowsCaptionsAndWords) {
         if (c.meter) c.meter(meter);
         form.page().setMeterData(meter);
         if (c.period) form.page().setKind(lumero::kPeriodCheck);
+        form.page().setFormulation(c.formulation);
         for (const auto& [box, text] : c.boxes) type(form, box, text);
         const lumero::CheckKind& kind = form.page().kind();
         const QString words = verdictWords(form);
         const QString flowRow = shownRow(form, kind.input(lumero::Input::Flow));
         const QString meterRow = shownRow(form, kind.input(lumero::Input::MeterFigure));
         const QString balance = shown(form, "QeTXT"), deviation = shown(form, "ErrTXT");
+        // The formulation as its mark shows it (none stands for IFC-67).
+        const QString mark = form.page().formulationMark()->text();
+        const QString formulation = mark.isEmpty() ? QStringLiteral("IFC-67") : mark;
         const QString temperatures = shown<QLineEdit>(form, "T1sis") + QStringLiteral(" / ") +
                                      shown<QLineEdit>(form, "T2sis") + u' ' + shown(form, "StaticText6");
 
@@ -209,6 +224,7 @@ TEST(ReportPoint, ItsCellsAreTheWindowsCaptionsAndWords) {
             EXPECT_TRUE(words.startsWith(QStringLiteral("Otsust pole"))) << words.toStdString();
         }
         EXPECT_EQ(cell(points, 0, ReportColumn::TestPoint), utf8(c.testPoint));
+        EXPECT_EQ(points.points()[0].formulation, formulation);
         EXPECT_TRUE(words.contains(cell(points, 0, ReportColumn::TemperatureDifference).chopped(2)) ||
                     cell(points, 0, ReportColumn::Limit) != "—");
         EXPECT_TRUE(reports.texts.isEmpty()) << reports.texts.join(u'\n').toStdString();
@@ -272,6 +288,12 @@ TEST_F(ThreePoints, TheWindowSaysWhatTheyConcludeAndOpensWithTheTimeInItsDate) {
     type(*form, "T2sis", "50");
     form->AddPoint->trigger();
     EXPECT_EQ(report->Kokkuvote->text(), utf8("Kokkuvõte: otsust pole, punkt 2 on otsuseta"));
+    // The water's formulation of each point, where they differ with the points.
+    EXPECT_EQ(lumero::formulationText(report->contents()), utf8("Vee omadused: IFC-67"));
+    form->page().setFormulation(lumero::Formulation::If97);
+    form->AddPoint->trigger();
+    EXPECT_EQ(lumero::formulationText(report->contents()),
+              utf8("Vee omadused: IFC-67 (punktid 1, 2), IAPWS-IF97 (punkt 3)"));
     EXPECT_EQ(form->reportPoints().data(form->reportPoints().index(1, 0)).toString(), "2");
 
     // The date's field opened with the time the window was made.
