@@ -250,6 +250,18 @@ void CheckPage::showPictureIn(ErrorPicture* picture) {
     showVerdict();
 }
 
+QRect CheckPage::checkArea() const {
+    QRect area;
+    for (const auto& row : inputs_)
+        for (const QWidget* part : {static_cast<const QWidget*>(row->caption()), static_cast<const QWidget*>(row->box()),
+                                    static_cast<const QWidget*>(row->unit())})
+            if (part != nullptr) area |= part->geometry();
+    for (const auto& row : results_)
+        if (row->field().verdict) area |= row->text()->geometry();
+    if (verdict_ != nullptr) area |= verdict_->geometry();
+    return area;
+}
+
 // The mark follows the figures of the last complete calculation, so a box that
 // does not read leaves it describing the results shown beside it. While no
 // meter data are given it stands as the door to them.

@@ -10,6 +10,7 @@
 // the flow is measured in and the meter data. The page never calls back into
 // the frame: an event of a box, a spinner or a result stays here.
 
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -84,6 +85,9 @@ public:
     // complete calculation and every change of the meter data while it is
     // shown, and closes when the data are forgotten.
     void showPictureIn(ErrorPicture* picture);
+    // What a window opened over the face must leave in sight where it can: the
+    // inputs, the deviation and its mark.
+    QRect checkArea() const;
 
     // The pointer on the bare window: every spinner hidden, every box at rest.
     void rest();

@@ -94,10 +94,8 @@ void TForm1::PictureClick(QObject* sender) {
     if (!meterData()) MeterDataClick(sender);
     if (!meterData()) return;
     if (VeaPilt == nullptr) VeaPilt = new ErrorPicture(this);
-    VeaPilt->show();
+    VeaPilt->openBeside(*this, page_->checkArea());
     page_->showPictureIn(VeaPilt);
-    VeaPilt->raise();
-    VeaPilt->activateWindow();
 }
 
 void TForm1::VerdictErrClick(QObject* sender) {
