@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
@@ -78,6 +79,9 @@ protected:
         const std::optional<QRect> at = onServer(*form);
         if (!at) return ::testing::AssertionFailure() << "the window is not on the server";
         const QPoint bare = at->topLeft() + (QPointF(100, 60) * ratio).toPoint();
+        // Beside it first: a move with --sync waits until the pointer has moved.
+        auto ok = xdotool(QStringList{"mousemove"} + num(bare + QPoint(2, 0)));
+        if (!ok) return ok;
         return xdotool(QStringList{"mousemove", "--sync"} + num(bare) + QStringList{"click", "1"});
     }
 
@@ -109,7 +113,10 @@ TEST_F(PictureOnScreen, AClickOnTheWindowTakesTheKeysBack) {
 // Ctrl+C in the picture: another program reads a PNG from the clipboard that
 // is the window's pixels on the X server, at 96 dots per inch times the scale.
 TEST_F(PictureOnScreen, ItsCopyIsThePictureOnTheScreenAtTheScreensResolution) {
+    QApplication::clipboard()->clear();
     ASSERT_TRUE(xdotool({"key", "ctrl+c"}));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::clipboard()->image().isNull(); }, kWaitMs))
+        << "the key copied nothing";
     // The program serves the clipboard from its event loop while xclip reads.
     QProcess xclip;
     xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", "image/png", "-o"});
