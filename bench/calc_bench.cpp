@@ -35,7 +35,7 @@ void BM_Evaluation(benchmark::State& state) {
     for (auto _ : state) {
         const auto& [t, p] = s[i++ & 15];
         w.reduce(t, p);
-        w.ArvutusY();
+        w.evaluate();
         benchmark::DoNotOptimize(w.H);
         benchmark::DoNotOptimize(w.V);
     }
@@ -70,7 +70,7 @@ void BM_EvaluationTranscendentals(benchmark::State& state) {
     const auto s = states();
     for (size_t i = 0; i < s.size(); ++i) {
         w.reduce(s[i].first, s[i].second);
-        w.ArvutusY();
+        w.evaluate();
         thetaAndZ[i] = {w.Theta, w.intermediate().Z};
     }
     size_t i = 0;
@@ -84,7 +84,7 @@ void BM_EvaluationTranscendentals(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluationTranscendentals);
 
-void BM_Arvutus(benchmark::State& state) {
+void BM_Calculation(benchmark::State& state) {
     lumero::HeatBalance calc;
     calc.loadConstants();
     std::array<lumero::testing::TableView, 4> views;
@@ -93,11 +93,11 @@ void BM_Arvutus(benchmark::State& state) {
     size_t i = 0;
     for (auto _ : state) {
         auto& v = views[i++ & 3];
-        calc.Arvutus(v);
+        calc.calculate(v);
         benchmark::DoNotOptimize(v.captions);
     }
 }
-BENCHMARK(BM_Arvutus);
+BENCHMARK(BM_Calculation);
 
 void BM_FormatFloat(benchmark::State& state) {
     const Extended values[] = {81.4648823536L, 1.0226764547L, -4.4165958590L, 658.002L};

@@ -294,7 +294,7 @@ inline bool pairsServe(bool loaded, Extended th, Extended be) { return loaded &&
 
 }  // namespace
 
-void Water::ArvutusY() {
+void Water::evaluate() {
     const ExtendedArithmetic arithmetic;
     // V and H are written only when they are finite; each path writes them
     // itself, so that no result waits in memory where the two paths meet.
@@ -304,7 +304,7 @@ void Water::ArvutusY() {
         H = e.h;
     };
     if (pairsServe(loaded_, Theta, Beta)) [[likely]] {
-        write(evaluate<x87::DoublePair>(StandardTable{}, Theta, Beta, nullptr));
+        write(lumero::evaluate<x87::DoublePair>(StandardTable{}, Theta, Beta, nullptr));
     } else {
         write(evaluateStored(k_, Theta, Beta, nullptr));
     }
@@ -316,7 +316,7 @@ Water::Intermediate Water::intermediate() const {
     const ExtendedArithmetic arithmetic;
     Intermediate x;
     if (pairsServe(loaded_, Theta, Beta)) {
-        evaluate<x87::DoublePair>(StandardTable{}, Theta, Beta, &x);
+        lumero::evaluate<x87::DoublePair>(StandardTable{}, Theta, Beta, &x);
     } else {
         evaluateStored(k_, Theta, Beta, &x);
     }

@@ -50,19 +50,19 @@ std::string randomDecimal(std::mt19937_64& rng, int intDigits, int fracDigits) {
 // other box a short decimal.
 std::string randomInput(std::mt19937_64& rng, lumero::Input box) {
     switch (box) {
-        case lumero::Input::T1sis:
-        case lumero::Input::T2sis: {
+        case lumero::Input::SupplyTemperature:
+        case lumero::Input::ReturnTemperature: {
             const auto t = rng() % 2000;
             return std::to_string(t / 10) + "," + std::to_string(t % 10 + 1) + std::to_string(rng() % 100);
         }
-        case lumero::Input::P1sis:
-        case lumero::Input::P2sis: {
+        case lumero::Input::SupplyPressure:
+        case lumero::Input::ReturnPressure: {
             const auto p = rng() % 200;
             return std::to_string(p / 10) + "," + std::to_string(p % 10 + 1);
         }
-        case lumero::Input::Gsis:
+        case lumero::Input::Flow:
             return randomDecimal(rng, static_cast<int>(rng() % 3), 3);
-        case lumero::Input::Qsis: {
+        case lumero::Input::MeterFigure: {
             // The sign first: the operands of + are not sequenced.
             const bool negative = rng() % 2;
             return (negative ? "-" : "") + randomDecimal(rng, static_cast<int>(rng() % 7), 2);
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
             view.flow = flow == 1 ? lumero::FlowPoint::Return : lumero::FlowPoint::Supply;
             line = "B" + std::to_string(n) + "/" + std::to_string(flow);
             try {
-                calc.Arvutus(view);
+                calc.calculate(view);
             } catch (const std::exception& e) {
                 line += " error: ";
                 line += e.what();

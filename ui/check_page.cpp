@@ -140,8 +140,8 @@ void CheckPage::setKind(const CheckKind& kind) {
     kind_ = &kind;
     // The power box and Qe in the meter's unit for this kind.
     const MeterUnit unit = meterUnit(kind, meter_);
-    for (const InputField& f : kind.inputs) input(f.id).setField(f.id == Input::Qsis ? *unit.figure : f);
-    for (const ResultText& r : kind.results) result(r.id).setField(r.id == Result::QeTXT ? *unit.balance : r);
+    for (const InputField& f : kind.inputs) input(f.id).setField(f.id == Input::MeterFigure ? *unit.figure : f);
+    for (const ResultText& r : kind.results) result(r.id).setField(r.id == Result::CarriedHeat ? *unit.balance : r);
     const KeptTexts& coming = keptOf(&kind);
     for (const Input id : kind.own) {
         QString text = QString::fromUtf8(input(id).field().text);
@@ -149,14 +149,14 @@ void CheckPage::setKind(const CheckKind& kind) {
             if (kept == id) text = keptText;
         input(id).restoreText(text);
     }
-    Arvutus();
+    calculate();
 }
 
 // ---------------------------------------------------------------------------
 // The calculation and what it reads and writes
 
-void CheckPage::Arvutus() {
-    reading([this] { calc_.Arvutus(*this); });
+void CheckPage::calculate() {
+    reading([this] { calc_.calculate(*this); });
     calculationComplete();
 }
 
@@ -181,8 +181,8 @@ void CheckPage::rest() {
 QString CheckPage::steamWarning(Side side, const Phase& phase) const {
     if (!phase.steam) return {};
     const bool supply = side == Side::Supply;
-    return ResultRow::steamWarning(kind_->input(supply ? Input::T1sis : Input::T2sis).quantity, phase,
-                                   input(supply ? Input::P1sis : Input::P2sis).box()->text());
+    return ResultRow::steamWarning(kind_->input(supply ? Input::SupplyTemperature : Input::ReturnTemperature).quantity,
+                                   phase, input(supply ? Input::SupplyPressure : Input::ReturnPressure).box()->text());
 }
 
 void CheckPage::warnResults(RestsOn states, const QString& warning) {
@@ -216,7 +216,7 @@ void CheckPage::showCoefficient() {
     QString note = coefficientText(heatCoefficient(calc_, flow_), flow_);
     if (meterReading().cooling) note = QStringLiteral("jahutus: ") + note;
     if (calc_.PhaseS.steam || calc_.PhaseR.steam) note += QStringLiteral("; aur, k ei kehti");
-    result(Result::QeTXT).setNote(note);
+    result(Result::CarriedHeat).setNote(note);
 }
 
 // ---------------------------------------------------------------------------
@@ -227,7 +227,7 @@ void CheckPage::setMeterData(const std::optional<MeterData>& data) {
     for (KeptTexts& kept : kept_) {
         if (kept.kind == kind_) continue;
         for (auto& [id, text] : kept.texts)
-            if (id == Input::Qsis)
+            if (id == Input::MeterFigure)
                 text = figureInUnit(text, meterUnit(*kept.kind, meter_), meterUnit(*kept.kind, data));
     }
     const MeterUnit from = meterUnit(*kind_, meter_);
@@ -238,15 +238,16 @@ void CheckPage::setMeterData(const std::optional<MeterData>& data) {
     // The power box reads in the new unit: its figure converted and written in
     // the unit's pattern, its row and Qe's words the unit's.
     if (from != to) {
-        input(Input::Qsis).restoreText(figureInUnit(input(Input::Qsis).box()->text(), from, to));
-        input(Input::Qsis).setField(*to.figure);
-        result(Result::QeTXT).setField(*to.balance);
+        input(Input::MeterFigure).restoreText(figureInUnit(input(Input::MeterFigure).box()->text(), from, to));
+        input(Input::MeterFigure).setField(*to.figure);
+        result(Result::CarriedHeat).setField(*to.balance);
     }
-    Arvutus();
+    calculate();
 }
 
-void CheckPage::showPictureIn(ErrorPicture* picture) {
-    picture_ = picture;
+void CheckPage::showPicture() {
+    if (picture_ == nullptr) picture_ = new ErrorPicture(&face_);
+    picture_->openBeside(face_, checkArea());
     showVerdict();
 }
 

@@ -66,25 +66,32 @@ public:
     controls::VerdictMark* verdictMark() const { return verdict_; }
 
     // The calculation (reads the boxes, writes the result texts), then the
-    // marks and the verdict on what it wrote.
-    void Arvutus();
+    // marks and the verdict on what it wrote; also what an input row asks for
+    // after a change of its value.
+    void calculate() override;
 
     // The calculation state.
     HeatBalance& state() { return calc_; }
     const HeatBalance& state() const { return calc_; }
 
-    // What the frame keeps: the pipe the flow is measured in (read by the
-    // calculation), and the meter data, whose verdict is shown at once. A
-    // change of the meter's unit converts the power box's figure (and the one
-    // each other kind keeps) into the new unit; a change of its unit or of
-    // what it measures (heat or cooling) recalculates the check.
+    // The pipe the flow is measured in (read by the calculation), as the
+    // frame's toggle sets it.
     void setFlowPoint(FlowPoint point) { flow_ = point; }
+    // The meter data given, which live as long as the window; a change shows
+    // its verdict at once. A change of the meter's unit converts the power
+    // box's figure (and the one each other kind keeps) into the new unit; a
+    // change of its unit or of what it measures (heat or cooling) recalculates
+    // the check.
+    const std::optional<MeterData>& meterData() const { return meter_; }
     void setMeterData(const std::optional<MeterData>& data);
 
-    // The picture of the verdict, once the frame has made it: it follows every
-    // complete calculation and every change of the meter data while it is
-    // shown, and closes when the data are forgotten.
-    void showPictureIn(ErrorPicture* picture);
+    // The picture of the verdict ("Vea pilt"), a window of its own made when
+    // first shown: shown beside the window (off checkArea() where the screen
+    // has room), raised and activated. While it is shown it follows
+    // every complete calculation and every change of the meter data, and it
+    // closes when the data are forgotten. None before it is first shown.
+    void showPicture();
+    ErrorPicture* picture() const { return picture_; }
     // What a window opened over the face must leave in sight where it can: the
     // inputs, the deviation and its mark.
     QRect checkArea() const;
@@ -112,7 +119,6 @@ public:
 
 private:
     // What an input row asks of the check.
-    void calculate() override { Arvutus(); }
     Extended calculated(Input box) const override;
     controls::Timer& holdCounter() override { return *holdCounter_; }
 

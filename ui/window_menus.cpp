@@ -20,7 +20,6 @@
 #include "ui/controls/error_report.h"
 #include "ui/controls/static_text.h"
 #include "ui/controls/verdict_mark.h"
-#include "ui/error_picture.h"
 #include "ui/form1.h"
 #include "ui/meter_dialog.h"
 
@@ -91,15 +90,12 @@ QMenu* TForm1::checkMenu() {
 }
 
 void TForm1::PictureClick(QObject* sender) {
-    if (!meterData()) MeterDataClick(sender);
-    if (!meterData()) return;
-    if (VeaPilt == nullptr) VeaPilt = new ErrorPicture(this);
-    VeaPilt->openBeside(*this, page_->checkArea());
-    page_->showPictureIn(VeaPilt);
+    if (!page_->meterData()) MeterDataClick(sender);
+    if (page_->meterData()) page_->showPicture();
 }
 
 void TForm1::VerdictErrClick(QObject* sender) {
-    if (meterData())
+    if (page_->meterData())
         PictureClick(sender);
     else
         MeterDataClick(sender);
@@ -109,23 +105,19 @@ void TForm1::VerdictErrClick(QObject* sender) {
 void TForm1::PeriodCheckClick(QObject*) { page_->setKind(PeriodCheck->isChecked() ? kPeriodCheck : kPowerCheck); }
 
 QString TForm1::checkText() const {
-    return page().copyText(FR->text() + QStringLiteral(" = ") + (flowPoint() == FlowPoint::Supply ? F : R)->text());
+    return page().copyText(FR->text() + QStringLiteral(" = ") +
+                           (page().flowPoint() == FlowPoint::Supply ? F : R)->text());
 }
 
 void TForm1::CopyCheckClick(QObject*) { QApplication::clipboard()->setText(checkText()); }
 
 void TForm1::MeterDataClick(QObject*) {
-    MeterDialog dialog(meterData(), this);
+    MeterDialog dialog(page_->meterData(), this);
     const int result = dialog.exec();
     if (result == QDialog::Accepted)
-        setMeterData(dialog.meterData());
+        page_->setMeterData(dialog.meterData());
     else if (result == MeterDialog::Removed)
-        setMeterData(std::nullopt);
-}
-
-void TForm1::setMeterData(const std::optional<MeterData>& data) {
-    meter_ = data;
-    page_->setMeterData(meter_);
+        page_->setMeterData(std::nullopt);
 }
 
 }  // namespace lumero

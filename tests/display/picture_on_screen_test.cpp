@@ -61,7 +61,7 @@ protected:
         form = std::make_unique<TForm1>();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
+        form->page().setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
         // A click on the window's bare surface gives it the keys, then its
         // shortcut opens the picture, which takes them.
         ASSERT_TRUE(clickOnWindow());

@@ -650,7 +650,7 @@ TEST(PicturePlacement, OpenedFromTheWindowItLeavesTheCheckInSight) {
     form->show();
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->setMeterData(meter(AccuracyClass::Two));
+    form->page().setMeterData(meter(AccuracyClass::Two));
     QTest::keyClick(form.get(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
     ErrorPicture* picture = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())

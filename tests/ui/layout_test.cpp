@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/common/form_rows.h"
 #include "tests/common/report_recorder.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
@@ -194,7 +195,7 @@ TEST(Layout, EveryComponentAsLaidOut) {
         const auto* w = form.findChild<QWidget*>(c.name, Qt::FindDirectChildrenOnly);
         ASSERT_NE(w, nullptr);
         if (c.kind == Kind::Verdict) {
-            const QRect caption = form.ErrTXT->geometry();
+            const QRect caption = textNamed(form, "ErrTXT")->geometry();
             EXPECT_EQ(w->pos(), QPoint(caption.right() + 1 + c.place.x(),
                                        caption.top() + (caption.height() - c.place.height()) / 2));
         } else {

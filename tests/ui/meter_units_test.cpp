@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "calc/number_text.h"
+#include "tests/common/form_rows.h"
 #include "tests/common/shown_form.h"
 #include "ui/check_page.h"
 #include "ui/controls/edit_box.h"
@@ -56,7 +57,7 @@ struct MeterUnitsOnTheWindow : ShownForm<> {
         meter.powerUnit = power;
         meter.energyUnit = energy;
         meter.kind = kind;
-        form->setMeterData(meter);
+        form->page().setMeterData(meter);
     }
     static QString heard(QObject* o, QAccessible::Text what) {
         return QAccessible::queryAccessibleInterface(o)->text(what);
@@ -83,19 +84,22 @@ TEST_F(MeterUnitsOnTheWindow, TheSamePowerInEachUnitGivesTheSameDeviation) {
             for (int u = 0; u < 4; ++u) {
                 SCOPED_TRACE(std::string(row.inUnit[u]) + " " + units[u] + (period ? " over a period" : ""));
                 withUnits(static_cast<PowerUnit>(u), static_cast<EnergyUnit>(u));
-                form->Qsis->setText(QString::fromUtf8(row.inUnit[u]));
+                boxNamed(*form, "Qsis")->setText(QString::fromUtf8(row.inUnit[u]));
                 const QString unit = QString::fromUtf8(units[u]).remove(period ? QStringLiteral("/h") : QString());
                 const QString energyUnit = period ? (u == 0 ? "kWh" : u == 1 ? "MWh" : unit) : unit;
-                EXPECT_EQ(form->StaticText2->text(), energyUnit);
-                EXPECT_TRUE(form->QeTXT->text().endsWith(u' ' + energyUnit)) << form->QeTXT->text().toStdString();
-                if (u == 0) deviation = form->ErrTXT->text();
-                EXPECT_EQ(form->ErrTXT->text(), deviation);
+                EXPECT_EQ(textNamed(*form, "StaticText2")->text(), energyUnit);
+                EXPECT_TRUE(textNamed(*form, "QeTXT")->text().endsWith(u' ' + energyUnit))
+                    << textNamed(*form, "QeTXT")->text().toStdString();
+                if (u == 0) deviation = textNamed(*form, "ErrTXT")->text();
+                EXPECT_EQ(textNamed(*form, "ErrTXT")->text(), deviation);
                 // Qe (kW) against the figure shown in the unit times its factor:
                 // within half a unit of its last decimal (three in kW, six in
                 // the others).
                 const Extended half = (u == 0 ? 0.0005L : 0.0000005L) * factorOf(u);
-                EXPECT_LE(std::fabs(shown(form->QeTXT->text()) * factorOf(u) - form->page().state().Qe), half);
-                EXPECT_EQ(form->QeTXT->text().section(u' ', 2, 2).section(u',', 1).size(), u == 0 ? 3 : 6);
+                EXPECT_LE(std::fabs(shown(textNamed(*form, "QeTXT")->text()) * factorOf(u) - form->page().state().Qe),
+                          half);
+                EXPECT_EQ(textNamed(*form, "QeTXT")->text().section(u' ', 2, 2).section(u',', 1).size(),
+                          u == 0 ? 3 : 6);
             }
         }
     }
@@ -122,8 +126,8 @@ TEST_F(MeterUnitsOnTheWindow, TheBoxReadsInTheUnitAndClampsToItsWrittenBounds) {
         if (row.period != form->PeriodCheck->isChecked()) form->PeriodCheck->trigger();
         withUnits(static_cast<PowerUnit>(row.unit), static_cast<EnergyUnit>(row.unit));
         const QString unit = QString::fromUtf8(row.name).section(QStringLiteral(", "), 1);
-        EXPECT_EQ(form->Qsis->accessibleName(), QString::fromUtf8(row.name));
-        EXPECT_EQ(form->StaticText2->text(), unit);
+        EXPECT_EQ(boxNamed(*form, "Qsis")->accessibleName(), QString::fromUtf8(row.name));
+        EXPECT_EQ(textNamed(*form, "StaticText2")->text(), unit);
 
         const Extended limit = row.period ? 1000000000.0L : 1000000.0L;
         const Extended upper = lumero::StrToFloat(row.upper);
@@ -132,15 +136,15 @@ TEST_F(MeterUnitsOnTheWindow, TheBoxReadsInTheUnitAndClampsToItsWrittenBounds) {
         const Fraction f = kFactors[row.unit];
         EXPECT_LE(upper * f.over, limit * f.under) << "inside the kW range";
         EXPECT_GT((upper + lumero::StrToFloat(row.step)) * factorOf(row.unit), limit) << "by less than a step";
-        form->Qsis->setText("99999999");
-        EXPECT_EQ(form->Qsis->text(), row.upper);
-        form->Qsis->setText("-99999999");
-        EXPECT_EQ(form->Qsis->text(), QStringLiteral("-") + row.upper);
+        boxNamed(*form, "Qsis")->setText("99999999");
+        EXPECT_EQ(boxNamed(*form, "Qsis")->text(), row.upper);
+        boxNamed(*form, "Qsis")->setText("-99999999");
+        EXPECT_EQ(boxNamed(*form, "Qsis")->text(), QStringLiteral("-") + row.upper);
 
-        form->Qsis->setText("0");
-        form->Qsis->setFocus();
-        QTest::keyClick(form->Qsis, Qt::Key_Up);
-        EXPECT_EQ(form->Qsis->text(), row.step);
+        boxNamed(*form, "Qsis")->setText("0");
+        boxNamed(*form, "Qsis")->setFocus();
+        QTest::keyClick(boxNamed(*form, "Qsis"), Qt::Key_Up);
+        EXPECT_EQ(boxNamed(*form, "Qsis")->text(), row.step);
         EXPECT_TRUE(copied().contains(QStringLiteral("%1 = %2 %3\n").arg(row.period ? "E" : "Q", row.step, unit)));
     }
     EXPECT_TRUE(reports.texts.isEmpty());
@@ -150,8 +154,8 @@ TEST_F(MeterUnitsOnTheWindow, TheBoxReadsInTheUnitAndClampsToItsWrittenBounds) {
 // deviation moves by no more than that pattern's rounding, and the other
 // kind's figure follows its own unit. Without meter data the start again.
 TEST_F(MeterUnitsOnTheWindow, AChangeOfUnitConvertsTheFigure) {
-    form->Qsis->setText("22,5");
-    const QString start = form->ErrTXT->text();
+    boxNamed(*form, "Qsis")->setText("22,5");
+    const QString start = textNamed(*form, "ErrTXT")->text();
     const Extended qe = form->page().state().Qe;
     const struct {
         PowerUnit unit;
@@ -166,25 +170,25 @@ TEST_F(MeterUnitsOnTheWindow, AChangeOfUnitConvertsTheFigure) {
     for (const auto& row : table) {
         SCOPED_TRACE(row.box);
         withUnits(row.unit);
-        EXPECT_EQ(form->Qsis->text(), row.box);
-        const Extended moved = std::fabs(shown(form->ErrTXT->text()) - shown(start));
-        EXPECT_LE(moved, 100.0L * row.halfStep / qe + 0.005L) << form->ErrTXT->text().toStdString();
+        EXPECT_EQ(boxNamed(*form, "Qsis")->text(), row.box);
+        const Extended moved = std::fabs(shown(textNamed(*form, "ErrTXT")->text()) - shown(start));
+        EXPECT_LE(moved, 100.0L * row.halfStep / qe + 0.005L) << textNamed(*form, "ErrTXT")->text().toStdString();
     }
     // The period check's energy was kept in kWh; in MWh it is written so.
     withUnits(PowerUnit::kW, EnergyUnit::MWh);
     form->PeriodCheck->trigger();
-    EXPECT_EQ(form->Qsis->text(), "0,02200");
-    EXPECT_EQ(form->QeTXT->text(), "Ee = 0,023017 MWh");
+    EXPECT_EQ(boxNamed(*form, "Qsis")->text(), "0,02200");
+    EXPECT_EQ(textNamed(*form, "QeTXT")->text(), "Ee = 0,023017 MWh");
     form->PeriodCheck->trigger();
     withUnits(PowerUnit::MW, EnergyUnit::GJ);
-    EXPECT_EQ(form->QeTXT->text(), "Qe = 0,023017 MW");
+    EXPECT_EQ(textNamed(*form, "QeTXT")->text(), "Qe = 0,023017 MW");
     form->PeriodCheck->trigger();
-    EXPECT_EQ(form->Qsis->text(), "0,0792");
+    EXPECT_EQ(boxNamed(*form, "Qsis")->text(), "0,0792");
     form->PeriodCheck->trigger();
-    form->setMeterData(std::nullopt);
-    EXPECT_EQ(form->StaticText2->text(), "kW");
-    EXPECT_EQ(form->Qsis->text(), "22,50");
-    EXPECT_EQ(form->ErrTXT->text(), start);
+    form->page().setMeterData(std::nullopt);
+    EXPECT_EQ(textNamed(*form, "StaticText2")->text(), "kW");
+    EXPECT_EQ(boxNamed(*form, "Qsis")->text(), "22,50");
+    EXPECT_EQ(textNamed(*form, "ErrTXT")->text(), start);
     EXPECT_TRUE(reports.texts.isEmpty());
 }
 
@@ -193,13 +197,13 @@ TEST_F(MeterUnitsOnTheWindow, AChangeOfUnitConvertsTheFigure) {
 // states' enthalpies and volumes; a heat meter's start state as without meter
 // data, to the character.
 TEST_F(MeterUnitsOnTheWindow, ACoolingMeterCountsTheHeatTheWaterTakesUp) {
-    const QString heatQe = form->QeTXT->text();
-    const QString heatErr = form->ErrTXT->text();
-    const QString heatNote = form->page().result(lumero::Result::QeTXT).note();
+    const QString heatQe = textNamed(*form, "QeTXT")->text();
+    const QString heatErr = textNamed(*form, "ErrTXT")->text();
+    const QString heatNote = form->page().result(lumero::Result::CarriedHeat).note();
     withUnits(PowerUnit::kW, EnergyUnit::kWh, MeterKind::Heat);
-    EXPECT_EQ(form->QeTXT->text(), heatQe);
-    EXPECT_EQ(form->ErrTXT->text(), heatErr);
-    EXPECT_EQ(form->page().result(lumero::Result::QeTXT).note(), heatNote);
+    EXPECT_EQ(textNamed(*form, "QeTXT")->text(), heatQe);
+    EXPECT_EQ(textNamed(*form, "ErrTXT")->text(), heatErr);
+    EXPECT_EQ(form->page().result(lumero::Result::CarriedHeat).note(), heatNote);
     EXPECT_FALSE(copied().contains("jahutus"));
 
     const struct {
@@ -214,26 +218,29 @@ TEST_F(MeterUnitsOnTheWindow, ACoolingMeterCountsTheHeatTheWaterTakesUp) {
     withUnits(PowerUnit::kW, EnergyUnit::kWh, MeterKind::Cooling);
     for (const auto& row : table) {
         SCOPED_TRACE(std::string(row.ts) + "/" + row.tr);
-        form->T1sis->setText(row.ts);
-        form->T2sis->setText(row.tr);
-        form->Gsis->setText(row.g);
-        form->Qsis->setText(row.q);
+        boxNamed(*form, "T1sis")->setText(row.ts);
+        boxNamed(*form, "T2sis")->setText(row.tr);
+        boxNamed(*form, "Gsis")->setText(row.g);
+        boxNamed(*form, "Qsis")->setText(row.q);
         const lumero::HeatBalance& s = form->page().state();
         const Extended qe = lumero::StrToFloat(row.g) * (s.Hr - s.Hs) / s.Vr;
         EXPECT_GT(qe, 0);
-        EXPECT_EQ(form->QeTXT->text(), QString::fromStdString("Qe = " + lumero::FormatFloat("0.000", qe) + " kW"));
+        EXPECT_EQ(textNamed(*form, "QeTXT")->text(),
+                  QString::fromStdString("Qe = " + lumero::FormatFloat("0.000", qe) + " kW"));
         const Extended err = (lumero::StrToFloat(row.q) - qe) * 100.0L / qe;
-        EXPECT_EQ(form->ErrTXT->text(), QString::fromStdString(lumero::FormatFloat("0.00", err) + " %"));
+        EXPECT_EQ(textNamed(*form, "ErrTXT")->text(), QString::fromStdString(lumero::FormatFloat("0.00", err) + " %"));
         const Extended k = (s.Hr - s.Hs) / (s.Vr * (s.T2 - s.T1));
-        const QString note = form->page().result(lumero::Result::QeTXT).note();
+        const QString note = form->page().result(lumero::Result::CarriedHeat).note();
         EXPECT_EQ(note, QString::fromStdString("jahutus: k = " + lumero::FormatFloat("0.00000", k)) +
                             QString::fromUtf8(" kWh/(m³·K) (Ret)"));
-        EXPECT_EQ(form->VerdictErr->sign(), row.sign) << form->VerdictErr->Hint().toStdString();
-        EXPECT_TRUE(form->VerdictErr->Hint().contains("jahutusarvesti")) << form->VerdictErr->Hint().toStdString();
+        EXPECT_EQ(named<lumero::controls::VerdictMark>(*form, "VerdictErr")->sign(), row.sign)
+            << named<lumero::controls::VerdictMark>(*form, "VerdictErr")->Hint().toStdString();
+        EXPECT_TRUE(named<lumero::controls::VerdictMark>(*form, "VerdictErr")->Hint().contains("jahutusarvesti"))
+            << named<lumero::controls::VerdictMark>(*form, "VerdictErr")->Hint().toStdString();
         const QString copy = copied();
         EXPECT_TRUE(copy.contains(note + u'\n')) << copy.toStdString();
         EXPECT_TRUE(copy.contains("jahutusarvesti")) << copy.toStdString();
-        EXPECT_TRUE(heard(form->QeTXT, QAccessible::Description).contains("jahutus"));
+        EXPECT_TRUE(heard(textNamed(*form, "QeTXT"), QAccessible::Description).contains("jahutus"));
     }
     EXPECT_TRUE(reports.texts.isEmpty());
 }

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "tests/common/form_rows.h"
 #include "ui/controls/edit_box.h"
 #include "ui/form1.h"
 #include "ui/meter_dialog.h"
@@ -25,7 +26,7 @@ namespace {
 // The entries of Qsis's menu, without their shortcuts.
 QStringList boxMenu() {
     lumero::TForm1 form;
-    std::unique_ptr<QMenu> menu(form.Qsis->contextMenu());
+    std::unique_ptr<QMenu> menu(boxNamed(form, "Qsis")->contextMenu());
     QStringList entries;
     for (QAction* a : menu->actions())
         if (!a->isSeparator()) entries << a->text().section(QLatin1Char('\t'), 0, 0);
@@ -61,7 +62,7 @@ TEST(QtTranslation, EveryMenuEntryHasAnAccessLetterOfItsOwn) {
         lumero::installQtTranslation(QLocale(QString::fromLatin1(locale)), &owner);
         lumero::TForm1 form;
         const std::unique_ptr<QMenu> surface(form.checkMenu());
-        const std::unique_ptr<QMenu> box(form.Qsis->contextMenu());
+        const std::unique_ptr<QMenu> box(boxNamed(form, "Qsis")->contextMenu());
         for (const QMenu* menu : {surface.get(), box.get()}) {
             QString letters;
             for (const QAction* action : menu->actions()) {

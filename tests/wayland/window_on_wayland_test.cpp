@@ -245,28 +245,28 @@ TEST_F(WindowOnWayland, AShortClickOnASpinnerArrowStepsItsBoxAndTheResultsFollow
     // The hover over the box reveals its spinner.
     ASSERT_TRUE(pointerTo(origin + QPoint(100, 120)));  // Qsis
     ASSERT_TRUE(pointerTo(origin + QPoint(103, 121)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->QM->isVisible(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spinnerNamed(*form, "QM")->isVisible(); }, kWaitMs));
 
     ASSERT_TRUE(xdotool(QStringList{"mousemove"} + num(origin + QPoint(137, 117)) +
                         QStringList{"click", "1"}));  // the upper arrow of QM
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Qsis->text() == QStringLiteral("22,01"); }, kWaitMs))
-        << "Qsis shows " << form->Qsis->text().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxNamed(*form, "Qsis")->text() == QStringLiteral("22,01"); }, kWaitMs))
+        << "Qsis shows " << boxNamed(*form, "Qsis")->text().toStdString();
     ASSERT_TRUE(settle());
-    EXPECT_EQ(form->Qsis->text(), QStringLiteral("22,01"));
-    EXPECT_FALSE(form->QM->isHeld());
+    EXPECT_EQ(boxNamed(*form, "Qsis")->text(), QStringLiteral("22,01"));
+    EXPECT_FALSE(spinnerNamed(*form, "QM")->isHeld());
 
     // The results are those of a window that was given the new value directly.
     TForm1 reference;
-    reference.Qsis->setText(QStringLiteral("22,01"));
+    boxNamed(reference, "Qsis")->setText(QStringLiteral("22,01"));
     EXPECT_EQ(results(*form), results(reference));
     EXPECT_NE(results(*form), before);
 }
 
 TEST_F(WindowOnWayland, AnUnreadableTextBringsUpTheErrorBox) {
     // Into the power box by the pointer, then two more commas typed at its end.
-    ASSERT_TRUE(
-        xdotool(QStringList{"mousemove"} + num(origin + form->Qsis->geometry().center()) + QStringList{"click", "1"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Qsis->hasFocus(); }, kWaitMs));
+    ASSERT_TRUE(xdotool(QStringList{"mousemove"} + num(origin + boxNamed(*form, "Qsis")->geometry().center()) +
+                        QStringList{"click", "1"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxNamed(*form, "Qsis")->hasFocus(); }, kWaitMs));
     ASSERT_TRUE(xdotool({"key", "End"}));
     const QImage withoutBox = screen.grab();
 
@@ -303,7 +303,7 @@ TEST_F(WindowOnWayland, AnUnreadableTextBringsUpTheErrorBox) {
     watch.stop();
     EXPECT_EQ(text, QStringLiteral("'22,5,' is not a valid floating point value."));
     EXPECT_GT(boxPixels, 0);
-    EXPECT_EQ(form->Qsis->text(), QStringLiteral("22,5,"));
+    EXPECT_EQ(boxNamed(*form, "Qsis")->text(), QStringLiteral("22,5,"));
 }
 
 // "Vea pilt", opened by its shortcut, takes the keyboard; a click on the window takes
@@ -312,7 +312,7 @@ TEST_F(WindowOnWayland, AnUnreadableTextBringsUpTheErrorBox) {
 // belongs to none.) weston places each window it maps at a random spot: the picture is
 // opened until it leaves a spot of the window's bare surface uncovered for the click.
 TEST_F(WindowOnWayland, AClickOnTheWindowTakesTheKeyboardBackFromThePicture) {
-    form->setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
+    form->page().setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
     ASSERT_TRUE(settle());
     lumero::ErrorPicture* picture = nullptr;
     const auto opened = [&] {
@@ -329,7 +329,9 @@ TEST_F(WindowOnWayland, AClickOnTheWindowTakesTheKeyboardBackFromThePicture) {
         const QImage shot = screen.grab();
         for (const QPoint spot : {kBareSpot, QPoint(395, 30), QPoint(395, 105), QPoint(395, 180), QPoint(470, 150)})
             if (!bare && shot.pixelColor(origin + spot) == band(spot.y())) bare = origin + spot;
-        if (!bare) ASSERT_TRUE(xdotool({"key", "Escape"}));
+        if (!bare) {
+            ASSERT_TRUE(xdotool({"key", "Escape"}));
+        }
     }
     ASSERT_TRUE(bare) << "the picture covered the window's bare surface every time";
     EXPECT_EQ(picture->windowHandle()->transientParent(), nullptr);
@@ -411,7 +413,7 @@ TEST_P(ErrorBoxWhileInactive, BelongsToTheWindowTakesTheKeyboardAndTheKeyClosesI
         (void)xdotool({"key", GetParam()});
     });
     watch.start();
-    QTimer::singleShot(0, form->Qsis, [&] { form->Qsis->setText(QStringLiteral("1,2,3")); });
+    QTimer::singleShot(0, boxNamed(*form, "Qsis"), [&] { boxNamed(*form, "Qsis")->setText(QStringLiteral("1,2,3")); });
     const bool done = QTest::qWaitFor([&] { return closed && !QApplication::activeModalWidget(); }, kWaitMs);
     watch.stop();
     other.terminate();
