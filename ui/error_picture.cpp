@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -204,6 +205,7 @@ void ErrorPicture::openBeside(const QWidget& window, const QRect& keep) {
         if (window.screen() != nullptr) setScreen(window.screen());
         place();
         show();
+        windowHandle()->installEventFilter(this);
     }
     raise();
     activateWindow();
@@ -221,12 +223,14 @@ void ErrorPicture::place() {
                               .frame = *placedFrame_}));
 }
 
-// A desktop that frames its windows tells the frame once the picture is shown:
-// the picture is placed again for it, once.
-void ErrorPicture::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    if (placedFrame_ && isVisible() && windowHandle() != nullptr && windowHandle()->frameMargins() != *placedFrame_)
-        place();
+// A desktop that frames its windows (a window manager on X11) tells the frame
+// only once the picture is shown, before its first paint: the picture is placed
+// again for it then.
+bool ErrorPicture::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && placedFrame_ &&
+        windowHandle()->frameMargins() != *placedFrame_)
+        QTimer::singleShot(0, this, &ErrorPicture::place);
+    return QWidget::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------
