@@ -19,6 +19,7 @@
 #include "ui/error_picture_placement.h"
 #include "ui/picture_drawing.h"
 #include "ui/verdict_text.h"
+#include "ui/window_creation.h"
 
 namespace lumero {
 
@@ -43,16 +44,6 @@ Extended checkFlow(const CheckFigures& check, const Verdict& verdict) {
 using namespace picture_drawing;
 
 namespace {
-
-// What the picture's window is while its native window is made: on Windows a
-// dialog with a system menu, which spares its first opening Qt's look at the
-// graphics cards, as the main window is made; a plain window again before it is
-// shown (docs/engineering.md, "The graphics-card check").
-#if defined(Q_OS_WIN)
-constexpr Qt::WindowFlags kPictureCreatedAs = Qt::Dialog | Qt::WindowSystemMenuHint;
-#else
-constexpr Qt::WindowFlags kPictureCreatedAs = Qt::Window;
-#endif
 
 // The verdict's words for the header: the outcome (the words after the last
 // colon, the hint's own) as the title, and what it rests on below it. Where
@@ -83,7 +74,7 @@ void splitVerdictWords(const QString& words, QString& title, QString& details) {
 // ---------------------------------------------------------------------------
 // The window
 
-ErrorPicture::ErrorPicture(QWidget* owner) : QWidget(nullptr, kPictureCreatedAs) {
+ErrorPicture::ErrorPicture(QWidget* owner) : QWidget(nullptr, kWindowCreatedAs) {
     setObjectName(QStringLiteral("VeaPilt"));
     setWindowTitle(QStringLiteral("Vea pilt"));
     setMinimumSize(480, 280);
@@ -105,12 +96,9 @@ ErrorPicture::ErrorPicture(QWidget* owner) : QWidget(nullptr, kPictureCreatedAs)
     addAction(copy);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     layOut();
-#if defined(Q_OS_WIN)
-    // The native window as a dialog (see kPictureCreatedAs), then a plain
-    // window again.
-    create();
-    setWindowFlags(Qt::Window);
-#endif
+    // Spares its first opening Qt's look at the graphics cards, as the main
+    // window's start-up is spared it (ui/window_creation.h).
+    makeNativeWindow(*this, {});
 }
 
 QSize ErrorPicture::sizeHint() const { return {800, 480}; }

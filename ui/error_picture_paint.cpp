@@ -18,27 +18,15 @@
 namespace lumero {
 
 using namespace picture_drawing;
-using Sign = controls::VerdictMark::Sign;
+using PictureSign = controls::VerdictMark::Sign;
 
 namespace {
 
-Sign outcomeSign(Outcome outcome) {
-    switch (outcome) {
-        case Outcome::Within:
-            return Sign::Within;
-        case Outcome::Outside:
-            return Sign::Outside;
-        case Outcome::Inconclusive:
-            break;
-    }
-    return Sign::Inconclusive;
-}
-
-QColor signColour(Sign sign) { return QColor::fromRgb(controls::VerdictMark::fill(sign)); }
+QColor signColour(PictureSign sign) { return QColor::fromRgb(controls::VerdictMark::fill(sign)); }
 
 // A legend's symbol in its box: the check's point in its verdict's sign, the
 // report's in the first point's colour.
-void drawLegendSymbol(QPainter& p, LegendSymbol symbol, const QRectF& key, Sign check, bool checkBar,
+void drawLegendSymbol(QPainter& p, LegendSymbol symbol, const QRectF& key, PictureSign check, bool checkBar,
                       const QColor& pointColour) {
     p.save();
     const QPointF middle = key.center();
@@ -190,7 +178,7 @@ QString ErrorPicture::beyondWords(const QString& flowNoun, Extended flow, Extend
 void ErrorPicture::paintCheckPoint(QPainter& p) const {
     if (verdict_.error.none) return;
     const PlotMapping& plot = errorPlot_;
-    const Sign sign = verdictSign(verdict_);
+    const PictureSign sign = verdictSign(verdict_);
     const QColor colour = signColour(sign);
     const Extended flow = checkFlow(check_, verdict_);
     const double d = static_cast<double>(check_.Err);
@@ -311,7 +299,7 @@ void ErrorPicture::paintLegend(QPainter& p) const {
     const QFont small = pictureFont(font(), kSmallPixels, false);
     p.setFont(small);
     const QFontMetricsF fm(small);
-    const Sign check = verdict_.error.none ? Sign::Neutral : verdictSign(verdict_);
+    const PictureSign check = verdict_.error.none ? PictureSign::Neutral : verdictSign(verdict_);
     const QColor pointColour = points_.empty() ? QColor() : signColour(outcomeSign(points_.front().outcome));
     for (const LegendEntry& e : legend_) {
         drawLegendSymbol(p, e.symbol, QRectF(e.at.x(), e.at.y() - 7, kLegendKeyWidth - 6, 14), check,

@@ -8,6 +8,7 @@ namespace lumero {
 
 namespace {
 
+// Going round the window clockwise from the right.
 enum class PictureSide { Right, Below, Left, Above };
 
 // The screen beyond one side of `obstacle`, the gap left out.
@@ -42,19 +43,8 @@ QRect againstEdge(const QRect& room, const QRect& window, PictureSide side, QSiz
                  size);
 }
 
-PictureSide opposite(PictureSide side) {
-    switch (side) {
-        case PictureSide::Right:
-            return PictureSide::Left;
-        case PictureSide::Left:
-            return PictureSide::Right;
-        case PictureSide::Below:
-            return PictureSide::Above;
-        case PictureSide::Above:
-            break;
-    }
-    return PictureSide::Below;
-}
+// Each side two places from its opposite, going round.
+PictureSide opposite(PictureSide side) { return static_cast<PictureSide>((static_cast<int>(side) + 2) % 4); }
 
 constexpr std::array kSides = {PictureSide::Right, PictureSide::Below, PictureSide::Left, PictureSide::Above};
 

@@ -177,9 +177,12 @@ QString verdictText(const MeterData& meter, const Verdict& verdict) {
 }
 
 controls::VerdictMark::Sign verdictSign(const Verdict& verdict) {
+    return verdict.error.none ? controls::VerdictMark::Sign::Neutral : outcomeSign(verdict.outcome);
+}
+
+controls::VerdictMark::Sign outcomeSign(Outcome outcome) {
     using Sign = controls::VerdictMark::Sign;
-    if (verdict.error.none) return Sign::Neutral;
-    switch (verdict.outcome) {
+    switch (outcome) {
         case Outcome::Within:
             return Sign::Within;
         case Outcome::Outside:

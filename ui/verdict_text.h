@@ -36,8 +36,9 @@ namespace lumero {
 // otsust ei saa teha, hälve on piiri lähedal".
 QString verdictText(const MeterData& meter, const Verdict& verdict);
 
-// The mark's sign for the verdict.
+// The mark's sign for the verdict, and for an outcome.
 controls::VerdictMark::Sign verdictSign(const Verdict& verdict);
+controls::VerdictMark::Sign outcomeSign(Outcome outcome);
 
 // "k = 1,15083 kWh/(m³·K)", five decimals; where there is none "k puudub:
 // Ts = Tr".

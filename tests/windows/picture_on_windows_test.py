@@ -71,7 +71,8 @@ class PictureOnWindows(unittest.TestCase):
         bare = self.scaled((FREE_COLUMN, HEIGHT // 2))
         self.assertTrue(wait_for(lambda: base.Shot().at(*bare)[1] == 0 and sum(base.Shot().at(*bare)) > 0,
                                  timeout=30), "the window was not painted")
-        self.give_meter_data()
+        # Class 2, qp 1,5 m³/h.
+        base.give_meter_data(self, bare, "1", "comma", "5")
         # Without a window manager the keys go where the pointer is.
         xdotool("mousemove", "--sync", *bare)
         time.sleep(0.3)
@@ -89,22 +90,6 @@ class PictureOnWindows(unittest.TestCase):
 
     def picture_window(self):
         return next((w for w in visible_windows() if window_name(w).startswith("Vea pilt")), None)
-
-    def give_meter_data(self):
-        """Class 2, qp 1,5 m³/h through the dialog (Ctrl+Shift+A, the focus in qp)."""
-        dialog = lambda: next((w for w in visible_windows() if window_name(w).startswith("Arvesti andmed")), None)
-        xdotool("mousemove", "--sync", *self.scaled((FREE_COLUMN, HEIGHT // 2)))
-        for _ in range(3):
-            xdotool("key", "ctrl+shift+a")
-            if wait_for(dialog, timeout=10):
-                break
-        box = dialog()
-        self.assertIsNotNone(box, "no dialog")
-        dx, dy, dw, _ = geometry(box)
-        xdotool("mousemove", "--sync", dx + dw // 2, dy + 5)
-        time.sleep(0.5)
-        xdotool("key", "1", "comma", "5", "Return")
-        self.assertTrue(wait_for(lambda: dialog() is None, timeout=10), "Enter did not take the data")
 
     def test_its_first_opening_maps_no_gl_library(self):
         with open("/proc/%d/maps" % self.proc.pid) as f:
