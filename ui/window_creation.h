@@ -22,7 +22,7 @@ inline constexpr Qt::WindowFlags kWindowCreatedAs = Qt::Window;
 // `hints`): its native window made, and the window plain again with its hints.
 inline void makeNativeWindow(QWidget& window, Qt::WindowFlags hints) {
 #if defined(Q_OS_WIN)
-    window.create();
+    (void)window.winId();  // a window's id is its native window, made when first asked for
     window.setWindowFlags(Qt::Window | hints);
 #else
     (void)window;
