@@ -1,6 +1,6 @@
 // Speed of the calculation core: one evaluation and the plain transcription it
-// is measured against, one full calculation through the view, and the two
-// number-text conversions.
+// is measured against, one evaluation by IAPWS-IF97 beside it, one full
+// calculation through the view, and the two number-text conversions.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calc/heat_balance.h"
+#include "calc/if97.h"
 #include "calc/number_text.h"
 #include "calc/water.h"
 #include "calc/x87/exponential.h"
@@ -59,6 +60,20 @@ void BM_Transcription(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Transcription);
+
+// The same states by IAPWS-IF97 region 1: from °C and bar to V and H, as the
+// heat balance evaluates a state with that formulation on.
+void BM_If97Evaluation(benchmark::State& state) {
+    const auto s = states();
+    size_t i = 0;
+    for (auto _ : state) {
+        const auto& [t, p] = s[i++ & 15];
+        const lumero::if97::State w = lumero::if97::state(t, p);
+        benchmark::DoNotOptimize(w.H);
+        benchmark::DoNotOptimize(w.V);
+    }
+}
+BENCHMARK(BM_If97Evaluation);
 
 // The transcendental part of BM_Evaluation: the two logarithms and the two
 // fractional powers (exponentials) of one evaluation, x87 and inline, on the

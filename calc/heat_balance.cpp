@@ -9,6 +9,7 @@
 
 #include "calc/boiling.h"
 #include "calc/errors.h"
+#include "calc/if97.h"
 #include "calc/number_text.h"
 #include "calc/x87/control_word.h"
 
@@ -46,13 +47,20 @@ Phase phaseOf(Extended t, Extended p) {
     return Phase{.steam = t > boiling, .boiling = boiling, .pressure = p};
 }
 
-// Evaluates the state (t, p) just reduced, keeps its enthalpy (kJ/kg to kWh/t),
-// its volume and its phase, and writes both captions and the phase.
+// Evaluates the state (t, p) just reduced by the formulation chosen, keeps its
+// enthalpy (kJ/kg to kWh/t), its volume and its phase, and writes both captions
+// and the phase.
 void evaluateState(HeatBalance& calc, CalcView& view, Extended t, Extended p, Extended& h, Extended& v, Phase& phase,
                    const StateCaptions& c) {
-    calc.evaluateWater();
-    h = calc.water.H / kKjPerKgInKwhPerTonne;
-    v = calc.water.V;
+    if (calc.formulation == Formulation::If97) {
+        const if97::State s = if97::state(t, p);
+        h = s.H / kKjPerKgInKwhPerTonne;
+        v = s.V;
+    } else {
+        calc.evaluateWater();
+        h = calc.water.H / kKjPerKgInKwhPerTonne;
+        v = calc.water.V;
+    }
     phase = phaseOf(t, p);
     writeCaption(view, c.enthalpy, h);
     writeCaption(view, c.volume, v);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calc/extended.h"
+#include "calc/formulation.h"
 #include "calc/water.h"
 
 namespace lumero {
@@ -119,6 +120,8 @@ public:
     // The phases of the supply and return states, written with their captions.
     Phase PhaseS, PhaseR;
     Water water;
+    // The formulation the states are evaluated by; IFC-67 unless changed.
+    Formulation formulation = Formulation::Ifc67;
 };
 
 // The water's heat coefficient between the two states of the last complete

@@ -69,8 +69,9 @@ struct MeterData {
     std::optional<Extended> uG, uDt;
     FlowSource flow = FlowSource::Reference;
     // A check over a period: the time the water flowed, h, and the steps of the
-    // meter's energy register (kWh) and of the volume reading (m³); a step not
-    // given counts as 0.
+    // meter's energy register (in its energy unit, as the register shows it)
+    // and of the volume reading (m³). A step not given is not known (no
+    // verdict over a period); a step of 0 is an exact reading.
     std::optional<Extended> flowTime, stepE, stepV;
     // The units the meter shows, and what it measures.
     PowerUnit powerUnit = PowerUnit::kW;

@@ -42,6 +42,13 @@ std::string FormatFloatDown(std::string_view pattern, Extended value);
 // 999999999999999 prints in full, 999999999999999.5 rounds to 1E15.
 std::string FloatToStr(Extended value);
 
+// A plain decimal figure of any magnitude, never the scientific form: the
+// value to `significant` significant digits (at least 1) but never fewer than
+// its whole digits, rounded as FloatToStr rounds (to 18 digits, then halves
+// away from zero), trailing zeros after the comma dropped. 3E-12 with 4 digits
+// is "0,000000000003", 12345,6 is "12346", 0,33333... is "0,3333", 0 is "0".
+std::string PlainFloatToStr(Extended value, int significant);
+
 // Appends FormatFloat(decimals) to out; the allocation-free form used for the
 // result captions. Returns the end of the written text. Needs 64 chars of room.
 char* formatFixedTo(char* out, int decimals, Extended value);

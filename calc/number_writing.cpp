@@ -2,6 +2,7 @@
 // value (by 128-bit integer arithmetic, or std::to_chars), rounded in decimal
 // to the form asked for. The process locale plays no part.
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -276,6 +277,33 @@ std::string FormatFloatDown(std::string_view pattern, Extended value) {
         if (i == decimals && decimals > 0) *out++ = ',';
     }
     return std::string(buf, out);
+}
+
+std::string PlainFloatToStr(Extended value, int significant) {
+    if (!std::isfinite(value)) {
+        char buf[8];
+        return std::string(buf, writeSpecial(buf, value));
+    }
+    if (value == 0) return "0";
+    Digits x = digits18(std::fabs(value));
+    roundHalfUp(x, std::max(std::max(significant, 1), x.point));
+    while (x.count > x.point && x.count > 0 && x.d[x.count - 1] == '0') --x.count;
+    std::string out;
+    if (value < 0) out += '-';
+    // Digit k of the figure stands at 10^(point - 1 - k); the whole digits
+    // beyond the 18 held are 0.
+    if (x.point <= 0) {
+        out += "0,";
+        out.append(static_cast<size_t>(-x.point), '0');
+        out.append(x.d.data(), static_cast<size_t>(x.count));
+        return out;
+    }
+    for (int k = 0; k < x.point; ++k) out += k < x.count ? x.d[k] : '0';
+    if (x.count > x.point) {
+        out += ',';
+        out.append(x.d.data() + x.point, static_cast<size_t>(x.count - x.point));
+    }
+    return out;
 }
 
 std::string FloatToStr(Extended value) {

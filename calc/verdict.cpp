@@ -19,16 +19,18 @@
 // The check's own measurement errs too: the flow reference by U(G) and
 // reference thermometers by U(Δθ) (expanded, k = 2), and over a period the
 // readings of the registers by their steps, giving to first order a relative
-// uncertainty U of Qe in percent (checkUncertainty()).
-// A deviation is then within only when it is within L - U, outside only when
-// it is beyond L + U (guard bands of conformity assessment), and otherwise the
-// check cannot tell.
+// uncertainty U of Qe in percent (checkUncertainty()). A period check always
+// reads two registers: a step not given leaves U unknown, and no verdict is
+// given. A deviation is then within only when it is within L - U, outside only
+// when it is beyond L + U (guard bands of conformity assessment), and
+// otherwise the check cannot tell.
 
 #include "calc/verdict.h"
 
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "calc/number_text.h"
@@ -57,6 +59,42 @@ Extended limitBase(const MeterData& meter, const PermittedError& error) {
 
 // A two-decimal figure (at most 20 here) in hundredths.
 long long hundredths(Extended shown) { return std::llround(shown * 100); }
+
+// A figure to 15 significant digits, as a text of it gives it back: where the
+// exact figure is a short decimal, that decimal, and not the binary result of
+// the arithmetic just beside it. A figure beyond the format stays as it is.
+Extended toFifteenDigits(Extended value) {
+    Extended read = value;
+    return std::isfinite(value) && TryStrToFloat(FloatToStr(value), read) ? read : value;
+}
+
+// The largest extended value in place of a figure beyond the format.
+Extended finite(Extended value) { return std::isfinite(value) ? value : std::numeric_limits<Extended>::max(); }
+
+// The energy register's step in kWh: the step as typed in the meter's unit
+// times the unit's factor, one rounding as the register's own figure.
+std::optional<Extended> energyStepInKilowattHours(const MeterData& meter) {
+    if (!meter.stepE) return std::nullopt;
+    if (meter.energyUnit == EnergyUnit::kWh) return meter.stepE;
+    const ExtendedArithmetic arithmetic;
+    return ExtendedArithmetic::pin(*meter.stepE * kilowattHoursPer(meter.energyUnit));
+}
+
+// An energy in the meter's unit rounded up to the resolution it is named
+// with: a tenth of a kWh, and 0,0001 of the larger units (0,1 kWh, about
+// 0,028 kWh and 0,12 kWh). The figure is first taken to 15 significant
+// digits, so an exact tenth stays that tenth.
+Extended roundedUpEnergy(Extended value, EnergyUnit unit) {
+    const bool kilowattHours = unit == EnergyUnit::kWh;
+    const std::string_view pattern = kilowattHours ? "0.0" : "0.0000";
+    const Extended resolution = kilowattHours ? 0.1L : 0.0001L;
+    const Extended exact = toFifteenDigits(value);
+    if (!std::isfinite(exact)) return finite(exact);
+    const ExtendedArithmetic arithmetic;
+    const Extended nearest = StrToFloat(FormatFloat(pattern, exact));
+    return nearest < exact ? StrToFloat(FormatFloat(pattern, ExtendedArithmetic::pin(nearest + resolution)))
+                           : nearest;
+}
 
 // The first rated condition the check lies outside, if any; the figure
 // outside it goes into the verdict.
@@ -100,6 +138,11 @@ Extended temperatureDifference(Extended t1, Extended t2) {
     return StrToFloat(FloatToStr(ExtendedArithmetic::pin(t1 - t2)));
 }
 
+Extended meanFlowOf(Extended volume, Extended time) {
+    const ExtendedArithmetic arithmetic;
+    return finite(toFifteenDigits(ExtendedArithmetic::pin(volume / time)));
+}
+
 Extended judgedLimit(const MeterData& meter, const PermittedError& error) {
     const ExtendedArithmetic arithmetic;
     const Extended base = limitBase(meter, error);
@@ -109,30 +152,40 @@ Extended judgedLimit(const MeterData& meter, const PermittedError& error) {
     return meter.limit == Limit::TwiceE ? ExtendedArithmetic::pin(2 * shownMagnitude(base)) : base;
 }
 
+UncertaintyParts uncertaintyParts(const MeterData& meter, Extended dTheta,
+                                  const std::optional<PeriodReadings>& period) {
+    const ExtendedArithmetic arithmetic;
+    UncertaintyParts parts;
+    const auto part = [&](UncertaintyPart which) -> std::optional<Extended>& {
+        return parts[static_cast<std::size_t>(which)];
+    };
+    // A part too large for the format (or of a Δθ of 0) is the largest value.
+    if (meter.uG && meter.flow == FlowSource::Reference) part(UncertaintyPart::Flow) = *meter.uG;
+    if (meter.uDt && meter.temperatures == TemperatureSource::Reference)
+        part(UncertaintyPart::Temperatures) = finite(ExtendedArithmetic::pin(100 * (*meter.uDt / dTheta)));
+    if (period) {
+        // 2δ / √6 of a reading's difference, in % of it.
+        const Extended sqrt6 = std::sqrt(6.0L);
+        const auto step = [&](const std::optional<Extended>& delta, Extended reading) -> std::optional<Extended> {
+            if (!delta || !(*delta > 0)) return std::nullopt;
+            return finite(
+                ExtendedArithmetic::pin(100 * ExtendedArithmetic::pin(2 * *delta / (sqrt6 * std::fabs(reading)))));
+        };
+        part(UncertaintyPart::EnergyStep) = step(energyStepInKilowattHours(meter), period->energy);
+        part(UncertaintyPart::VolumeStep) = step(meter.stepV, period->volume);
+    }
+    return parts;
+}
+
 std::optional<Extended> checkUncertainty(const MeterData& meter, Extended dTheta,
                                          const std::optional<PeriodReadings>& period) {
     const ExtendedArithmetic arithmetic;
     std::optional<Extended> sum;
-    const auto add = [&](Extended term) {
-        sum = ExtendedArithmetic::pin(sum.value_or(0) + ExtendedArithmetic::pin(term * term));
-    };
-    if (meter.uG && meter.flow == FlowSource::Reference) add(*meter.uG);
-    if (meter.uDt && meter.temperatures == TemperatureSource::Reference)
-        add(ExtendedArithmetic::pin(100 * (*meter.uDt / dTheta)));
-    if (period) {
-        // 2δ / √6 of a reading's difference, in % of it.
-        const Extended sqrt6 = std::sqrt(6.0L);
-        const auto step = [&](const std::optional<Extended>& delta, Extended reading) {
-            if (delta && *delta > 0)
-                add(ExtendedArithmetic::pin(100 * ExtendedArithmetic::pin(2 * *delta / (sqrt6 * std::fabs(reading)))));
-        };
-        step(meter.stepE, period->energy);
-        step(meter.stepV, period->volume);
-    }
+    for (const std::optional<Extended>& part : uncertaintyParts(meter, dTheta, period))
+        if (part) sum = ExtendedArithmetic::pin(sum.value_or(0) + ExtendedArithmetic::pin(*part * *part));
     if (!sum) return std::nullopt;
-    const Extended u = ExtendedArithmetic::pin(std::sqrt(*sum));
-    // An uncertainty too large for the format (or of a Δθ of 0) is the largest.
-    return std::isfinite(u) ? u : std::numeric_limits<Extended>::max();
+    // An uncertainty too large for the format is the largest.
+    return finite(ExtendedArithmetic::pin(std::sqrt(*sum)));
 }
 
 namespace {
@@ -157,20 +210,45 @@ ShownBounds shownBounds(Extended L, Extended U) {
 // The registers' steps against the written limit L over a period. Their
 // worst case, the readings' differences each off by a whole step, parts the
 // meter's energy from Ee by up to 100 · (δE/|E| + δV/V) %; it should stay
-// within L/5. A longer period at the same flow and temperatures multiplies E
-// and V by one factor s and divides the worst case by it, so it is L/5 at
-// s = 5 · worst / L, where the meter's energy is
-//   s · |E| = 500 · (δE + |E| · δV / V) / L   (kWh).
+// within L/5 (both taken to 15 significant digits, so that a worst case the
+// figures typed put on L/5 is on it). A longer period at the same flow and
+// temperatures multiplies E, V and t by one factor s and divides the worst
+// case by it, so it is L/5 at s = 5 · worst / L, where the meter's energy is
+//   s · |E| = 500 · (δE + |E| · δV / V) / L   (kWh)
+// and the time the water flows s · t.
 void registersAgainstLimit(const MeterData& meter, const PeriodReadings& r, Verdict& v) {
     const ExtendedArithmetic arithmetic;
-    const Extended dE = std::fmax(meter.stepE.value_or(0), 0), dV = std::fmax(meter.stepV.value_or(0), 0);
+    const Extended dE = std::fmax(energyStepInKilowattHours(meter).value_or(0), 0);
+    const Extended dV = std::fmax(meter.stepV.value_or(0), 0);
     const Extended energy = std::fabs(r.energy);
-    const Extended worst =
-        ExtendedArithmetic::pin(100 * ExtendedArithmetic::pin(ExtendedArithmetic::pin(dE / energy) + dV / r.volume));
-    if (!(worst > v.limit / 5)) return;
+    const Extended worst = toFifteenDigits(
+        ExtendedArithmetic::pin(100 * ExtendedArithmetic::pin(ExtendedArithmetic::pin(dE / energy) + dV / r.volume)));
+    if (!(worst > toFifteenDigits(ExtendedArithmetic::pin(v.limit / 5)))) return;
     v.shortPeriod = true;
-    v.enoughEnergy = ExtendedArithmetic::pin(
-        500 * ExtendedArithmetic::pin(dE + ExtendedArithmetic::pin(energy * dV / r.volume)) / v.limit);
+    const Extended enough = finite(ExtendedArithmetic::pin(
+        500 * ExtendedArithmetic::pin(dE + ExtendedArithmetic::pin(energy * dV / r.volume)) / v.limit));
+    const Extended perUnit = kilowattHoursPer(meter.energyUnit);
+    v.enoughEnergy = roundedUpEnergy(perUnit == 1 ? enough : ExtendedArithmetic::pin(enough / perUnit),
+                                     meter.energyUnit);
+    v.enoughTime = finite(ExtendedArithmetic::pin(v.flowTime * ExtendedArithmetic::pin(enough / energy)));
+}
+
+// The first of the largest parts of U.
+std::optional<UncertaintyPart> largestPart(const UncertaintyParts& parts) {
+    std::optional<UncertaintyPart> largest;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (parts[i] && (!largest || *parts[i] > *parts[static_cast<std::size_t>(*largest)]))
+            largest = static_cast<UncertaintyPart>(i);
+    return largest;
+}
+
+// Over a period, why the readings give no verdict: a register's step not
+// given, or a meter's energy of 0 on a register with a step.
+std::optional<NoVerdict> readingsUnknown(const MeterData& meter, const CheckFigures& check) {
+    if (!meter.stepE) return NoVerdict::NoEnergyStep;
+    if (!meter.stepV) return NoVerdict::NoVolumeStep;
+    if (check.E == 0 && *meter.stepE > 0) return NoVerdict::ZeroEnergy;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -199,12 +277,13 @@ Verdict judge(const MeterData& meter, const CheckFigures& check) {
         v.error.none = NoVerdict::NoPower;
     } else if (check.period && !(meter.flowTime && *meter.flowTime > 0)) {
         v.error.none = NoVerdict::NoFlowTime;
+    } else if (const auto unknown = check.period ? readingsUnknown(meter, check) : std::nullopt) {
+        v.error.none = unknown;
     } else {
         Extended q = check.G;
         if (check.period) {
-            const ExtendedArithmetic arithmetic;
             v.flowTime = *meter.flowTime;
-            v.meanFlow = q = ExtendedArithmetic::pin(check.G / v.flowTime);
+            v.meanFlow = q = meanFlowOf(check.G, v.flowTime);
         }
         v.error = permittedError(meter, q, v.dTheta);
         if (!v.error.none) {
@@ -219,6 +298,7 @@ Verdict judge(const MeterData& meter, const CheckFigures& check) {
     const Extended limit = judgedLimit(meter, v.error);
     const std::optional<PeriodReadings> readings =
         check.period ? std::optional(PeriodReadings{.energy = check.E, .volume = check.G}) : std::nullopt;
+    const UncertaintyParts parts = uncertaintyParts(meter, v.dTheta, readings);
     const std::optional<Extended> uncertainty = checkUncertainty(meter, v.dTheta, readings);
     v.limit = shownMagnitude(limit);
     if (uncertainty) v.uncertainty = shownMagnitude(*uncertainty);
@@ -237,9 +317,13 @@ Verdict judge(const MeterData& meter, const CheckFigures& check) {
         } else {
             v.ratio = static_cast<Extended>(hundredths(v.limit) * 10 / hundredths(U)) / 10;
         }
-        v.coarseReference = v.withinUnprovable || hundredths(v.limit) < kLeastRatio * hundredths(U);
+        v.coarseCheck = v.withinUnprovable || hundredths(v.limit) < kLeastRatio * hundredths(U);
+        v.largestPart = largestPart(parts);
     }
-    if (readings) registersAgainstLimit(meter, *readings, v);
+    if (readings) {
+        registersAgainstLimit(meter, *readings, v);
+        v.highMeanFlow = !meter.qs && v.meanFlow > ExtendedArithmetic::pin(2 * meter.qp);
+    }
     return v;
 }
 

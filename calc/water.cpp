@@ -273,10 +273,7 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
     std::feclearexcept(FE_ALL_EXCEPT);
     volatile Evaluation again = evaluate<Extended>(StoredTable{w.constants()}, w.Theta, w.Beta, nullptr);
     (void)again;
-    const int flags = std::fetestexcept(FE_ALL_EXCEPT);
-    if (flags & FE_DIVBYZERO) throw ArithmeticError::divisionByZero();
-    if ((flags & FE_OVERFLOW) && !(flags & FE_INVALID)) throw ArithmeticError::overflow();
-    throw ArithmeticError::invalidOperation();
+    throw ArithmeticError::fromFlags(std::fetestexcept(FE_ALL_EXCEPT));
 }
 
 // The stored table's evaluation, apart, so that the compiler shares none of its

@@ -1,4 +1,5 @@
-// Prints the raw 80-bit values and the captions of many heat balances, the
+// Prints the raw 80-bit values and the captions of many heat balances (by
+// IFC-67, lines B, and by IAPWS-IF97, lines F), the
 // values read from many long texts, and digests of the exponential's and the
 // logarithm's results over the arguments the tests hold them to expl and logl
 // on (one line per block of 10 000), for comparing two builds of the calculation
@@ -96,19 +97,23 @@ int main(int argc, char** argv) {
     for (long n = 0; n < balances; ++n) {
         for (size_t box = 0; box < lumero::kInputCount; ++box)
             view.inputs[box] = randomInput(rng, static_cast<lumero::Input>(box));
-        for (int flow = 0; flow < 2; ++flow) {
-            view.flow = flow == 1 ? lumero::FlowPoint::Return : lumero::FlowPoint::Supply;
-            line = "B" + std::to_string(n) + "/" + std::to_string(flow);
-            try {
-                calc.calculate(view);
-            } catch (const std::exception& e) {
-                line += " error: ";
-                line += e.what();
+        for (const auto formulation : {lumero::Formulation::Ifc67, lumero::Formulation::If97}) {
+            calc.formulation = formulation;
+            for (int flow = 0; flow < 2; ++flow) {
+                view.flow = flow == 1 ? lumero::FlowPoint::Return : lumero::FlowPoint::Supply;
+                line = (formulation == lumero::Formulation::If97 ? "F" : "B") + std::to_string(n) + "/" +
+                       std::to_string(flow);
+                try {
+                    calc.calculate(view);
+                } catch (const std::exception& e) {
+                    line += " error: ";
+                    line += e.what();
+                }
+                for (size_t r = 0; r < lumero::kResultCount; ++r)
+                    putBits(line, lumero::testing::resultValue(calc, static_cast<lumero::Result>(r)));
+                for (const auto& c : view.captions) line += " | " + c;
+                std::puts(line.c_str());
             }
-            for (size_t r = 0; r < lumero::kResultCount; ++r)
-                putBits(line, lumero::testing::resultValue(calc, static_cast<lumero::Result>(r)));
-            for (const auto& c : view.captions) line += " | " + c;
-            std::puts(line.c_str());
         }
     }
     for (long n = 0; n < texts; ++n) {

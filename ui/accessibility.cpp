@@ -27,6 +27,8 @@ constexpr char kRoleProperty[] = "lumeroAccessibleRole";
 constexpr char kWordsProperty[] = "lumeroSpokenWords";
 // The property that makes a control a line of the window's reading order.
 constexpr char kReadingLine[] = "lumeroReadingLine";
+// The property naming the control another is heard right after.
+constexpr char kReadAfter[] = "lumeroReadAfter";
 
 AccessibleRole roleOf(const QObject* control) {
     const QVariant role = control->property(kRoleProperty);
@@ -243,7 +245,8 @@ private:
 // VÄLJU to G's, "e" to Q's, "Ret" to Tr's), and the handle, wholly above the
 // first line, comes first. In a line the caption comes before its box, the box
 // before its spinner, unit and result. Hidden controls (the spinners, "Sup" or
-// "Ret") keep their place.
+// "Ret") keep their place. A control told to be read after another follows it
+// wherever it stands.
 QList<QWidget*> readingOrder(const QWidget& form) {
     QList<QWidget*> controls;
     QList<int> lines;
@@ -269,6 +272,12 @@ QList<QWidget*> readingOrder(const QWidget& form) {
         const int la = lineOf(a), lb = lineOf(b);
         return la != lb ? la < lb : a->x() < b->x();
     });
+    for (QWidget* follower : QList<QWidget*>(controls)) {
+        const auto* before = follower->property(kReadAfter).value<QWidget*>();
+        if (before == nullptr || !controls.contains(before)) continue;
+        controls.removeOne(follower);
+        controls.insert(controls.indexOf(before) + 1, follower);
+    }
     return controls;
 }
 
@@ -347,5 +356,9 @@ void setAccessibleRole(QWidget* control, AccessibleRole role, const SpokenWords*
 void forgetSpokenWords(QWidget* control) { control->setProperty(kWordsProperty, QVariant()); }
 
 void markReadingLine(QWidget* control) { control->setProperty(kReadingLine, true); }
+
+void readAfter(QWidget* control, QWidget* before) {
+    control->setProperty(kReadAfter, QVariant::fromValue(before));
+}
 
 }  // namespace lumero

@@ -49,4 +49,9 @@ void forgetSpokenWords(QWidget* control);
 // by line from the top, each control on the line nearest its vertical centre.
 void markReadingLine(QWidget* control);
 
+// Makes `control` heard right after `before` in the reading order, wherever it
+// stands: a text that belongs to another, such as a warning under the
+// deviation that belongs to its verdict mark.
+void readAfter(QWidget* control, QWidget* before);
+
 }  // namespace lumero

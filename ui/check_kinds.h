@@ -159,15 +159,53 @@ inline constexpr std::array<SteamMarkPlace, 3> kSteamMarks = {{
     {RestsOn::Balance, "SteamQe", {227, 111}},
 }};
 
+// The line that stands under the deviation while a period is too short for
+// its registers: a small bold face (its line fits between the deviation and
+// the return temperature's row) in the names' ink on the window's own
+// gradient, from Qe's left edge, moved left as far as right of the flow's
+// unit and "Ret" where a long line would reach the maker's "e".
+struct ShortPeriodPlace {
+    const char* name;
+    int left;      // where it starts
+    int leftmost;  // where it may start at the furthest left
+    int right;     // where it must end
+    int pixels;
+    int ink;
+};
+inline constexpr ShortPeriodPlace kShortPeriodLine{"ShortPeriod", 192, 150, 438, 10, layout::kYellow};
+
+// The mark of the water's formulation: a small text right of the handle, above
+// the supply's results, shown while IAPWS-IF97 is on.
+struct FormulationMarkPlace {
+    const char* name;
+    QRect place;
+    int colour;  // its ground, 0x00BBGGRR
+    int pixels;  // the bold face's height
+};
+inline constexpr FormulationMarkPlace kFormulationMark{
+    "FormulationMark", {290, 7, 58, 13}, layout::kSupplyTemperatureRow, 10};
+
 // The window's face in creation order: a later item lies above an earlier one.
 // The frame's own items (the handle, the toggle and its two pipe texts, the exit
 // button, the links) are the form's; the rest is the check's: every box (in
 // the order of the inputs), a row's caption or unit, every spinner, a result
-// text, the hold counter the spinners share, every steam mark and the verdict
-// mark.
+// text, the hold counter the spinners share, every steam mark, the verdict
+// mark with the too-short line under the deviation, and the mark of the
+// water's formulation.
 enum class FramePart { Handle, FlowToggle, Exit, MailLink, HomeLink, SupplyPoint, ReturnPoint };
 struct FaceItem {
-    enum Part { Frame, Boxes, Caption, Unit, Spinners, Text, HoldCounter, SteamMarks, VerdictMark } part;
+    enum Part {
+        Frame,
+        Boxes,
+        Caption,
+        Unit,
+        Spinners,
+        Text,
+        HoldCounter,
+        SteamMarks,
+        VerdictMark,
+        FormulationMark
+    } part;
     int which = 0;  // the FramePart, Input or Result
 };
 constexpr FaceItem frameItem(FramePart p) { return {FaceItem::Frame, static_cast<int>(p)}; }
@@ -206,6 +244,7 @@ inline constexpr FaceItem kPowerFace[] = {
     {FaceItem::HoldCounter},
     {FaceItem::SteamMarks},
     {FaceItem::VerdictMark},
+    {FaceItem::FormulationMark},
 };
 
 // A kind of check: its name, its inputs, its results and its face, and the

@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+
+#include "ui/accessibility.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/static_text.h"
 #include "ui/controls/timer.h"
@@ -39,6 +42,11 @@ private:
 
 // The verdict mark's hint while no meter data are given.
 constexpr char kVerdictDoor[] = "Otsuse annavad „Arvesti andmed…“: klõpsa siin või vajuta Ctrl+Shift+A";
+
+// While IAPWS-IF97 is on: the hint of the mark and of h and v ("the water's
+// properties by IAPWS-IF97"), and the copy's line.
+constexpr char kFormulationWords[] = "Vee omadused IAPWS-IF97 järgi";
+constexpr char kFormulationLine[] = "Vee omadused: IAPWS-IF97";
 
 consteval bool steamMarksInOrder() {
     for (std::size_t i = 0; i < kSteamMarks.size(); ++i)
@@ -85,6 +93,8 @@ void CheckPage::make(const FaceItem& item) {
         case FaceItem::SteamMarks:
         case FaceItem::VerdictMark:
             return makeMarks(item.part);
+        case FaceItem::FormulationMark:
+            return makeFormulationMark();
     }
 }
 
@@ -99,8 +109,9 @@ void CheckPage::makeSpinners() {
 
 // The steam marks are hidden until a state is steam; the verdict mark stands
 // right of the deviation wherever the caption's text ends (its row places it),
-// the door to the meter data until they are given. Each result row is given
-// its marks.
+// the door to the meter data until they are given, and the too-short line,
+// hidden until a period is too short, is heard right after it. Each result
+// row is given its marks.
 void CheckPage::makeMarks(FaceItem::Part part) {
     if (part == FaceItem::SteamMarks) {
         for (const SteamMarkPlace& m : kSteamMarks) {
@@ -111,10 +122,26 @@ void CheckPage::makeMarks(FaceItem::Part part) {
         return;
     }
     verdict_ = layout::make<controls::VerdictMark>(&face_, "VerdictErr");
+    const ShortPeriodPlace& line = kShortPeriodLine;
+    shortPeriod_ = layout::make<controls::StaticText>(&face_, line.name);
+    shortPeriod_->setAutoFillBackground(false);  // on the window's own gradient
+    shortPeriod_->SetFontColor(layout::layoutColour(line.ink));
+    shortPeriod_->setFont(layout::font(layout::Face::SansSerif, line.pixels, true));
+    shortPeriod_->move(line.left, result(Result::Deviation).text()->geometry().bottom() + 1);
+    shortPeriod_->hide();
+    readAfter(shortPeriod_, verdict_);
     for (auto& row : results_) {
         const ResultText& r = row->field();
         row->attachMarks(steamMark(r.restsOn), r.verdict ? verdict_ : nullptr);
     }
+}
+
+// Hidden, and with neither text nor hint (so silent to a screen reader),
+// while IFC-67 is on.
+void CheckPage::makeFormulationMark() {
+    const FormulationMarkPlace& m = kFormulationMark;
+    formulationMark_ = layout::makeText(&face_, m.name, m.place, QString(), m.colour, layout::kYellowish, m.pixels);
+    formulationMark_->hide();
 }
 
 void CheckPage::wire() {
@@ -149,6 +176,23 @@ void CheckPage::setKind(const CheckKind& kind) {
             if (kept == id) text = keptText;
         input(id).restoreText(text);
     }
+    calculate();
+}
+
+// ---------------------------------------------------------------------------
+// The formulation of the water
+
+void CheckPage::setFormulation(Formulation formulation) {
+    if (formulation == calc_.formulation) return;
+    calc_.formulation = formulation;
+    const bool if97 = formulation == Formulation::If97;
+    // h and v name it; Qe names it in k, its note.
+    const QString words = if97 ? QString::fromUtf8(kFormulationWords) : QString();
+    formulationMark_->SetCaption(if97 ? formulationName() : QString());
+    formulationMark_->setToolTip(words);
+    formulationMark_->setVisible(if97);
+    for (auto& row : results_)
+        if (row->field().restsOn != RestsOn::Balance) row->setFormulationWords(words);
     calculate();
 }
 
@@ -213,7 +257,7 @@ void CheckPage::calculationComplete() {
 // one (k is the same value, the water's heat taken up per kelvin of Tr - Ts); on steam, said not to hold, as Qe's
 // warning mark says of Qe.
 void CheckPage::showCoefficient() {
-    QString note = coefficientText(heatCoefficient(calc_, flow_), flow_);
+    QString note = coefficientText(heatCoefficient(calc_, flow_), flow_, calc_.formulation);
     if (meterReading().cooling) note = QStringLiteral("jahutus: ") + note;
     if (calc_.PhaseS.steam || calc_.PhaseR.steam) note += QStringLiteral("; aur, k ei kehti");
     result(Result::CarriedHeat).setNote(note);
@@ -268,14 +312,30 @@ QRect CheckPage::checkArea() const {
 // meter data are given it stands as the door to them.
 void CheckPage::showVerdict() {
     if (!meter_) {
+        showShortPeriod({});
         for (auto& row : results_) row->setVerdict(controls::VerdictMark::Sign::Door, QString::fromUtf8(kVerdictDoor));
         if (picture_ != nullptr) picture_->close();
         return;
     }
     const Verdict verdict = judge(*meter_, checked_);
     const QString words = verdictText(*meter_, verdict);
+    showShortPeriod(shortPeriodLine(*meter_, verdict));
     for (auto& row : results_) row->setVerdict(verdictSign(verdict), words);
     if (picture_ != nullptr && picture_->isVisible()) picture_->setCheck(*meter_, checked_, verdict);
+}
+
+// The line stands right under the deviation, from Qe's left edge or, where it
+// is long, further left, so it ends left of the maker's "e".
+void CheckPage::showShortPeriod(const QString& line) {
+    shortPeriod_->SetCaption(line);
+    if (line.isEmpty()) {
+        shortPeriod_->hide();
+        return;
+    }
+    const ShortPeriodPlace& place = kShortPeriodLine;
+    const int left = std::max(place.leftmost, std::min(place.left, place.right - shortPeriod_->width()));
+    shortPeriod_->move(left, result(Result::Deviation).text()->geometry().bottom() + 1);
+    shortPeriod_->show();
 }
 
 // ---------------------------------------------------------------------------
@@ -285,6 +345,7 @@ QString CheckPage::copyText(const QString& flowPointLine) const {
     QString text;
     for (const auto& row : inputs_) text += row->copyLine() + u'\n';
     text += flowPointLine + u'\n';
+    if (calc_.formulation == Formulation::If97) text += QString::fromUtf8(kFormulationLine) + u'\n';
     for (const auto& row : results_) text += row->text()->text() + u'\n';
     // The notes on the results (the heat coefficient k), a line each.
     for (const auto& row : results_)

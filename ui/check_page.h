@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/formulation.h"
 #include "calc/heat_balance.h"
 #include "calc/permitted_error.h"
 #include "calc/verdict.h"
@@ -32,6 +33,7 @@ class QWidget;
 namespace lumero {
 
 namespace controls {
+class StaticText;
 class Timer;
 class VerdictMark;
 class WarningMark;
@@ -64,6 +66,7 @@ public:
     controls::Timer* holdTimer() const { return holdCounter_; }
     controls::WarningMark* steamMark(RestsOn states) const { return steam_[static_cast<std::size_t>(states)]; }
     controls::VerdictMark* verdictMark() const { return verdict_; }
+    controls::StaticText* formulationMark() const { return formulationMark_; }
 
     // The calculation (reads the boxes, writes the result texts), then the
     // marks and the verdict on what it wrote; also what an input row asks for
@@ -85,6 +88,16 @@ public:
     const std::optional<MeterData>& meterData() const { return meter_; }
     void setMeterData(const std::optional<MeterData>& data);
 
+    // The formulation of the water's properties the check rests on, IFC-67 at
+    // first; it lives as long as the page. A change recalculates the check.
+    // While IAPWS-IF97 is on, the mark on the window, the hints of h and v,
+    // k beside Qe, what a screen reader hears of them and the copy name it;
+    // with IFC-67 all of these are as they were.
+    void setFormulation(Formulation formulation);
+    Formulation formulation() const { return calc_.formulation; }
+    // Its name as the window writes it: "IFC-67" or "IAPWS-IF97".
+    QString formulationName() const { return QString::fromLatin1(lumero::formulationName(calc_.formulation)); }
+
     // The picture of the verdict ("Vea pilt"), a window of its own made when
     // first shown: shown beside the window (off checkArea() where the screen
     // has room), raised and activated. While it is shown it follows
@@ -100,9 +113,10 @@ public:
     void rest();
 
     // The check as the copy writes it: the inputs as their boxes show them with
-    // their units, a line each, then the flow point's line, the result texts as
-    // shown, the notes on the results (k), the verdict while meter data are
-    // given, and each steam warning shown, once.
+    // their units, a line each, then the flow point's line, the formulation's
+    // line while IAPWS-IF97 is on, the result texts as shown, the notes on the
+    // results (k), the verdict while meter data are given, and each steam
+    // warning shown, once.
     QString copyText(const QString& flowPointLine) const;
 
     // What the calculation reads and writes.
@@ -125,6 +139,7 @@ private:
     void makeBoxes();
     void makeSpinners();
     void makeMarks(FaceItem::Part part);
+    void makeFormulationMark();
     // A state's steam warning; the results resting on those states told one.
     QString steamWarning(Side side, const Phase& phase) const;
     void warnResults(RestsOn states, const QString& warning);
@@ -136,6 +151,8 @@ private:
     // The verdict for the meter data and the check shown; a change of its words
     // is announced as a change of the deviation's description.
     void showVerdict();
+    // The too-short line under the deviation; none for an empty one.
+    void showShortPeriod(const QString& line);
 
     QWidget& face_;
     const CheckKind* kind_;
@@ -150,6 +167,8 @@ private:
     controls::Timer* holdCounter_ = nullptr;
     std::array<controls::WarningMark*, kSteamMarks.size()> steam_{};
     controls::VerdictMark* verdict_ = nullptr;
+    controls::StaticText* shortPeriod_ = nullptr;
+    controls::StaticText* formulationMark_ = nullptr;
 
     HeatBalance calc_;
     FlowPoint flow_ = FlowPoint::Return;

@@ -45,28 +45,10 @@ using namespace picture_drawing;
 
 namespace {
 
-// The verdict's words for the header: the outcome (the words after the last
-// colon, the hint's own) as the title, and what it rests on below it. Where
-// there is no verdict, "Otsust pole" and why is the title, and the check and
-// the meter's figures in its brackets are the words below.
-void splitVerdictWords(const QString& words, QString& title, QString& details) {
-    const qsizetype colon = words.lastIndexOf(QStringLiteral(": "));
-    if (colon < 0) {
-        title = words;
-        details.clear();
-        return;
-    }
-    QString outcome = words.mid(colon + 2);
-    details = words.left(colon);
-    const QString none = QStringLiteral("Otsust pole (");
-    if (details.startsWith(none) && details.endsWith(u')')) {
-        title = QStringLiteral("Otsust pole: ") + outcome;
-        details = details.mid(none.size(), details.size() - none.size() - 1);
-    } else {
-        title = outcome;
-    }
-    if (!title.isEmpty()) title[0] = title[0].toUpper();
-    if (!details.isEmpty()) details[0] = details[0].toUpper();
+// The first letter of words that begin a line.
+QString capitalised(QString words) {
+    if (!words.isEmpty()) words[0] = words[0].toUpper();
+    return words;
 }
 
 }  // namespace
@@ -110,8 +92,13 @@ void ErrorPicture::setCheck(const MeterData& meter, const CheckFigures& check, c
     meter_ = meter;
     check_ = check;
     verdict_ = verdict;
+    // The outcome as the title, what it rests on and the warnings below it: the
+    // words of the mark's hint.
     words_ = verdictText(meter, verdict);
-    splitVerdictWords(words_, title_, details_);
+    const VerdictWords words = verdictWords(meter, verdict);
+    title_ = verdict.error.none ? QStringLiteral("Otsust pole: ") + words.outcome : capitalised(words.outcome);
+    details_ = capitalised(words.grounds);
+    for (const QString& warning : words.warnings) details_ += u'\n' + warning + (warning.endsWith(u'?') ? "" : ".");
     // The deviation where it is one of this check.
     const bool deviation =
         !verdict.error.none || (*verdict.error.none != NoVerdict::Steam && *verdict.error.none != NoVerdict::NoFlow &&

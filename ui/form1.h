@@ -104,6 +104,12 @@ public:
     void PeriodCheckClick(QObject* Sender);
     QAction* PeriodCheck = nullptr;
 
+    // "IAPWS-IF97", checked while the water's properties are IAPWS-IF97's
+    // (else IFC-67's, the start), on Ctrl+Shift+F and in the same menus. The
+    // choice lives as long as the window.
+    void If97Click(QObject* Sender);
+    QAction* If97 = nullptr;
+
     // The check the window runs.
     CheckPage& page() { return *page_; }
     const CheckPage& page() const { return *page_; }

@@ -169,6 +169,19 @@ MeterDialog::MeterDialog(const std::optional<MeterData>& given, QWidget* parent)
             connect(this->*row.field, &QLineEdit::textEdited, this, [this, field = this->*row.field] {
                 if (field == refused_) clearMessage();
             });
+        // A figure in the meter's energy unit names the unit chosen above it.
+        if (row.energyUnitLabels[0] != nullptr) {
+            const auto followUnit = [this, &row, label, widget] {
+                const char* inUnit = row.energyUnitLabels[static_cast<size_t>(EUnit->currentIndex())];
+                label->setText(text(inUnit));
+                widget->setAccessibleName(withoutMnemonic(inUnit));
+            };
+            followUnit();
+            connect(EUnit, &QComboBox::currentIndexChanged, this, [this, followUnit] {
+                followUnit();
+                alignColumns();
+            });
+        }
     }
     // A reference's uncertainty counts only where it measured: the flow
     // reference's while the flow is not the meter's, the thermometers' while

@@ -71,7 +71,7 @@ public:
     // A check over a period, each optional.
     QGroupBox* Periood = nullptr;
     QLineEdit* Kestus = nullptr;  // t, h, the time the water flowed, above 0
-    QLineEdit* SammE = nullptr;   // the energy register's step, kWh, not below 0
+    QLineEdit* SammE = nullptr;   // the energy register's step in the meter's energy unit, not below 0
     QLineEdit* SammV = nullptr;   // the volume reading's step, m³, not below 0
 
     QLabel* Message = nullptr;  // what is wrong, under its field; hidden while nothing is

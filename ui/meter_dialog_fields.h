@@ -69,6 +69,10 @@ struct Row {
     Sign sign = Sign::Any;
     const char* example = nullptr;
     std::optional<Bounds> bounds = std::nullopt;
+    // A figure in the meter's energy unit: its label in each unit of the
+    // energy unit's choice, in the choice's order, which it follows while the
+    // dialog is open (the label above is the first's).
+    std::array<const char*, 4> energyUnitLabels{};
     // A choice: its entries, the first the start, and the member it sets by
     // the entry's index.
     QComboBox* Dialog::*choice = nullptr;
@@ -224,16 +228,18 @@ inline const Row<Dialog> kRows[] = {
      .example = "24"},
     {.name = "SammE",
      .label = "Energia samm, k&Wh",
-     .hint = "Arvesti energianäidu samm, kWh (tühi: 0); kasutatakse perioodi kontrollis, mitte võimsuse "
-             "kontrollis",
+     .hint = "Arvesti energianäidu samm arvesti energia ühikus, nagu näit seda näitab (tühi: teadmata, perioodi "
+             "kontroll otsust ei anna; 0: täpne näit); kasutatakse perioodi kontrollis, mitte võimsuse kontrollis",
      .part = Part::Period,
      .field = &Dialog::SammE,
      .figure = &MeterData::stepE,
      .sign = Sign::NonNegative,
-     .example = "1"},
+     .example = "1",
+     .energyUnitLabels = {"Energia samm, k&Wh", "Energia samm, M&Wh", "Energia samm, G&J", "Energia samm, G&cal"}},
     {.name = "SammV",
      .label = "&Ruumala samm, m³",
-     .hint = "Mahunäidu samm, m³ (tühi: 0); kasutatakse perioodi kontrollis, mitte võimsuse kontrollis",
+     .hint = "Mahunäidu samm, m³ (tühi: teadmata, perioodi kontroll otsust ei anna; 0: täpne näit); kasutatakse "
+             "perioodi kontrollis, mitte võimsuse kontrollis",
      .part = Part::Period,
      .field = &Dialog::SammV,
      .figure = &MeterData::stepV,

@@ -71,7 +71,21 @@ void ResultRow::setVerdict(controls::VerdictMark::Sign sign, const QString& word
 void ResultRow::setNote(const QString& note) {
     if (note == note_) return;
     note_ = note;
-    text_->setToolTip(note);
+    showHint();
+}
+
+void ResultRow::setFormulationWords(const QString& words) {
+    if (words == formulationWords_) return;
+    formulationWords_ = words;
+    showHint();
+    announceDescriptionChange(text_);
+}
+
+void ResultRow::showHint() {
+    QStringList lines;
+    for (const QString* line : {&note_, &formulationWords_})
+        if (!line->isEmpty()) lines << *line;
+    text_->setToolTip(lines.join(QLatin1Char('\n')));
 }
 
 // The door to the meter data is no verdict: its hint is the mark's own.
@@ -93,6 +107,7 @@ QString ResultRow::spokenName() const {
 QString ResultRow::spokenDescription() const {
     QStringList lines;
     if (!note_.isEmpty()) lines << note_;
+    if (!formulationWords_.isEmpty()) lines << formulationWords_;
     if (const QString verdict = verdictLine(); !verdict.isEmpty()) lines << verdict;
     if (const QString& steam = steam_->Hint(); !steam.isEmpty()) lines << steam;
     return lines.join(QLatin1Char('\n'));

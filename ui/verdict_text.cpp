@@ -1,10 +1,9 @@
 #include "ui/verdict_text.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "calc/number_text.h"
+#include "ui/meter_units.h"
 
 namespace lumero {
 
@@ -21,13 +20,16 @@ QString meterFigures(const MeterData& meter) {
         .arg(number(meter.qp), number(meter.dtMin));
 }
 
-// q̄, a quotient: four significant digits, trailing zeros dropped.
-QString meanFlow(Extended q) {
-    const int magnitude = q > 0 ? static_cast<int>(std::floor(std::log10(q))) : 0;
-    const int decimals = std::clamp(3 - magnitude, 0, 12);
-    const std::string pattern =
-        decimals == 0 ? std::string("0") : "0." + std::string(static_cast<size_t>(decimals), '0');
-    return number(StrToFloat(FormatFloat(pattern, q)));
+// q̄, a quotient: four significant digits (whole figures from 1000 m³/h on),
+// trailing zeros dropped, a plain decimal however small or large.
+QString meanFlow(Extended q) { return text(PlainFloatToStr(q, 4)); }
+
+// t as it was typed: up to 15 significant digits, a plain decimal.
+QString flowTime(Extended t) { return text(PlainFloatToStr(t, 15)); }
+
+// The meter's energy unit, as its energy box names it.
+QString energyUnit(const MeterData& meter) {
+    return QString::fromUtf8(meterUnit(kPeriodCheck, meter).figure->unitText);
 }
 
 // The flow as the rule took it: G, or over a period q̄.
@@ -48,6 +50,12 @@ QString reason(const MeterData& meter, NoVerdict why, const Verdict& verdict) {
             return verdict.period ? QStringLiteral("Ee on 0, hälvet pole") : QStringLiteral("Qe on 0, hälvet pole");
         case NoVerdict::NoFlowTime:
             return QStringLiteral("voolamise aeg t puudub, keskmist vooluhulka q̄ = V / t ei saa leida");
+        case NoVerdict::NoEnergyStep:
+        case NoVerdict::NoVolumeStep:
+            return (why == NoVerdict::NoEnergyStep ? QStringLiteral("energia") : QStringLiteral("ruumala")) +
+                   QStringLiteral(" näidu samm puudub, näitude vahe määramatust ei saa leida (täpsel näidul 0)");
+        case NoVerdict::ZeroEnergy:
+            return QStringLiteral("E on 0, energia näit pole muutunud ühe sammu võrragi");
         case NoVerdict::BelowDtMin:
             return QStringLiteral("Δθ %1 K on alla Δθmin").arg(number(verdict.dTheta)) + outside;
         case NoVerdict::BelowQi:
@@ -94,7 +102,7 @@ QString checkWords(const MeterData& meter, const Verdict& verdict) {
     if (meter.kind == MeterKind::Cooling) s += QStringLiteral("jahutusarvesti, Δθ = Tr − Ts, ");
     if (verdict.period) s += QStringLiteral("perioodi kontroll, ");
     if (verdict.period && verdict.flowTime > 0)
-        s += QStringLiteral("t %1 h, q̄ %2 m³/h, ").arg(number(verdict.flowTime), meanFlow(verdict.meanFlow));
+        s += QStringLiteral("t %1 h, q̄ %2 m³/h, ").arg(flowTime(verdict.flowTime), meanFlow(verdict.meanFlow));
     return s;
 }
 
@@ -127,13 +135,19 @@ QString limitPhrase(const MeterData& meter, const Verdict& verdict) {
            sourceWords(meter) + checkWords(meter, verdict) + meterFigures(meter) + QStringLiteral(")");
 }
 
-// Over a period whose registers' steps are too coarse for the limit: the
-// meter's energy that would be enough.
-QString periodPhrase(const Verdict& verdict) {
-    // Written up to the next tenth of a kWh: at least the energy that is enough.
-    const Extended enough = std::ceil(verdict.enoughEnergy * 10) / 10;
-    return QStringLiteral("; periood on liiga lühike näitude sammude jaoks, piisaks arvesti energiast ") +
-           text(FormatFloat("0.0", enough)) + QStringLiteral(" kWh");
+// The part of U that makes the check too coarse for the limit.
+QString coarsePart(UncertaintyPart part) {
+    switch (part) {
+        case UncertaintyPart::Flow:
+            return QStringLiteral("etalon on liiga ebatäpne");
+        case UncertaintyPart::Temperatures:
+            return QStringLiteral("etalontermomeetrid on liiga ebatäpsed");
+        case UncertaintyPart::EnergyStep:
+            return QStringLiteral("energia näidu samm on liiga jäme");
+        case UncertaintyPart::VolumeStep:
+            return QStringLiteral("ruumala näidu samm on liiga jäme");
+    }
+    return {};
 }
 
 // U, L / U with its warning, and the decision rule with its bounds.
@@ -141,7 +155,7 @@ QString uncertaintyPhrase(const Verdict& verdict) {
     QString s =
         QStringLiteral("; kontrolli määramatus U ±") + twoDecimals(*verdict.uncertainty) + QStringLiteral(" % (k = 2)");
     if (verdict.ratio) s += QStringLiteral(", L/U ") + text(FormatFloat("0.0", *verdict.ratio));
-    if (verdict.coarseReference) s += QStringLiteral(", etalon on liiga ebatäpne");
+    if (verdict.coarseCheck && verdict.largestPart) s += QStringLiteral(", ") + coarsePart(*verdict.largestPart);
     if (verdict.withinUnprovable)
         s += QStringLiteral(": U ≥ L, piires olekut ei saa tõendada; ");
     else
@@ -166,14 +180,35 @@ QString outcomeWords(const Verdict& verdict) {
 
 }  // namespace
 
-QString verdictText(const MeterData& meter, const Verdict& verdict) {
+QString shortPeriodLine(const MeterData& meter, const Verdict& verdict) {
+    if (verdict.error.none || !verdict.shortPeriod) return {};
+    // The energy as calc rounded it up; the time to two significant digits.
+    return QStringLiteral("periood liiga lühike: vaja ≥ %1 %2 ≈ %3 h")
+        .arg(text(PlainFloatToStr(verdict.enoughEnergy, 15)), energyUnit(meter),
+             text(PlainFloatToStr(verdict.enoughTime, 2)));
+}
+
+VerdictWords verdictWords(const MeterData& meter, const Verdict& verdict) {
     if (verdict.error.none)
-        return QStringLiteral("Otsust pole (") + checkWords(meter, verdict) + meterFigures(meter) +
-               QStringLiteral("): ") + reason(meter, *verdict.error.none, verdict);
-    QString s = limitPhrase(meter, verdict);
-    if (verdict.uncertainty) s += uncertaintyPhrase(verdict);
-    if (verdict.shortPeriod) s += periodPhrase(verdict);
-    return s + QStringLiteral(": ") + outcomeWords(verdict);
+        return {.outcome = reason(meter, *verdict.error.none, verdict),
+                .grounds = checkWords(meter, verdict) + meterFigures(meter),
+                .warnings = {}};
+    VerdictWords words{.outcome = outcomeWords(verdict), .grounds = limitPhrase(meter, verdict), .warnings = {}};
+    if (verdict.uncertainty) words.grounds += uncertaintyPhrase(verdict);
+    if (verdict.shortPeriod)
+        words.warnings << QStringLiteral("Näitude sammude jaoks ") + shortPeriodLine(meter, verdict) +
+                              QStringLiteral(" (arvesti energia ja aeg samal vooluhulgal)");
+    if (verdict.highMeanFlow) words.warnings << QStringLiteral("q̄ on üle 2 × qp ja qs puudub: kas voolamise aeg t on õige?");
+    return words;
+}
+
+QString verdictText(const MeterData& meter, const Verdict& verdict) {
+    const VerdictWords words = verdictWords(meter, verdict);
+    if (verdict.error.none) return QStringLiteral("Otsust pole (") + words.grounds + QStringLiteral("): ") + words.outcome;
+    // The warnings, each a sentence of its own after the outcome's.
+    QString s = words.grounds + QStringLiteral(": ") + words.outcome;
+    for (const QString& warning : words.warnings) s += QStringLiteral(". ") + warning;
+    return s;
 }
 
 controls::VerdictMark::Sign verdictSign(const Verdict& verdict) {
@@ -198,9 +233,13 @@ QString coefficientText(const std::optional<Extended>& k) {
     return QStringLiteral("k = ") + text(FormatFloat("0.00000", *k)) + QStringLiteral(" kWh/(m³·K)");
 }
 
-QString coefficientText(const std::optional<Extended>& k, FlowPoint flow) {
+QString coefficientText(const std::optional<Extended>& k, FlowPoint flow, Formulation formulation) {
     if (!k) return coefficientText(k);
-    return coefficientText(k) + (flow == FlowPoint::Supply ? QStringLiteral(" (Sup)") : QStringLiteral(" (Ret)"));
+    const QString point = flow == FlowPoint::Supply ? QStringLiteral("Sup") : QStringLiteral("Ret");
+    const QString by = formulation == Formulation::If97
+                           ? QStringLiteral(", ") + QString::fromLatin1(formulationName(formulation))
+                           : QString();
+    return coefficientText(k) + QStringLiteral(" (") + point + by + QStringLiteral(")");
 }
 
 }  // namespace lumero

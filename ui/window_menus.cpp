@@ -1,12 +1,13 @@
 // The window's menus, its window-wide shortcuts and the meter data.
 // "Kopeeri tulemused" copies the check as text, "Arvesti andmed…" takes the
 // meter's data for the verdict, "Vea pilt" draws it, "Perioodi kontroll"
-// switches between the power check and the check over a period; a right click
-// on the bare window or on a result text offers them, as does each input box's
-// own menu at its end, and Ctrl+Shift+C, A, G and P do the same wherever the
-// focus is. Their access letters are each text's first that no other entry of
-// the menu takes, nor any of the boxes' menu in English, Estonian or German
-// (Qt's Undo, Redo, Cut, Copy and Paste have theirs).
+// switches between the power check and the check over a period, "IAPWS-IF97"
+// between the water's two formulations; a right click on the bare window or on
+// a result text offers them, as does each input box's own menu at its end, and
+// Ctrl+Shift+C, A, G, P and F do the same wherever the focus is. Their access
+// letters are each text's first that no other entry of the menu takes, nor any
+// of the boxes' menu in English, Estonian or German (Qt's Undo, Redo, Cut, Copy
+// and Paste have theirs).
 
 #include <QAction>
 #include <QApplication>
@@ -52,6 +53,7 @@ void TForm1::wireMenus() {
             menu->addAction(EnterMeterData);
             menu->addAction(ShowPicture);
             menu->addAction(PeriodCheck);
+            menu->addAction(If97);
         };
     }
     EnterMeterData =
@@ -65,6 +67,9 @@ void TForm1::wireMenus() {
         windowAction(this, QStringLiteral("Perioo&di kontroll"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
                      [this](QObject* sender) { PeriodCheckClick(sender); });
     PeriodCheck->setCheckable(true);
+    If97 = windowAction(this, QStringLiteral("IAPWS-I&F97"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+                        [this](QObject* sender) { If97Click(sender); });
+    If97->setCheckable(true);
 
     // The bare window and the result texts; the other controls keep their own
     // right click (the boxes their edit menu, the spinners their hold counter).
@@ -86,6 +91,7 @@ QMenu* TForm1::checkMenu() {
     menu->addAction(EnterMeterData);
     menu->addAction(ShowPicture);
     menu->addAction(PeriodCheck);
+    menu->addAction(If97);
     return menu;
 }
 
@@ -103,6 +109,9 @@ void TForm1::VerdictErrClick(QObject* sender) {
 
 // The check over a period while the entry is checked, else the power check.
 void TForm1::PeriodCheckClick(QObject*) { page_->setKind(PeriodCheck->isChecked() ? kPeriodCheck : kPowerCheck); }
+
+// IAPWS-IF97 while the entry is checked, else IFC-67.
+void TForm1::If97Click(QObject*) { page_->setFormulation(If97->isChecked() ? Formulation::If97 : Formulation::Ifc67); }
 
 QString TForm1::checkText() const {
     return page().copyText(FR->text() + QStringLiteral(" = ") +

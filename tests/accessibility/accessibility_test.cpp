@@ -2,6 +2,7 @@
 // interfaces in the program's own process, with the events it is sent caught.
 
 #include <QAccessible>
+#include <QAction>
 #include <QDesktopServices>
 #include <QTest>
 #include <QUrl>
@@ -17,6 +18,7 @@
 #include "tests/common/report_recorder.h"
 #include "tests/common/shown_form.h"
 #include "tests/common/url_recorder.h"
+#include "ui/check_page.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/image.h"
@@ -245,6 +247,37 @@ TEST_F(AccessibilityTest, DeviationIsHeardWithTheVerdictAndItsChangeAnnounced) {
     }
 }
 
+// Over a period too short for its registers the deviation is heard with the
+// verdict, which carries the too-short line the window shows under it as a
+// sentence of its own; the line itself is a text heard right after the
+// verdict mark, and its coming is announced as a change of the deviation's
+// description.
+TEST_F(AccessibilityTest, TheTooShortLineIsHeardWithTheDeviation) {
+    lumero::MeterData meter{lumero::AccuracyClass::Two, 1.5L, 3};
+    meter.flowTime = 2, meter.stepE = 1, meter.stepV = 0.001L;
+    form->page().setMeterData(meter);
+    events.clear();
+    form->PeriodCheck->trigger();
+    StaticText* line = textNamed(*form, "ShortPeriod");
+    StaticText* deviation = textNamed(*form, "ErrTXT");
+    const QString expected = QString::fromUtf8("periood liiga lühike: vaja ≥ 139,7 kWh ≈ 13 h");
+    ASSERT_TRUE(line->isVisible());
+    ASSERT_EQ(line->text(), expected);
+    EXPECT_GE(count(deviation, QAccessible::DescriptionChanged), 1);
+    const QString description = interfaceOf(deviation)->text(QAccessible::Description);
+    EXPECT_TRUE(description.contains(QString::fromUtf8(". Näitude sammude jaoks ") + expected))
+        << description.toStdString();
+    QAccessibleInterface* heardLine = interfaceOf(line);
+    EXPECT_EQ(heardLine->role(), QAccessible::StaticText);
+    EXPECT_EQ(heardLine->text(QAccessible::Name), expected);
+    EXPECT_FALSE(heardLine->state().invisible);
+    QAccessibleInterface* window = interfaceOf(form.get());
+    EXPECT_EQ(window->indexOfChild(heardLine), window->indexOfChild(interfaceOf(named<lumero::controls::VerdictMark>(*form, "VerdictErr"))) + 1);
+    form->PeriodCheck->trigger();
+    EXPECT_TRUE(interfaceOf(line)->state().invisible) << "the power check";
+    EXPECT_FALSE(interfaceOf(deviation)->text(QAccessible::Description).contains(expected));
+}
+
 // Beside the boiling line the warning heard names a boiling temperature below
 // the temperature it calls above it, and the pressure as the box shows it.
 TEST_F(AccessibilityTest, SteamWarningBesideTheBoilingLineIsHeardAsShown) {
@@ -418,20 +451,22 @@ TEST_F(AccessibilityTest, FlowPointIsHeardInTheToggleNameAndItsChangeAnnounced) 
 }
 
 // The window's controls are heard as a sighted user reads the window: row by row
-// from the top left. The handle above the rows first; "Sup" (hidden at the start)
+// from the top left. The handle above the rows first, the formulation's mark beside it
+// (hidden while IFC-67 is on); "Sup" (hidden at the start)
 // before Ps, the logo text at the end of Ps's row; S/R opens and VÄLJU closes G's row,
 // "e" ends Q's; "Ret" opens Tr's row. A steam mark comes just before the result it
 // marks (hidden, and so silent, while the water is liquid); the verdict mark just
-// after the deviation (hidden without meter data).
+// after the deviation (hidden without meter data), and right after it the line
+// under the deviation of a period too short (hidden until one is).
 TEST_F(AccessibilityTest, ControlsAreHeardRowByRowFromTheTopLeft) {
     // One row of the window a line.
     // clang-format off
     const QStringList expected{
-        "MOV",
+        "MOV", "FormulationMark",
         "StaticText4", "T1sis", "T1M", "StaticText6", "SteamS", "HsTXT",
         "F", "StaticText5", "P1sis", "P1M", "StaticText7", "VsTXT", "StaticText15",
         "FR", "StaticText8", "Gsis", "GM", "StaticText1", "QeTXT", "Exit",
-        "StaticText9", "Qsis", "QM", "StaticText2", "SteamQe", "ErrTXT", "VerdictErr", "StaticText16",
+        "StaticText9", "Qsis", "QM", "StaticText2", "SteamQe", "ErrTXT", "VerdictErr", "ShortPeriod", "StaticText16",
         "R", "StaticText10", "T2sis", "T2M", "StaticText17", "SteamR", "HrTXT",
         "StaticText11", "P2sis", "P2M", "StaticText18", "VrTXT",
     };
@@ -446,6 +481,37 @@ TEST_F(AccessibilityTest, ControlsAreHeardRowByRowFromTheTopLeft) {
         EXPECT_EQ(child->parent()->object(), form.get());
     }
     EXPECT_EQ(heard, expected);
+}
+
+// While IAPWS-IF97 is on, h and v are heard with the formulation as their
+// description, Qe with k naming it, and the mark beside the handle is a text
+// named with it (nameless while hidden); its coming and going is announced on
+// each of them. With
+// IFC-67 again they are heard as before.
+TEST_F(AccessibilityTest, FormulationIsHeardWithTheResultsAndItsChangeAnnounced) {
+    const auto description = [](QObject* o) { return interfaceOf(o)->text(QAccessible::Description); };
+    StaticText* states[] = {textNamed(*form, "HsTXT"), textNamed(*form, "VsTXT"), textNamed(*form, "HrTXT"),
+                            textNamed(*form, "VrTXT")};
+    StaticText* mark = form->page().formulationMark();
+    const QString k = description(textNamed(*form, "QeTXT"));
+    for (const bool if97 : {true, false}) {
+        SCOPED_TRACE(if97 ? "IAPWS-IF97" : "IFC-67");
+        events.clear();
+        form->If97->trigger();
+        for (StaticText* r : states) {
+            SCOPED_TRACE(r->objectName().toStdString());
+            EXPECT_EQ(description(r), if97 ? QString::fromUtf8("Vee omadused IAPWS-IF97 järgi") : QString());
+            EXPECT_EQ(count(r, QAccessible::DescriptionChanged), 1);
+            EXPECT_EQ(interfaceOf(r)->text(QAccessible::Name), r->text());
+        }
+        EXPECT_EQ(description(textNamed(*form, "QeTXT")),
+                  if97 ? QString::fromUtf8("k = 1,15032 kWh/(m³·K) (Ret, IAPWS-IF97)") : k);
+        QAccessibleInterface* heard = interfaceOf(mark);
+        EXPECT_EQ(heard->role(), QAccessible::StaticText);
+        EXPECT_EQ(heard->text(QAccessible::Name), if97 ? "IAPWS-IF97" : "");
+        EXPECT_EQ(heard->state().invisible, !if97);
+        EXPECT_EQ(count(mark, if97 ? QAccessible::ObjectShow : QAccessible::ObjectHide), 1);
+    }
 }
 
 TEST_F(AccessibilityTest, HandleIsNamedByWhatItDoesAndOffersNoAction) {

@@ -210,6 +210,38 @@ TEST(FloatToStr, WritesTheShortestGeneralForm) {
     for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value), c.text) << (double)c.value;
 }
 
+// The plain figure: the significant digits asked for, every whole digit kept,
+// never the scientific form, however small or large.
+TEST(PlainFloatToStr, WritesEveryMagnitudeWithoutAnExponent) {
+    const struct {
+        Extended value;
+        int significant;
+        const char* text;
+    } cases[] = {
+        {3e-12L, 4, "0,000000000003"},
+        {1.0L / 3.0L, 4, "0,3333"},
+        {2.0L / 3.0L, 4, "0,6667"},
+        {0.5L, 4, "0,5"},
+        {12345.6L, 4, "12346"},
+        {1e20L, 4, "100000000000000000000"},
+        {1.5e-6L, 15, "0,0000015"},
+        {1e15L, 15, "1000000000000000"},
+        {123456.7890123456789L, 15, "123456,789012346"},
+        {9.99996L, 5, "10"},  // the carry into a new whole digit
+        {-0.00012345L, 2, "-0,00012"},
+        {12.5L, 2, "13"},  // halves away from zero
+        {0.0L, 4, "0"},
+        {-0.0L, 4, "0"},
+        {1.0L, 0, "1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lumero::PlainFloatToStr(c.value, c.significant), c.text) << (double)c.value;
+    // The largest value, all of its 4933 whole digits.
+    const std::string largest = lumero::PlainFloatToStr(std::numeric_limits<Extended>::max(), 4);
+    EXPECT_EQ(largest.size(), 4933u);
+    EXPECT_EQ(largest.substr(0, 4), "1189");
+    EXPECT_EQ(largest.find_first_not_of('0', 18), std::string::npos);
+}
+
 // Where the general form begins, on the values either side of each bound. Both
 // bounds are on different values: FloatToStr's on the value rounded to 15
 // digits, FormatFloat's on the value before rounding.

@@ -412,7 +412,7 @@ TEST(VerdictWithLimitAndUncertainty, FiguresAndOutcome) {
         EXPECT_EQ(shown(v.withinUpTo), row.withinUpTo);
         EXPECT_EQ(shown(v.outsideAbove), row.outsideAbove);
         EXPECT_EQ(v.ratio ? lumero::FormatFloat("0.0", *v.ratio) : "", row.ratio);
-        EXPECT_EQ(v.coarseReference, row.coarse);
+        EXPECT_EQ(v.coarseCheck, row.coarse);
         EXPECT_EQ(v.withinUnprovable, row.unprovable);
     }
 }
@@ -465,14 +465,29 @@ namespace {
 
 // The verdict worked again from the rule and the figures as written, for a
 // class 2 meter of Δθmin 3 K: the flow G or q̄ = V / t, the parts of E the
-// check covers, the uncertainty's terms, the bounds on the written L and U,
-// and over a period the registers' worst case against L/5.
+// check covers, the uncertainty's terms and the largest of them, the bounds on
+// the written L and U, and over a period the registers' worst case against
+// L/5 with the energy (in the meter's unit, rounded up to 0,1 kWh or 0,0001 of
+// the larger units) and the time that would be enough.
 struct Expected {
     Extended q = 0;
     long long limit = 0, u = -1;  // hundredths; -1 where there is no U
+    std::optional<lumero::UncertaintyPart> largest;
     bool shortPeriod = false;
-    Extended enoughEnergy = 0;
+    Extended enoughEnergy = 0, enoughTime = 0;
+    bool highMeanFlow = false;
 };
+
+// The kWh in one of each energy unit: 1 MWh = 1000 kWh, 1 GJ = 10^6/3600 kWh,
+// 1 Gcal = 1163 kWh (the International Table calorie).
+Extended kilowattHoursIn(lumero::EnergyUnit unit) {
+    const Extended factors[] = {1, 1000, 1e6L / 3600, 1163};
+    return factors[static_cast<int>(unit)];
+}
+
+// Up to the next multiple of the step, a figure a few parts in 10^15 above one
+// counting as on it.
+Extended upTo(Extended value, Extended step) { return std::ceil(value / step * (1 - 1e-14L)) * step; }
 
 long long hundredthsOf(Extended value) {
     std::string t = lumero::FormatFloat("0.00", std::fabs(value));
@@ -490,21 +505,32 @@ Expected worked(const MeterData& m, const CheckFigures& f) {
     const bool refTemperatures = m.temperatures == TemperatureSource::Reference;
     const Extended base = (refFlow ? ef : 0) + (refTemperatures ? et : 0) + ec;
     x.limit = (m.limit == Limit::TwiceE ? 2 : 1) * hundredthsOf(base);
-    Extended sum = 0;
+    Extended sum = 0, largest = -1;
     bool any = false;
-    const auto term = [&](Extended t) { sum += t * t, any = true; };
-    if (m.uG && refFlow) term(*m.uG);
-    if (m.uDt && refTemperatures) term(100 * *m.uDt / dTheta);
-    const Extended dE = m.stepE.value_or(0), dV = m.stepV.value_or(0);
-    if (f.period && dE > 0) term(200 * dE / (std::sqrt(6.0L) * std::fabs(f.E)));
-    if (f.period && dV > 0) term(200 * dV / (std::sqrt(6.0L) * f.G));
+    const auto term = [&](Extended t, lumero::UncertaintyPart part) {
+        sum += t * t, any = true;
+        if (t > largest) largest = t, x.largest = part;
+    };
+    if (m.uG && refFlow) term(*m.uG, lumero::UncertaintyPart::Flow);
+    if (m.uDt && refTemperatures) term(100 * *m.uDt / dTheta, lumero::UncertaintyPart::Temperatures);
+    // The energy's step in kWh, as E is.
+    const Extended perUnit = kilowattHoursIn(m.energyUnit);
+    const Extended dE = m.stepE.value_or(0) * perUnit, dV = m.stepV.value_or(0);
+    if (f.period && dE > 0) term(200 * dE / (std::sqrt(6.0L) * std::fabs(f.E)), lumero::UncertaintyPart::EnergyStep);
+    if (f.period && dV > 0) term(200 * dV / (std::sqrt(6.0L) * f.G), lumero::UncertaintyPart::VolumeStep);
     if (any) x.u = hundredthsOf(std::sqrt(sum));
+    if (x.u <= 0) x.largest.reset();
     if (f.period) {
         const Extended l = x.limit / 100.0L;
         x.shortPeriod = 100 * (dE / std::fabs(f.E) + dV / f.G) > l / 5;
         // The energy at which a longer period at the same flow parts the
-        // readings by L/5 at worst: E and V grown by one factor.
-        if (x.shortPeriod) x.enoughEnergy = 500 * (dE + std::fabs(f.E) * dV / f.G) / l;
+        // readings by L/5 at worst: E, V and t grown by one factor.
+        const Extended enough = 500 * (dE + std::fabs(f.E) * dV / f.G) / l;
+        if (x.shortPeriod) {
+            x.enoughEnergy = upTo(enough / perUnit, m.energyUnit == lumero::EnergyUnit::kWh ? 0.1L : 0.0001L);
+            x.enoughTime = *m.flowTime * enough / std::fabs(f.E);
+        }
+        x.highMeanFlow = !m.qs && x.q > 2 * m.qp;
     }
     return x;
 }
@@ -547,18 +573,19 @@ TEST(VerdictBySourcesAndPeriod, AgainstAnIndependentComputation) {
          kStart},
         {"the steps do not count in the power check",
          meterWith([](MeterData& m) { m.stepE = 1, m.stepV = 0.01L, m.flowTime = 2; }), kStart},
+        {"no steps in the power check", meterWith([](MeterData& m) { m.flowTime = 2; }), kStart},
         // Over a period: V 1 m³ in 2 h, q̄ 0,5 m³/h, Ef 2,06 %.
-        {"period, no steps", meterWith([](MeterData& m) { m.flowTime = 2; }), periodCheck(1, 22, 23.0165479015L)},
         {"period, steps 0", meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 0, m.stepV = 0; }),
          periodCheck(1, 22, 23.0165479015L)},
         {"period, whole kWh and litres: too short",
          meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 1, m.stepV = 0.001L; }),
          periodCheck(1, 22, 23.0165479015L)},
-        {"period, hundredths of a kWh: long enough", meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 0.01L; }),
+        {"period, hundredths of a kWh: long enough",
+         meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 0.01L, m.stepV = 0; }),
          periodCheck(1, 22, 23.0165479015L)},
-        {"period, the volume's step alone", meterWith([](MeterData& m) { m.flowTime = 2, m.stepV = 0.01L; }),
+        {"period, the volume's step alone", meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 0, m.stepV = 0.01L; }),
          periodCheck(1, 22, 23.0165479015L)},
-        {"period, a negative energy", meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 1; }),
+        {"period, a negative energy", meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 1, m.stepV = 0; }),
          periodCheck(1, -22, 23.0165479015L)},
         {"period, U(G) and U(Δθ) with the steps",
          meterWith([](MeterData& m) { m.flowTime = 0.25L, m.stepE = 0.1L, m.stepV = 0.001L, m.uG = 1, m.uDt = 0.1L; }),
@@ -568,9 +595,35 @@ TEST(VerdictBySourcesAndPeriod, AgainstAnIndependentComputation) {
              m.limit = Limit::TwiceE;
          }),
          periodCheck(100, 2300, 2301.65479015L)},
-        {"period, q̄ = qi", meterWith([](MeterData& m) { m.flowTime = 2, m.qi = 0.5L; }),
+        {"period, q̄ = qi", meterWith([](MeterData& m) { m.flowTime = 2, m.qi = 0.5L, m.stepE = 0, m.stepV = 0; }),
          periodCheck(1, 22, 23.0165479015L)},
-        {"period, q̄ = qs", meterWith([](MeterData& m) { m.flowTime = 0.5L, m.qs = 2; }),
+        {"period, q̄ = qs", meterWith([](MeterData& m) { m.flowTime = 0.5L, m.qs = 2, m.stepE = 0, m.stepV = 0; }),
+         periodCheck(1, 22, 23.0165479015L)},
+        // q̄ above 2 qp with no qs: a t mistyped, most likely; warned of.
+        {"period, q̄ 4 qp", meterWith([](MeterData& m) { m.flowTime = 1, m.stepE = 0.1L, m.stepV = 0; }),
+         periodCheck(6, 132, 138.099287409L)},
+        {"period, q̄ 4 qp with qs", meterWith([](MeterData& m) { m.flowTime = 1, m.qs = 6, m.stepE = 0, m.stepV = 0; }),
+         periodCheck(6, 132, 138.099287409L)},
+        // The energy's step in the meter's unit: E is 22 kWh in each.
+        {"period, a step of 0,001 MWh", meterWith([](MeterData& m) {
+             m.flowTime = 2, m.energyUnit = lumero::EnergyUnit::MWh, m.stepE = 0.001L, m.stepV = 0;
+         }),
+         periodCheck(1, 22, 23.0165479015L)},
+        {"period, a step of 0,00001 MWh", meterWith([](MeterData& m) {
+             m.flowTime = 2, m.energyUnit = lumero::EnergyUnit::MWh, m.stepE = 0.00001L, m.stepV = 0.001L;
+         }),
+         periodCheck(1, 22, 23.0165479015L)},
+        {"period, a step of 0,001 GJ", meterWith([](MeterData& m) {
+             m.flowTime = 2, m.energyUnit = lumero::EnergyUnit::GJ, m.stepE = 0.001L, m.stepV = 0.001L;
+         }),
+         periodCheck(1, 22, 23.0165479015L)},
+        {"period, a step of 0,001 Gcal", meterWith([](MeterData& m) {
+             m.flowTime = 2, m.energyUnit = lumero::EnergyUnit::Gcal, m.stepE = 0.001L, m.stepV = 0;
+         }),
+         periodCheck(1, 22, 23.0165479015L)},
+        {"period, a step of 0,0001 Gcal, U(G)", meterWith([](MeterData& m) {
+             m.flowTime = 2, m.energyUnit = lumero::EnergyUnit::Gcal, m.stepE = 0.0001L, m.stepV = 0, m.uG = 0.5L;
+         }),
          periodCheck(1, 22, 23.0165479015L)},
         // A cooling meter: 6/12 °C and 7/15 °C, and Δθ at Δθmin.
         {"cooling 6/12", meterWith([](MeterData& m) { m.kind = MeterKind::Cooling; }), cooling(6, 12)},
@@ -578,7 +631,7 @@ TEST(VerdictBySourcesAndPeriod, AgainstAnIndependentComputation) {
          cooling(7, 15)},
         {"cooling at Δθmin", meterWith([](MeterData& m) { m.kind = MeterKind::Cooling; }), cooling(9, 12)},
         {"cooling over a period",
-         meterWith([](MeterData& m) { m.kind = MeterKind::Cooling, m.flowTime = 1, m.stepE = 0.1L; }),
+         meterWith([](MeterData& m) { m.kind = MeterKind::Cooling, m.flowTime = 1, m.stepE = 0.1L, m.stepV = 0; }),
          checkWith([](CheckFigures& f) { f.T1 = 7, f.T2 = 15, f.period = true, f.G = 2, f.E = 18, f.Qe = 18.6L; })},
     };
     for (const auto& row : table) {
@@ -593,8 +646,11 @@ TEST(VerdictBySourcesAndPeriod, AgainstAnIndependentComputation) {
         }
         EXPECT_EQ(hundredthsOf(first.limit), x.limit);
         EXPECT_EQ(first.uncertainty ? hundredthsOf(*first.uncertainty) : -1, x.u);
+        EXPECT_EQ(first.largestPart, x.largest);
         EXPECT_EQ(first.shortPeriod, x.shortPeriod);
-        EXPECT_NEAR(first.enoughEnergy, x.enoughEnergy, 1e-12L * (1 + x.enoughEnergy));
+        EXPECT_NEAR(first.enoughEnergy, x.enoughEnergy, 1e-15L * (1 + x.enoughEnergy));
+        EXPECT_NEAR(first.enoughTime, x.enoughTime, 1e-15L * (1 + x.enoughTime));
+        EXPECT_EQ(first.highMeanFlow, x.highMeanFlow);
         const long long u = std::max(x.u, 0LL);
         const long long lower = x.u <= 0 || u < x.limit ? x.limit - u : -1, upper = x.limit + u;
         EXPECT_EQ(hundredthsOf(first.withinUpTo), std::max(lower, 0LL));
@@ -619,7 +675,9 @@ TEST(VerdictBySourcesAndPeriod, AgainstAnIndependentComputation) {
 }
 
 // Where a period check or a cooling meter gives no verdict: no time the water
-// flowed (not given, or not above 0), no volume, q̄ beyond qi or qs (the figure
+// flowed (not given, or not above 0), no volume, a register's step not given
+// (an unknown, not an exact reading; a step 0 is exact), the meter's energy 0
+// on a register with a step (no endless U), q̄ beyond qi or qs (the figure
 // named is q̄; the power check's G 1 m³/h is inside qi), and a cooling meter's
 // Δθ below Δθmin; a heat meter on chilled water has a negative Δθ.
 TEST(VerdictBySourcesAndPeriod, NoVerdictAndWhy) {
@@ -638,9 +696,21 @@ TEST(VerdictBySourcesAndPeriod, NoVerdictAndWhy) {
         {"V 0 without t", kMeter, checkWith([&](CheckFigures& f) { f = period, f.G = 0; }), NoVerdict::NoFlow, 0},
         {"Ee 0", meterWith([](MeterData& m) { m.flowTime = 2; }),
          checkWith([&](CheckFigures& f) { f = period, f.Qe = 0; }), NoVerdict::NoPower, 0},
-        {"q̄ below qi", meterWith([](MeterData& m) { m.flowTime = 2.5L, m.qi = 0.5L; }), period, NoVerdict::BelowQi,
-         0.4L},
-        {"q̄ above qs", meterWith([](MeterData& m) { m.flowTime = 0.4L, m.qs = 2; }), period, NoVerdict::AboveQs, 2.5L},
+        {"no steps", meterWith([](MeterData& m) { m.flowTime = 2; }), period, NoVerdict::NoEnergyStep, 0},
+        {"no energy step", meterWith([](MeterData& m) { m.flowTime = 2, m.stepV = 0.001L; }), period,
+         NoVerdict::NoEnergyStep, 0},
+        {"no volume step", meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 0; }), period,
+         NoVerdict::NoVolumeStep, 0},
+        {"no step, q̄ below qi too", meterWith([](MeterData& m) { m.flowTime = 2.5L, m.qi = 0.5L, m.stepE = 1; }),
+         period, NoVerdict::NoVolumeStep, 0},
+        {"E 0 on a register with a step", meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 1, m.stepV = 0; }),
+         checkWith([&](CheckFigures& f) { f = period, f.E = 0; }), NoVerdict::ZeroEnergy, 0},
+        {"E 0 read exactly: -100 %", meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 0, m.stepV = 0.001L; }),
+         checkWith([&](CheckFigures& f) { f = period, f.E = 0, f.Err = -100; }), std::nullopt, 0},
+        {"q̄ below qi", meterWith([](MeterData& m) { m.flowTime = 2.5L, m.qi = 0.5L, m.stepE = 1, m.stepV = 0; }),
+         period, NoVerdict::BelowQi, 0.4L},
+        {"q̄ above qs", meterWith([](MeterData& m) { m.flowTime = 0.4L, m.qs = 2, m.stepE = 0, m.stepV = 0; }), period,
+         NoVerdict::AboveQs, 2.5L},
         {"G, not V, beside qi in the power check", meterWith([](MeterData& m) { m.flowTime = 2.5L, m.qi = 0.5L; }),
          kStart, std::nullopt, 0},
         {"cooling below Δθmin", meterWith([](MeterData& m) { m.kind = MeterKind::Cooling; }),
@@ -655,7 +725,69 @@ TEST(VerdictBySourcesAndPeriod, NoVerdictAndWhy) {
         const lumero::Verdict v = lumero::judge(row.meter, row.check);
         EXPECT_EQ(v.error.none, row.why);
         EXPECT_NEAR(v.outsideFigure, row.figure, 1e-18L);
-        EXPECT_FALSE(v.shortPeriod);
+        if (row.why) {
+            EXPECT_FALSE(v.shortPeriod);
+        }
+    }
+}
+
+// q̄ = V / t is taken as the figures typed give it, as Δθ is: a quotient whose
+// decimal figure is qi or qs lies on the bound and gets the verdict, though the
+// binary quotient of the two readings falls a hair beside it; a hair of the
+// figures typed beyond the bound is beyond it.
+TEST(VerdictBySourcesAndPeriod, AMeanFlowOnABoundIsInside) {
+    const auto read = [](const char* text) { return lumero::StrToFloat(text); };
+    const struct {
+        const char *volume, *time, *qi, *qs;
+        std::optional<NoVerdict> why;
+    } table[] = {
+        {"0,45", "0,3", "1,5", nullptr, std::nullopt},
+        {"0,273", "18,2", "0,015", nullptr, std::nullopt},
+        {"0,09", "0,03", nullptr, "3", std::nullopt},
+        {"0,4499", "0,3", "1,5", nullptr, NoVerdict::BelowQi},
+        {"0,0901", "0,03", nullptr, "3", NoVerdict::AboveQs},
+    };
+    int besideTheBound = 0;
+    for (const auto& row : table) {
+        SCOPED_TRACE(std::string(row.volume) + " / " + row.time);
+        const Extended volume = read(row.volume), time = read(row.time);
+        const Extended bound = read(row.qi ? row.qi : row.qs);
+        if (volume / time != bound) ++besideTheBound;
+        MeterData m = meterWith([&](MeterData& d) { d.flowTime = time, d.stepE = 0, d.stepV = 0; });
+        if (row.qi) m.qi = bound;
+        if (row.qs) m.qs = bound;
+        const lumero::Verdict v =
+            lumero::judge(m, checkWith([&](CheckFigures& f) { f.period = true, f.G = volume, f.E = 22; }));
+        EXPECT_EQ(v.error.none, row.why);
+        if (!row.why) {
+            EXPECT_EQ(v.meanFlow, bound);
+        }
+    }
+    EXPECT_GT(besideTheBound, 0) << "the binary quotients should miss some bound";
+}
+
+// The energy named as enough is its exact figure rounded up: V 0,15 m³ in 2 h
+// (q̄ 0,075 m³/h, Ef 2,4 %, L 4,00 %) with a step of 1,1312 kWh needs exactly
+// 500 · 1,1312 / 4 = 141,4 kWh, named so and not 141,5; one ten-thousandth of a
+// kWh more in the step, 141,4125 kWh, is named 141,5; likewise 0,1 and 0,11.
+// Steps of 0,0104 and 0,0672 kWh need exactly 1,3 and 8,4 kWh, which the
+// extended arithmetic gives a hair above the tenth.
+TEST(VerdictBySourcesAndPeriod, TheEnoughEnergyIsItsExactFigureRoundedUp) {
+    const struct {
+        const char* step;
+        Extended enough;
+    } table[] = {{"1,1312", 141.4L}, {"1,1313", 141.5L}, {"0,0008", 0.1L}, {"0,00088", 0.2L}, {"0,0104", 1.3L}, {"0,0672", 8.4L}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.step);
+        const MeterData m = meterWith([&](MeterData& d) {
+            d.flowTime = 2, d.stepE = lumero::StrToFloat(row.step), d.stepV = 0;
+        });
+        const lumero::Verdict v = lumero::judge(
+            m, checkWith([](CheckFigures& f) { f.period = true, f.G = 0.15L, f.E = 0.0034L, f.Qe = 0.0035L; }));
+        ASSERT_FALSE(v.error.none.has_value());
+        ASSERT_EQ(shown(v.limit), "4,00");
+        ASSERT_TRUE(v.shortPeriod);
+        EXPECT_EQ(v.enoughEnergy, row.enough);
     }
 }
 

@@ -75,7 +75,7 @@ struct CheckCopy : ActiveForm<> {
 
 TEST_F(CheckCopy, RightClickOnTheBareWindowOrAResultTextCopiesTheWholeCheck) {
     const QStringList checkMenu{"K&opeeri tulemused", QString::fromUtf8("Arv&esti andmed…"), "Vea p&ilt",
-                                "Perioo&di kontroll"};
+                                "Perioo&di kontroll", "IAPWS-I&F97"};
     EXPECT_EQ(menuAt(QPoint(420, 170)), checkMenu);                                // bare window
     EXPECT_EQ(menuAt(textNamed(*form, "HsTXT")->geometry().center()), checkMenu);  // result texts
     EXPECT_EQ(menuAt(textNamed(*form, "ErrTXT")->geometry().center()), checkMenu);
@@ -221,7 +221,7 @@ TEST_F(CheckCopy, BoxMenuShowsNoDroppedShortcutsAndItsEntriesWork) {
     EXPECT_TRUE(menu->actions().contains(form->CopyCheck));
     for (QAction* action : menu->actions()) {
         if (action->isSeparator() || action == form->CopyCheck || action == form->EnterMeterData ||
-            action == form->ShowPicture || action == form->PeriodCheck)
+            action == form->ShowPicture || action == form->PeriodCheck || action == form->If97)
             continue;
         EXPECT_FALSE(action->text().contains(u'\t')) << action->text().toStdString();
         EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();

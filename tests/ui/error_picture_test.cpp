@@ -132,6 +132,9 @@ const PictureState kStates[] = {
      std::nullopt, true, "Otsust pole: G 1 m³/h on alla qi 1,2 m³/h"},
     {"no verdict: Δθ below Δθmin", meter(AccuracyClass::Two), check([](CheckFigures& c) { c.T1 = 52; }), std::nullopt,
      false, "Otsust pole: Δθ 2 K on alla Δθmin"},
+    {"over a period too short for its steps",
+     meter(AccuracyClass::Two, [](MeterData& m) { m.flowTime = 1, m.stepE = 1, m.stepV = 0.001L; }),
+     check([](CheckFigures& c) { c.period = true, c.E = 22; }), Sign::Inconclusive, true, "Otsust ei saa teha"},
 };
 
 // The flow below which the flow sensor's error is capped at 5 %: where
@@ -184,11 +187,11 @@ TEST(ErrorPicture, DrawsTheFiguresWhereTheyLie) {
                 EXPECT_FALSE(dark(image.pixelColor(int(xp), int(plot.y(side * L) + 6))));
                 EXPECT_FALSE(dark(image.pixelColor(int(xp), int(plot.y(side * L) - 6))));
             }
-            // The bands: within inside L − U, inconclusive from L − U to
-            // L + U (with a U), the ground beyond.
+            // The bands: within inside L − U (none where U is not below L),
+            // inconclusive from L − U to L + U (with a U), the ground beyond.
             const auto shade = [&](const QColor& c) { return [c](const QColor& pixel) { return alike(pixel, c); }; };
             for (const double side : {1.0, -1.0}) {
-                EXPECT_TRUE(foundNear(image, xp, plot.y(side * (L - u) / 2), 1, shade(ErrorPicture::withinShade())));
+                EXPECT_EQ(foundNear(image, xp, plot.y(side * (L - u) / 2), 1, shade(ErrorPicture::withinShade())), u < L);
                 if (u > 0) {
                     EXPECT_TRUE(
                         foundNear(image, xp, plot.y(side * (L - u / 2)), 1, shade(ErrorPicture::inconclusiveShade())));
@@ -246,7 +249,7 @@ TEST(ErrorPicture, TheTitleIsOneLineThatStartsWithTheOutcome) {
         const QString words = lumero::verdictText(state.meter, verdict);
         const QString shown = picture.title() + u' ' + picture.details();
         for (QString word : words.split(u' ')) {
-            word.remove(QRegularExpression(QStringLiteral("^[(]|[):;,]+$")));
+            word.remove(QRegularExpression(QStringLiteral("^[(]|[):;,.]+$")));
             EXPECT_TRUE(shown.contains(word, Qt::CaseInsensitive)) << word.toStdString();
         }
         EXPECT_FALSE(picture.details().contains(picture.title(), Qt::CaseInsensitive));

@@ -42,6 +42,7 @@ constexpr const char* kCourier = "Liberation Mono";  // Courier New
 const QColor kYellowish(255, 255, 144);
 const QColor kYellow(255, 255, 0);
 const QColor kDarkShadow(64, 64, 64);
+const QColor kGray(128, 128, 128);
 const QColor kTs(216, 0, 32), kPs(200, 0, 56), kTr(104, 0, 152), kPr(80, 0, 176), kG(160, 0, 88), kQ(136, 0, 120),
     kMaker(152, 0, 104);
 
@@ -151,6 +152,11 @@ const Component kLayout[] = {
      "Otsuse annavad „Arvesti andmed…“: klõpsa siin või vajuta Ctrl+Shift+A",
      Qt::PointingHandCursor,
      true},
+    // Under the deviation, on the window's own ground, hidden until a period
+    // is too short for its registers.
+    {"ShortPeriod", Kind::Text, {192, 133, 0, 11}, "", kGray, kYellow, 10, kSans, "", Qt::ArrowCursor, false},
+    // Right of the handle; hidden, and with neither text nor hint, while IFC-67 is on.
+    {"FormulationMark", Kind::Text, {290, 7, 58, 13}, "", kTs, kYellowish, 10, kSans, "", Qt::ArrowCursor, false},
 };
 
 QColor groundOf(const QWidget* w) {

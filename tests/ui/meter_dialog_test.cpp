@@ -303,6 +303,52 @@ TEST_F(DialogTest, AllFieldsStandInOneColumn) {
     EXPECT_TRUE(dialog.Periood->geometry().contains(dialog.SammV->mapTo(&dialog, QPoint(0, 0))));
 }
 
+// The energy register's step is typed as the register shows it: its label and
+// accessible name name the meter's energy unit chosen above it and follow every
+// change of it while the dialog is open, each with an underlined letter of its
+// own without a descender that reaches the field; given data open in their
+// unit, and the fields stay in one column.
+TEST_F(DialogTest, TheEnergyStepNamesTheMetersEnergyUnit) {
+    MeterDialog dialog(std::nullopt);
+    open(dialog);
+    const QLabel* stepLabel = nullptr;
+    QString otherMnemonics;
+    for (const QLabel* l : dialog.findChildren<QLabel*>()) {
+        if (l->buddy() == dialog.SammE) stepLabel = l;
+        else if (const qsizetype amp = l->text().indexOf(u'&'); amp >= 0) otherMnemonics += l->text().at(amp + 1).toLower();
+    }
+    for (const QAbstractButton* button : dialog.Buttons->buttons())
+        otherMnemonics += button->text().at(button->text().indexOf(u'&') + 1).toLower();
+    ASSERT_NE(stepLabel, nullptr);
+    const struct {
+        const char *label, *name;
+    } units[] = {{"Energia samm, k&Wh", "Energia samm, kWh"},
+                 {"Energia samm, M&Wh", "Energia samm, MWh"},
+                 {"Energia samm, G&J", "Energia samm, GJ"},
+                 {"Energia samm, G&cal", "Energia samm, Gcal"}};
+    EXPECT_EQ(stepLabel->text(), QString::fromUtf8(units[0].label));
+    for (const int unit : {3, 1, 2, 0, 3}) {
+        SCOPED_TRACE(units[unit].name);
+        dialog.EUnit->setCurrentIndex(unit);
+        EXPECT_EQ(stepLabel->text(), QString::fromUtf8(units[unit].label));
+        EXPECT_EQ(dialog.SammE->accessibleName(), QString::fromUtf8(units[unit].name));
+        const QChar mnemonic = stepLabel->text().at(stepLabel->text().indexOf(u'&') + 1);
+        EXPECT_FALSE(QStringLiteral("gjpqy").contains(mnemonic));
+        EXPECT_FALSE(otherMnemonics.contains(mnemonic.toLower()));
+        dialog.Klass->setFocus();
+        QTest::keyClick(&dialog, mnemonic.toLatin1(), Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), dialog.SammE);
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.SammE->mapTo(&dialog, QPoint(0, 0)).x(), dialog.Qp->mapTo(&dialog, QPoint(0, 0)).x());
+        EXPECT_LT(stepLabel->mapTo(&dialog, QPoint(stepLabel->sizeHint().width(), 0)).x(),
+                  dialog.SammE->mapTo(&dialog, QPoint(0, 0)).x());
+    }
+    MeterDialog given(plate([](MeterData& m) { m.energyUnit = lumero::EnergyUnit::GJ, m.stepE = 0.001L; }));
+    for (const QLabel* l : given.findChildren<QLabel*>())
+        if (l->buddy() == given.SammE) EXPECT_EQ(l->text(), QString::fromUtf8(units[2].label));
+    EXPECT_EQ(given.SammE->text(), "0,001");
+}
+
 // A refusal's message stands under the field it names, with the warning sign,
 // and goes as soon as that field is edited (not another one); the field's
 // description goes with it.

@@ -1,7 +1,7 @@
 // Qt's own texts in the desktop's language: the input boxes' menu and the error
 // box's button follow the user's locale where a translation exists (Qt's
-// installed one, or for Estonian the program's own); "Kopeeri tulemused" and
-// "Arvesti andmed…" stay.
+// installed one, or for Estonian the program's own); the window's own entries
+// ("Kopeeri tulemused", "Arvesti andmed…" ... "IAPWS-IF97") stay.
 
 #include <QAction>
 #include <QCoreApplication>
@@ -91,7 +91,8 @@ TEST(QtTranslation, BoxMenuFollowsTheLocaleWhereATranslationExistsAndTheDialogSt
                               "K&opeeri tulemused",
                               "Arv&esti andmed…",
                               "Vea p&ilt",
-                              "Perioo&di kontroll"};
+                              "Perioo&di kontroll",
+                              "IAPWS-I&F97"};
     struct Case {
         const char* locale;
         bool translated;
@@ -102,12 +103,12 @@ TEST(QtTranslation, BoxMenuFollowsTheLocaleWhereATranslationExistsAndTheDialogSt
         {"et_EE",
          true,
          {"&Võta tagasi", "&Tee uuesti", "&Lõika", "&Kopeeri", "&Aseta", "Kustuta", "Vali kõik", "K&opeeri tulemused",
-          "Arv&esti andmed…", "Vea p&ilt", "Perioo&di kontroll"},
+          "Arv&esti andmed…", "Vea p&ilt", "Perioo&di kontroll", "IAPWS-I&F97"},
          {"OK", "Loobu"}},
         {"de_DE",  // Qt's own, installed by qt6-translations-l10n
          true,
          {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen",
-          "K&opeeri tulemused", "Arv&esti andmed…", "Vea p&ilt", "Perioo&di kontroll"},
+          "K&opeeri tulemused", "Arv&esti andmed…", "Vea p&ilt", "Perioo&di kontroll", "IAPWS-I&F97"},
          {"OK", "Loobu"}},
         {"en_US", false, english, {"OK", "Loobu"}},
         {"C", false, english, {"OK", "Loobu"}},

@@ -117,27 +117,80 @@ TEST(VerdictText, LimitUncertaintyAndRatedConditions) {
          "Kasutusel arvesti piir 2 Ec ±1,30 % (2 × 0,65 %, arvesti enda vooluhulk, arvesti enda temperatuurid, "
          "klass 2, qp 1,5 m³/h, Δθmin 3 K): hälve on üle piiri",
          Sign::Outside},
-        // Over a period, V 1 m³: q̄ from t, the registers' steps.
-        {"period", meterWith([](MeterData& m) { m.flowTime = 2; }), period(22),
+        // A coarse check blames the largest part of U: here the thermometers'
+        // 1,5 % beside the flow reference's 0,5 %.
+        {"U, the thermometers' part the largest", meterWith([](MeterData& m) { m.uG = 0.5L, m.uDt = 0.3L; }), kStart,
+         "Suurim lubatud viga L ±3,63 % (klass 2, qp 1,5 m³/h, Δθmin 3 K); kontrolli määramatus U ±1,58 % (k = 2), L/U "
+         "2,2, etalontermomeetrid on liiga ebatäpsed; piires, kui |hälve| ≤ L − U = 2,05 %, üle piiri, kui |hälve| > "
+         "L + U = 5,21 %: otsust ei saa teha, hälve on piiri lähedal",
+         Sign::Inconclusive},
+        // Over a period, V 1 m³: q̄ from t, the registers' steps (0: exact).
+        {"period", meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 0, m.stepV = 0; }), period(22),
          "Suurim lubatud viga ±3,66 % (perioodi kontroll, t 2 h, q̄ 0,5 m³/h, klass 2, qp 1,5 m³/h, Δθmin 3 K): "
          "hälve on üle piiri",
          Sign::Outside},
         // Ef = 2 + 0,02 · 1,5 / (1/3) = 2,09
-        {"period, q̄ a third", meterWith([](MeterData& m) { m.flowTime = 3; }), period(22),
+        {"period, q̄ a third", meterWith([](MeterData& m) { m.flowTime = 3, m.stepE = 0, m.stepV = 0; }), period(22),
          "Suurim lubatud viga ±3,69 % (perioodi kontroll, t 3 h, q̄ 0,3333 m³/h, klass 2, qp 1,5 m³/h, Δθmin 3 K): "
          "hälve on üle piiri",
          Sign::Outside},
         {"period too short", meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 1, m.stepV = 0.001L; }), period(22),
          "Suurim lubatud viga L ±3,66 % (perioodi kontroll, t 2 h, q̄ 0,5 m³/h, klass 2, qp 1,5 m³/h, Δθmin 3 K); "
-         "kontrolli määramatus U ±3,71 % (k = 2), L/U 0,9, etalon on liiga ebatäpne: U ≥ L, piires olekut ei saa "
-         "tõendada; üle piiri, kui |hälve| > L + U = 7,37 %; periood on liiga lühike näitude sammude jaoks, piisaks "
-         "arvesti energiast 139,7 kWh: otsust ei saa teha",
+         "kontrolli määramatus U ±3,71 % (k = 2), L/U 0,9, energia näidu samm on liiga jäme: U ≥ L, piires olekut ei "
+         "saa tõendada; üle piiri, kui |hälve| > L + U = 7,37 %: otsust ei saa teha. Näitude sammude jaoks periood "
+         "liiga lühike: vaja ≥ 139,7 kWh ≈ 13 h (arvesti energia ja aeg samal vooluhulgal)",
          Sign::Inconclusive},
+        // The step of a register in MWh, read as the register shows it:
+        // 0,001 MWh over 0,022 MWh, 100 · 2 · 0,001 / (√6 · 0,022) = 3,71 %;
+        // 500 · 0,001 / 3,66 = 0,13661 MWh enough, at the same flow in
+        // 2 h · 0,13661 / 0,022 = 12,4 h.
+        {"period in MWh, the register's step the largest part", meterWith([](MeterData& m) {
+             m.flowTime = 2, m.energyUnit = lumero::EnergyUnit::MWh, m.stepE = 0.001L, m.stepV = 0;
+         }),
+         period(22),
+         "Suurim lubatud viga L ±3,66 % (perioodi kontroll, t 2 h, q̄ 0,5 m³/h, klass 2, qp 1,5 m³/h, Δθmin 3 K); "
+         "kontrolli määramatus U ±3,71 % (k = 2), L/U 0,9, energia näidu samm on liiga jäme: U ≥ L, piires olekut ei "
+         "saa tõendada; üle piiri, kui |hälve| > L + U = 7,37 %: otsust ei saa teha. Näitude sammude jaoks periood "
+         "liiga lühike: vaja ≥ 0,1367 MWh ≈ 12 h (arvesti energia ja aeg samal vooluhulgal)",
+         Sign::Inconclusive},
+        // 100 · 2 · 0,1 / √6 = 8,16 %; 500 · 22 · 0,1 / 3,66 = 300,55 kWh.
+        {"period, the volume's step the largest part", meterWith([](MeterData& m) {
+             m.flowTime = 2, m.stepE = 0, m.stepV = 0.1L;
+         }),
+         period(22),
+         "Suurim lubatud viga L ±3,66 % (perioodi kontroll, t 2 h, q̄ 0,5 m³/h, klass 2, qp 1,5 m³/h, Δθmin 3 K); "
+         "kontrolli määramatus U ±8,16 % (k = 2), L/U 0,4, ruumala näidu samm on liiga jäme: U ≥ L, piires olekut ei "
+         "saa tõendada; üle piiri, kui |hälve| > L + U = 11,82 %: otsust ei saa teha. Näitude sammude jaoks periood "
+         "liiga lühike: vaja ≥ 300,6 kWh ≈ 27 h (arvesti energia ja aeg samal vooluhulgal)",
+         Sign::Inconclusive},
+        // A step not given is not known; a register that has not moved a step
+        // gives no endless U.
+        {"period without the energy's step", meterWith([](MeterData& m) { m.flowTime = 2, m.stepV = 0; }), period(22),
+         "Otsust pole (perioodi kontroll, klass 2, qp 1,5 m³/h, Δθmin 3 K): energia näidu samm puudub, näitude vahe "
+         "määramatust ei saa leida (täpsel näidul 0)",
+         Sign::Neutral},
+        {"period without the volume's step", meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 1; }), period(22),
+         "Otsust pole (perioodi kontroll, klass 2, qp 1,5 m³/h, Δθmin 3 K): ruumala näidu samm puudub, näitude vahe "
+         "määramatust ei saa leida (täpsel näidul 0)",
+         Sign::Neutral},
+        {"period, E 0 on a register with a step", meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 1, m.stepV = 0; }),
+         period(0),
+         "Otsust pole (perioodi kontroll, klass 2, qp 1,5 m³/h, Δθmin 3 K): E on 0, energia näit pole muutunud ühe "
+         "sammu võrragi",
+         Sign::Neutral},
+        // q̄ 10 m³/h, above 2 qp with no qs: t mistyped, most likely.
+        // Ef = 2 + 0,02 · 1,5 / 10 = 2,003.
+        {"period, q̄ above 2 qp", meterWith([](MeterData& m) { m.flowTime = 0.1L, m.stepE = 0, m.stepV = 0; }),
+         period(22),
+         "Suurim lubatud viga ±3,60 % (perioodi kontroll, t 0,1 h, q̄ 10 m³/h, klass 2, qp 1,5 m³/h, Δθmin 3 K): "
+         "hälve on üle piiri. q̄ on üle 2 × qp ja qs puudub: kas voolamise aeg t on õige?",
+         Sign::Outside},
         {"period without t", kMeter, period(22),
          "Otsust pole (perioodi kontroll, klass 2, qp 1,5 m³/h, Δθmin 3 K): voolamise aeg t puudub, keskmist "
          "vooluhulka q̄ = V / t ei saa leida",
          Sign::Neutral},
-        {"period, q̄ < qi", meterWith([](MeterData& m) { m.flowTime = 2.5L, m.qi = 0.5L; }), period(22),
+        {"period, q̄ < qi", meterWith([](MeterData& m) { m.flowTime = 2.5L, m.qi = 0.5L, m.stepE = 1, m.stepV = 0; }),
+         period(22),
          "Otsust pole (perioodi kontroll, t 2,5 h, q̄ 0,4 m³/h, klass 2, qp 1,5 m³/h, Δθmin 3 K): q̄ 0,4 m³/h on alla "
          "qi 0,5 m³/h, arvesti on väljaspool oma töötingimusi",
          Sign::Neutral},
@@ -294,6 +347,46 @@ TEST(VerdictText, ThePrintedFiguresAddUp) {
     EXPECT_GT(withU, 0);
 }
 
+// t and q̄ are plain decimal figures whatever their size, over a table of
+// extreme flowing times and volumes (steps of 0 and of a kWh and a litre):
+// no figure of the words is written with an exponent, t reads back as typed,
+// q̄ as V / t to four significant digits, the enough energy and time in the
+// line too.
+TEST(VerdictText, TimesAndMeanFlowsArePlainDecimals) {
+    const char* times[] = {"0,000000001", "0,0000015", "0,001", "2", "12345,678", "1000000000", "1E15"};
+    const char* volumes[] = {"0,000001", "0,001", "1", "1000000"};
+    const QRegularExpression exponent(QStringLiteral("[0-9]E[-+]?[0-9]"));
+    const QRegularExpression flowFigures(QString::fromUtf8("t ([0-9,]+) h, q̄ ([0-9,]+) m³/h"));
+    int lines = 0;
+    for (const char* time : times) {
+        for (const char* volume : volumes) {
+            for (const bool steps : {false, true}) {
+                SCOPED_TRACE(std::string(time) + " h, " + volume + " m³");
+                const Extended t = lumero::StrToFloat(time), v = lumero::StrToFloat(volume);
+                const MeterData m = meterWith([&](MeterData& d) {
+                    d.flowTime = t, d.stepE = steps ? 1 : 0, d.stepV = steps ? 0.001L : 0;
+                });
+                const lumero::Verdict verdict = lumero::judge(
+                    m, checkWith([&](CheckFigures& f) { f.period = true, f.G = v, f.E = 22, f.Qe = 23 * v; }));
+                const QString words = lumero::verdictText(m, verdict);
+                const QString line = lumero::shortPeriodLine(m, verdict);
+                SCOPED_TRACE(words.toStdString());
+                EXPECT_FALSE(words.contains(exponent));
+                EXPECT_FALSE(line.contains(exponent));
+                lines += !line.isEmpty();
+                const QRegularExpressionMatch figures = flowFigures.match(words);
+                ASSERT_TRUE(figures.hasMatch());
+                EXPECT_EQ(lumero::StrToFloat(figures.captured(1).toStdString()), t);
+                // q̄ to four significant digits: within half a unit of the fourth.
+                const long double q = std::stold(figures.captured(2).replace(u',', u'.').toStdString());
+                const long double exact = static_cast<long double>(v) / t;
+                EXPECT_LE(std::fabs(q - exact), std::max(exact * 5e-4L, 0.5L)) << figures.captured(2).toStdString();
+            }
+        }
+    }
+    EXPECT_GT(lines, 0);
+}
+
 // The verdict's longest words and what must stay whole in them.
 struct LongWords {
     const char* what;
@@ -317,7 +410,7 @@ std::vector<LongWords> longWords() {
         {"a period too short for the registers",
          meterWith([](MeterData& m) { m.flowTime = 2, m.stepE = 1, m.stepV = 0.001L, m.uG = 0.5L; }),
          checkWith([](CheckFigures& f) { f.period = true, f.E = 22; }),
-         {"t 2 h", "q̄ 0,5 m³/h", "U ±3,75 %", "|hälve| > L + U = 7,41 %", "139,7 kWh"}},
+         {"t 2 h", "q̄ 0,5 m³/h", "U ±3,75 %", "|hälve| > L + U = 7,41 %", "vaja ≥ 139,7 kWh ≈ 13 h"}},
         {"outside the rated conditions",
          meterWith([](MeterData& m) { m.tMin = 55; }),
          kStart,

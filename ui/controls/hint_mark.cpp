@@ -19,14 +19,15 @@ QStringView bare(QStringView word) {
 }
 
 bool isUnit(QStringView word) {
-    static constexpr std::array<QStringView, 10> kUnits{u"%", u"K",   u"°C", u"m³/h", u"m³",
-                                                        u"h", u"kWh", u"kW", u"bar",  u"kWh/(m³·K)"};
+    static constexpr std::array<QStringView, 13> kUnits{u"%",  u"K",  u"°C", u"m³/h", u"m³",  u"h",         u"kWh",
+                                                        u"kW", u"MWh", u"GJ", u"Gcal", u"bar", u"kWh/(m³·K)"};
     const QStringView w = bare(word);
     return std::find(kUnits.begin(), kUnits.end(), w) != kUnits.end();
 }
 
 bool isOperator(QStringView word) {
-    static constexpr std::array<QStringView, 9> kOperators{u"≤", u"≥", u"<", u">", u"=", u"−", u"+", u"×", u"-"};
+    static constexpr std::array<QStringView, 10> kOperators{u"≤", u"≥", u"<", u">", u"=",
+                                                            u"−", u"+", u"×", u"-", u"≈"};
     return std::find(kOperators.begin(), kOperators.end(), word) != kOperators.end();
 }
 
