@@ -291,10 +291,20 @@ void CheckPage::setMeterData(const std::optional<MeterData>& data) {
 
 void CheckPage::showPicture() {
     if (picture_ == nullptr) picture_ = new ErrorPicture(&face_);
-    picture_->show();
+    picture_->openBeside(face_, checkArea());
     showVerdict();
-    picture_->raise();
-    picture_->activateWindow();
+}
+
+QRect CheckPage::checkArea() const {
+    QRect area;
+    for (const auto& row : inputs_)
+        for (const QWidget* part : {static_cast<const QWidget*>(row->caption()), static_cast<const QWidget*>(row->box()),
+                                    static_cast<const QWidget*>(row->unit())})
+            if (part != nullptr) area |= part->geometry();
+    for (const auto& row : results_)
+        if (row->field().verdict) area |= row->text()->geometry();
+    if (verdict_ != nullptr) area |= verdict_->geometry();
+    return area;
 }
 
 // The mark follows the figures of the last complete calculation, so a box that

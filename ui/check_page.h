@@ -10,6 +10,7 @@
 // the flow is measured in and the meter data. The page never calls back into
 // the frame: an event of a box, a spinner or a result stays here.
 
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -102,11 +103,15 @@ public:
     QString formulationName() const { return QString::fromLatin1(lumero::formulationName(calc_.formulation)); }
 
     // The picture of the verdict ("Vea pilt"), a window of its own made when
-    // first shown: shown, raised and activated. While it is shown it follows
+    // first shown: shown beside the window (off checkArea() where the screen
+    // has room), raised and activated. While it is shown it follows
     // every complete calculation and every change of the meter data, and it
     // closes when the data are forgotten. None before it is first shown.
     void showPicture();
     ErrorPicture* picture() const { return picture_; }
+    // What a window opened over the face must leave in sight where it can: the
+    // inputs, the deviation and its mark.
+    QRect checkArea() const;
 
     // The pointer on the bare window: every spinner hidden, every box at rest.
     void rest();

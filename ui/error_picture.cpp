@@ -7,19 +7,19 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPolygonF>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <vector>
 
 #include "calc/number_text.h"
-#include "ui/controls/verdict_mark.h"
+#include "ui/controls/hint_mark.h"
+#include "ui/error_picture_placement.h"
 #include "ui/picture_drawing.h"
 #include "ui/verdict_text.h"
+#include "ui/window_creation.h"
 
 namespace lumero {
 
@@ -43,20 +43,34 @@ Extended checkFlow(const CheckFigures& check, const Verdict& verdict) {
 
 using namespace picture_drawing;
 
-// ---------------------------------------------------------------------------
-// The picture
+namespace {
 
-ErrorPicture::ErrorPicture(QWidget* parent) : QWidget(parent, Qt::Window) {
+// The first letter of words that begin a line.
+QString capitalised(QString words) {
+    if (!words.isEmpty()) words[0] = words[0].toUpper();
+    return words;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The window
+
+ErrorPicture::ErrorPicture(QWidget* owner) : QWidget(nullptr, kWindowCreatedAs) {
     setObjectName(QStringLiteral("VeaPilt"));
     setWindowTitle(QStringLiteral("Vea pilt"));
-    setMinimumSize(560, 360);
+    setMinimumSize(480, 280);
+    // The main window's closing ends the program, open or not; its end ends
+    // the picture.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    if (owner != nullptr) connect(owner, &QObject::destroyed, this, [this] { delete this; });
     // No larger than the screen it opens on leaves room for.
-    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
     resize(screen != nullptr ? sizeHint().boundedTo(screen->availableGeometry().size()).expandedTo(minimumSize())
                              : sizeHint());
-    // "Kopeeri pilt" (Ctrl+C): the picture on the clipboard at the screen's
-    // device pixel ratio, in its own menu.
-    auto* copy = new QAction(QStringLiteral("Kopeeri pilt"), this);
+    // "Kopeeri pilt" (Ctrl+C): the picture on the clipboard as the screen
+    // shows it, in its own menu.
+    auto* copy = new QAction(QStringLiteral("&Kopeeri pilt"), this);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WindowShortcut);
     connect(copy, &QAction::triggered, this,
@@ -64,9 +78,12 @@ ErrorPicture::ErrorPicture(QWidget* parent) : QWidget(parent, Qt::Window) {
     addAction(copy);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     layOut();
+    // Spares its first opening Qt's look at the graphics cards, as the main
+    // window's start-up is spared it (ui/window_creation.h).
+    makeNativeWindow(*this, {});
 }
 
-QSize ErrorPicture::sizeHint() const { return {800, 470}; }
+QSize ErrorPicture::sizeHint() const { return {800, 480}; }
 
 QColor ErrorPicture::withinShade() { return picture_drawing::withinShade(); }
 QColor ErrorPicture::inconclusiveShade() { return picture_drawing::inconclusiveShade(); }
@@ -75,7 +92,13 @@ void ErrorPicture::setCheck(const MeterData& meter, const CheckFigures& check, c
     meter_ = meter;
     check_ = check;
     verdict_ = verdict;
+    // The outcome as the title, what it rests on and the warnings below it: the
+    // words of the mark's hint.
     words_ = verdictText(meter, verdict);
+    const VerdictWords words = verdictWords(meter, verdict);
+    title_ = verdict.error.none ? QStringLiteral("Otsust pole: ") + words.outcome : capitalised(words.outcome);
+    details_ = capitalised(words.grounds);
+    for (const QString& warning : words.warnings) details_ += u'\n' + warning + (warning.endsWith(u'?') ? "" : ".");
     // The deviation where it is one of this check.
     const bool deviation =
         !verdict.error.none || (*verdict.error.none != NoVerdict::Steam && *verdict.error.none != NoVerdict::NoFlow &&
@@ -85,9 +108,8 @@ void ErrorPicture::setCheck(const MeterData& meter, const CheckFigures& check, c
         figures_ =
             QStringLiteral("Kontroll: V %1 m³, Δθ %2 K").arg(pictureFigure(check.G), pictureFigure(verdict.dTheta));
     else
-        figures_ = (check.period ? QStringLiteral("Kontroll: q̄ %1 m³/h, Δθ %2 K")
-                                 : QStringLiteral("Kontroll: G %1 m³/h, Δθ %2 K"))
-                       .arg(pictureFigure(checkFlow(check, verdict)), pictureFigure(verdict.dTheta));
+        figures_ = QStringLiteral("Kontroll: %1 %2 m³/h, Δθ %3 K")
+                       .arg(flowName(), pictureFigure(checkFlow(check, verdict)), pictureFigure(verdict.dTheta));
     if (deviation) figures_ += QStringLiteral(", hälve ") + pictureTwoDecimals(check.Err) + QStringLiteral(" %");
     if (verdict.uncertainty)
         figures_ += QStringLiteral(", U ±") + pictureTwoDecimals(*verdict.uncertainty) + QStringLiteral(" %");
@@ -95,6 +117,14 @@ void ErrorPicture::setCheck(const MeterData& meter, const CheckFigures& check, c
     layOut();
     update();
 }
+
+void ErrorPicture::setReportPoints(std::vector<PicturePoint> points) {
+    points_ = std::move(points);
+    layOut();
+    update();
+}
+
+QString ErrorPicture::flowName() const { return check_.period ? QStringLiteral("q̄") : QStringLiteral("G"); }
 
 bool ErrorPicture::showsEnvelope() const {
     if (verdict_.error.none == NoVerdict::Steam) return false;
@@ -108,63 +138,6 @@ Extended ErrorPicture::envelopeUncertainty() const {
 Extended ErrorPicture::limitPlotFlow() const {
     const Extended q = checkFlow(check_, verdict_);
     return q > 0 ? q : meter_.qp;
-}
-
-// The header's words, the two plots side by side below it with their titles
-// above and their figures below, and the legend along the bottom.
-void ErrorPicture::layOut() {
-    const double w = width(), h = height();
-    const QFontMetricsF bold(pictureFont(font(), 13, true)), plain(pictureFont(font(), 12, false));
-    const double textWidth = w - 2 * kPictureMargin;
-    // The words broken as the marks' tips are: never inside a figure and its
-    // unit or a formula.
-    shownWords_ =
-        controls::wrappedHint(words_, QFontMetrics(pictureFont(font(), 13, true)), static_cast<int>(textWidth));
-    const double wordsHeight =
-        words_.isEmpty() ? 0 : bold.boundingRect(QRectF(0, 0, textWidth, 1000), Qt::TextWordWrap, shownWords_).height();
-    header_ = QRectF(kPictureMargin, kPictureMargin, textWidth, wordsHeight + 4 + plain.height());
-    const double top = header_.bottom() + 8 + kAxisTitleHeight;
-    const double bottom = h - kPictureMargin - kLegendHeight - kFlowLabelsHeight;
-    const double split = std::round(w * 0.68);
-
-    // The deviation over the flow: qi … qs, or qp/100 … 2 qp where not given.
-    PlotMapping& e = errorPlot_;
-    e.area = QRectF(QPointF(kPictureMargin + kValueLabelsWidth, top), QPointF(split - 24, std::max(bottom, top + 40)));
-    e.logX = true;
-    const double qp = static_cast<double>(meter_.qp) > 0 ? static_cast<double>(meter_.qp) : 1;
-    e.left = meter_.qi ? static_cast<double>(*meter_.qi) : qp / 100;
-    e.right = meter_.qs ? static_cast<double>(*meter_.qs) : 2 * qp;
-    if (!(e.left > 0) || !(e.right > e.left) || !std::isfinite(e.right)) e.left = qp / 100, e.right = 2 * qp;
-    double reach = 0;
-    if (showsEnvelope()) {
-        // The limit is largest at the smallest flow.
-        const Extended u = envelopeUncertainty();
-        reach = static_cast<double>(limitAt(meter_, e.left, verdict_.dTheta).value_or(0) + std::min(u, Extended{100}));
-    }
-    if (!verdict_.error.none) {
-        // The point and its bar, unless so far off that the limits would shrink
-        // to a line: then it stands at the edge.
-        const double need =
-            std::fabs(static_cast<double>(check_.Err)) + static_cast<double>(verdict_.uncertainty.value_or(0));
-        if (reach == 0 || need <= 2.5 * reach) reach = std::max(reach, need);
-    }
-    if (!(reach > 0) || !std::isfinite(reach)) reach = 5;
-    e.top = roundedAxisEnd(reach * 1.25, e.area.height() / 2, e.tick);
-    e.bottom = -e.top;
-
-    // The limit over Δθ at the check's flow: Δθmin … Δθmax, or 10 Δθmin.
-    PlotMapping& l = limitPlot_;
-    l.area = QRectF(QPointF(split + kValueLabelsWidth, top), QPointF(w - kPictureMargin - 8, e.area.bottom()));
-    l.logX = false;
-    l.left = static_cast<double>(meter_.dtMin) > 0 ? static_cast<double>(meter_.dtMin) : 1;
-    l.right =
-        meter_.dtMax && static_cast<double>(*meter_.dtMax) > l.left ? static_cast<double>(*meter_.dtMax) : 10 * l.left;
-    const Extended atLeft = limitAt(meter_, limitPlotFlow(), l.left).value_or(0);
-    const Extended uAtLeft = uncertaintyAt(meter_, check_, l.left).value_or(0);
-    double limitReach = static_cast<double>(atLeft + std::min(uAtLeft, atLeft));
-    if (!(limitReach > 0) || !std::isfinite(limitReach)) limitReach = 5;
-    l.bottom = 0;
-    l.top = roundedAxisEnd(limitReach * 1.2, l.area.height(), l.tick);
 }
 
 void ErrorPicture::resizeEvent(QResizeEvent* event) {
@@ -182,240 +155,174 @@ void ErrorPicture::keyPressEvent(QKeyEvent* event) {
 
 void ErrorPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    paint(p, devicePixelRatioF());
+    paint(p);
 }
 
-QImage ErrorPicture::picture(qreal devicePixelRatio) const {
+QImage ErrorPicture::picture(qreal devicePixelRatio) {
     QImage image((QSizeF(size()) * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
-    QPainter p(&image);
-    paint(p, devicePixelRatio);
+    // The screen's resolution: a pixel of the layout is 1/96 inch.
+    const int dotsPerMetre = static_cast<int>(std::lround(96 * devicePixelRatio / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    // Drawn as the screen is, through the window's own painting.
+    render(&image, QPoint(), QRegion(), RenderFlags(DrawWindowBackground | DrawChildren | IgnoreMask));
     return image;
 }
 
-void ErrorPicture::paint(QPainter& p, qreal devicePixelRatio) const {
-    p.fillRect(QRectF(0, 0, width(), height()), QColor::fromRgb(kPictureGround));
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    // The header: the verdict in words, then the check's figures.
-    p.setPen(QColor::fromRgb(kPictureInk));
-    p.setFont(pictureFont(font(), 13, true));
-    const QRectF words = p.boundingRect(header_, Qt::TextWordWrap, shownWords_);
-    p.drawText(header_, Qt::TextWordWrap, shownWords_);
-    p.setFont(pictureFont(font(), 12, false));
-    p.drawText(QRectF(header_.left(), words.bottom() + 4, header_.width(), 20), Qt::AlignLeft | Qt::AlignTop, figures_);
-    const qreal step = 1 / devicePixelRatio;
-    paintErrorPlot(p, step);
-    paintLimitPlot(p, step);
-    paintLegend(p);
+// ---------------------------------------------------------------------------
+// Beside the main window
+
+void ErrorPicture::openBeside(const QWidget& window, const QRect& keep) {
+    if (!isVisible()) {
+        besideWindow_ = window.frameGeometry();
+        besideKeep_ = QRect(window.mapToGlobal(keep.topLeft()), keep.size());
+        if (window.screen() != nullptr) setScreen(window.screen());
+        place();
+        show();
+        windowHandle()->installEventFilter(this);
+    }
+    raise();
+    activateWindow();
 }
 
-void ErrorPicture::paintErrorPlot(QPainter& p, qreal step) const {
-    const PlotMapping& plot = errorPlot_;
-    const QFont small = pictureFont(font(), 11, false);
-    p.setFont(small);
-    p.setPen(QColor::fromRgb(kPictureInk));
-    p.drawText(QRectF(plot.area.left() - kValueLabelsWidth, plot.area.top() - kAxisTitleHeight, 200, 18),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("hälve, %"));
-    p.drawText(QRectF(plot.area.right() - 300, plot.area.top() - kAxisTitleHeight, 300, 18),
-               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("q, m³/h (logaritmiline telg)"));
+void ErrorPicture::place() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return;
+    placedFrame_ = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    setGeometry(placePicture({.screen = screen->availableGeometry(),
+                              .window = besideWindow_,
+                              .keep = besideKeep_,
+                              .preferred = sizeHint(),
+                              .minimum = minimumSize(),
+                              .frame = *placedFrame_}));
+}
 
-    // The envelope ±L(q) at the check's Δθ, with its bands.
+// A desktop that frames its windows (a window manager on X11) tells the frame
+// only once the picture is shown, before its first paint: the picture is placed
+// again for it then.
+bool ErrorPicture::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && placedFrame_ &&
+        windowHandle()->frameMargins() != *placedFrame_)
+        QTimer::singleShot(0, this, &ErrorPicture::place);
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// The layout
+
+// The header's words, the two plots side by side below it with their titles
+// above and their figures below, and the legend along the bottom, in as many
+// rows as it takes (which the plots' figures decide).
+void ErrorPicture::layOut() {
+    layOutHeader();
+    const double top = header_.bottom() + 8 + kAxisTitleHeight;
+    const double split = std::round(width() * 0.68);
+    for (int pass = 0; pass < 3; ++pass) {
+        const int rows = legendRows_;
+        const double bottom = height() - kPictureMargin - rows * kLegendRowHeight - kFlowLabelsHeight;
+        layOutErrorPlot(top, bottom, split);
+        layOutLimitPlot(top, split);
+        layOutLegend();
+        if (legendRows_ == rows) break;
+    }
+}
+
+void ErrorPicture::layOutHeader() {
+    const double textWidth = width() - 2 * kPictureMargin;
+    const QFont body = pictureFont(font(), kBodyPixels, false);
+    // The words broken as the marks' tips are: never inside a figure and its
+    // unit or a formula.
+    const QString lines = details_.isEmpty() ? figures_ : details_ + u'\n' + figures_;
+    shownDetails_ = controls::wrappedHint(lines, QFontMetrics(body), static_cast<int>(textWidth));
+    const double titleHeight = QFontMetricsF(pictureFont(font(), kTitlePixels, true)).height();
+    const double bodyHeight =
+        QFontMetricsF(body).boundingRect(QRectF(0, 0, textWidth, 1000), Qt::AlignLeft, shownDetails_).height();
+    header_ = QRectF(kPictureMargin, kPictureMargin, textWidth, titleHeight + 3 + bodyHeight);
+}
+
+// The deviation over the flow: qi … qs, or qp/100 … 2 qp where not given.
+void ErrorPicture::layOutErrorPlot(double top, double bottom, double split) {
+    PlotMapping& e = errorPlot_;
+    e.area = QRectF(QPointF(kPictureMargin + kValueLabelsWidth, top), QPointF(split - 24, std::max(bottom, top + 40)));
+    e.logX = true;
+    const double qp = static_cast<double>(meter_.qp) > 0 ? static_cast<double>(meter_.qp) : 1;
+    e.left = meter_.qi ? static_cast<double>(*meter_.qi) : qp / 100;
+    e.right = meter_.qs ? static_cast<double>(*meter_.qs) : 2 * qp;
+    if (!(e.left > 0) || !(e.right > e.left) || !std::isfinite(e.right)) e.left = qp / 100, e.right = 2 * qp;
+    double reach = deviationReach();
+    if (!(reach > 0) || !std::isfinite(reach)) reach = 5;
+    e.top = roundedAxisEnd(reach * 1.25, e.area.height() / 2, e.tick);
+    e.bottom = -e.top;
+}
+
+// How far up and down the plot reaches: the limit where it is largest (at
+// the smallest flow) with the band beyond it, the report's limits, and the
+// points with their bars, unless a point is so far off that the limits would
+// shrink to a line: then it stands beyond the plot.
+double ErrorPicture::deviationReach() const {
+    double reach = 0;
     if (showsEnvelope()) {
         const Extended u = envelopeUncertainty();
-        std::vector<LimitSample> samples;
-        for (double x = plot.area.left();; x += step) {
-            x = std::min(x, plot.area.right());
-            if (const auto limit = limitAt(meter_, plot.figureAtX(x), verdict_.dTheta))
-                samples.push_back({x, static_cast<double>(*limit), static_cast<double>(u)});
-            if (x >= plot.area.right()) break;
-        }
-        drawEnvelope(p, plot, samples, true);
+        reach = static_cast<double>(limitAt(meter_, errorPlot_.left, verdict_.dTheta).value_or(0) +
+                                    std::min(u, Extended{100}));
     }
-    drawValueGrid(p, plot, small);
-
-    // The decades of the flow, faint, with their figures where no named flow
-    // stands close.
-    std::vector<double> named{meter_.qi ? plot.left : -1, static_cast<double>(meter_.qp), meter_.qs ? plot.right : -1};
-    for (double decade = std::pow(10.0, std::ceil(std::log10(plot.left) - 1e-9)); decade <= plot.right * (1 + 1e-9);
-         decade *= 10) {
-        const double x = plot.x(decade);
-        p.setPen(QPen(QColor(0, 0, 0, 28), 1));
-        p.drawLine(QPointF(x, plot.area.top()), QPointF(x, plot.area.bottom()));
-        const bool crowded =
-            std::any_of(named.begin(), named.end(), [&](double q) { return q > 0 && std::fabs(plot.x(q) - x) < 40; });
-        if (crowded) continue;
-        p.setPen(QColor::fromRgb(kAxisInk));
-        p.drawText(QRectF(x - 40, plot.area.bottom() + 4 + kFlowLabelsHeight / 2 - 2, 80, 16), Qt::AlignHCenter,
-                   pictureFigure(static_cast<Extended>(decade)));
-    }
-    if (meter_.qi) drawAxisMark(p, plot, plot.left, QStringLiteral("qi"), pictureFigure(*meter_.qi), false);
-    drawAxisMark(p, plot, static_cast<double>(meter_.qp), QStringLiteral("qp"), pictureFigure(meter_.qp), true);
-    if (meter_.qs) drawAxisMark(p, plot, plot.right, QStringLiteral("qs"), pictureFigure(*meter_.qs), false);
-
-    // The frame.
-    p.setPen(QPen(QColor::fromRgb(kAxisInk), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(plot.area);
-
-    // The check's point with its ±U bar, at the edge with an arrow and its
-    // figure where it lies beyond the plot.
-    if (verdict_.error.none) return;
-    const controls::VerdictMark::Sign sign = verdictSign(verdict_);
-    const QColor colour = QColor::fromRgb(controls::VerdictMark::fill(sign));
-    const double q = static_cast<double>(checkFlow(check_, verdict_));
-    const double d = static_cast<double>(check_.Err);
-    const double u = static_cast<double>(verdict_.uncertainty.value_or(0));
-    const double inset = kPointSize / 2 + 18;
-    const QRectF room = plot.area.adjusted(inset, inset, -inset, -inset);
-    const QPointF at(plot.x(q), plot.y(d));
-    QPointF placed = at;
-    QString beyond;
-    if (at.y() < plot.area.top() || at.y() > plot.area.bottom()) {
-        placed.setY(at.y() < plot.area.top() ? room.top() : room.bottom());
-        beyond = QStringLiteral("hälve ") + pictureTwoDecimals(check_.Err) + QStringLiteral(" %");
-    }
-    if (at.x() < plot.area.left() || at.x() > plot.area.right()) {
-        placed.setX(at.x() < plot.area.left() ? room.left() : room.right());
-        beyond += (beyond.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("G ") +
-                  pictureFigure(checkFlow(check_, verdict_)) + QStringLiteral(" m³/h");
-    }
-    if (u > 0) {
-        p.save();
-        p.setClipRect(plot.area);
-        const double high = beyond.isEmpty() ? plot.y(d + u) : placed.y() - (plot.y(d) - plot.y(d + u));
-        const double low = beyond.isEmpty() ? plot.y(d - u) : placed.y() + (plot.y(d - u) - plot.y(d));
-        // In the outcome's colour on a white edge, so that it reads on its band.
-        for (const auto& [pen, width] : {std::pair{QColor::fromRgb(kPictureGround), 4.0}, std::pair{colour, 2.0}}) {
-            p.setPen(QPen(pen, width, Qt::SolidLine, Qt::SquareCap));
-            p.drawLine(QPointF(placed.x(), high), QPointF(placed.x(), low));
-            for (const double y : {high, low}) p.drawLine(QPointF(placed.x() - 6, y), QPointF(placed.x() + 6, y));
-        }
-        p.restore();
-    }
-    controls::VerdictMark::paintBadge(
-        p, QRectF(placed.x() - kPointSize / 2, placed.y() - kPointSize / 2, kPointSize, kPointSize), sign);
-    if (beyond.isEmpty()) return;
-    // The arrow from the point towards where it lies, ending at the plot's edge.
-    const QPointF toward = at - placed;
-    const double length = std::hypot(toward.x(), toward.y());
-    const QPointF along = toward / length;
-    const QPointF from = placed + along * (kPointSize / 2 + 1);
-    QPointF tip = placed + along * (inset - 2);
-    tip.setX(std::clamp(tip.x(), plot.area.left() + 1, plot.area.right() - 1));
-    tip.setY(std::clamp(tip.y(), plot.area.top() + 1, plot.area.bottom() - 1));
-    p.setPen(QPen(colour, 2));
-    p.drawLine(from, tip);
-    drawArrowHead(p, from, tip, colour);
-    p.setFont(pictureFont(font(), 12, true));
-    p.setPen(colour);
-    const bool leftSide = placed.x() > plot.area.center().x();
-    const QRectF label = leftSide ? QRectF(placed.x() - 14 - 220, placed.y() - 9, 220, 18)
-                                  : QRectF(placed.x() + 14, placed.y() - 9, 220, 18);
-    p.drawText(label, (leftSide ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, beyond);
+    const auto take = [&](Extended need) {
+        const double n = static_cast<double>(std::fabs(need));
+        if (std::isfinite(n) && (reach == 0 || n <= 2.5 * reach)) reach = std::max(reach, n);
+    };
+    for (const PicturePoint& point : points_) take(point.limit);
+    if (!verdict_.error.none) take(std::fabs(check_.Err) + verdict_.uncertainty.value_or(0));
+    for (const PicturePoint& point : points_) take(std::fabs(point.deviation) + point.uncertainty.value_or(0));
+    return reach;
 }
 
-void ErrorPicture::paintLimitPlot(QPainter& p, qreal step) const {
-    const PlotMapping& plot = limitPlot_;
-    const QFont small = pictureFont(font(), 11, false);
-    const Extended q = limitPlotFlow();
-    p.setFont(small);
-    p.setPen(QColor::fromRgb(kPictureInk));
-    p.drawText(QRectF(plot.area.left() - kValueLabelsWidth, plot.area.top() - kAxisTitleHeight,
-                      plot.area.width() + kValueLabelsWidth, 18),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("L, % (Δθ järgi, q %1 m³/h)").arg(pictureFigure(q)));
-    drawAxisMark(p, plot, plot.left, QStringLiteral("Δθmin"), pictureFigure(static_cast<Extended>(plot.left)), false);
-    drawAxisMark(p, plot, plot.right, meter_.dtMax ? QStringLiteral("Δθmax") : QStringLiteral("Δθ, K"),
-                 pictureFigure(static_cast<Extended>(plot.right)), false);
-
-    std::vector<LimitSample> samples;
-    for (double x = plot.area.left();; x += step) {
-        x = std::min(x, plot.area.right());
-        const Extended dTheta = plot.figureAtX(x);
-        if (const auto limit = limitAt(meter_, q, dTheta))
-            samples.push_back({x, static_cast<double>(*limit),
-                               static_cast<double>(uncertaintyAt(meter_, check_, dTheta).value_or(0))});
-        if (x >= plot.area.right()) break;
-    }
-    drawEnvelope(p, plot, samples, false);
-    drawValueGrid(p, plot, small);
-    p.setPen(QPen(QColor::fromRgb(kAxisInk), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(plot.area);
-
-    // The check's Δθ: a dashed line across with its figure, or an arrow at
-    // the edge it lies beyond.
-    if (verdict_.error.none == NoVerdict::Steam) return;
-    const double dTheta = static_cast<double>(verdict_.dTheta);
-    const QColor ink = QColor::fromRgb(kPictureInk);
-    const QString label = QStringLiteral("Δθ ") + pictureFigure(verdict_.dTheta) + QStringLiteral(" K");
-    p.setFont(pictureFont(font(), 11, true));
-    p.setPen(ink);
-    const double x = plot.x(dTheta);
-    if (x < plot.area.left() || x > plot.area.right()) {
-        const bool below = x < plot.area.left();
-        const double edge = below ? plot.area.left() + 2 : plot.area.right() - 2;
-        const double y = plot.area.top() + 14;
-        p.setPen(QPen(ink, 2));
-        p.drawLine(QPointF(edge + (below ? 18 : -18), y), QPointF(edge, y));
-        drawArrowHead(p, QPointF(edge + (below ? 18 : -18), y), QPointF(edge, y), ink);
-        p.drawText(QRectF(below ? edge + 22 : edge - 22 - 120, y - 9, 120, 18),
-                   (below ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, label);
-        return;
-    }
-    p.setPen(QPen(ink, 1.2, Qt::DashLine));
-    p.drawLine(QPointF(x, plot.area.top()), QPointF(x, plot.area.bottom()));
-    p.setPen(ink);
-    const bool rightHalf = x > plot.area.center().x();
-    p.drawText(QRectF(rightHalf ? x - 4 - 120 : x + 4, plot.area.top() + 2, 120, 16),
-               (rightHalf ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop, label);
-    if (const auto limit = limitAt(meter_, q, verdict_.dTheta)) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor::fromRgb(kEnvelopeInk));
-        p.drawEllipse(QPointF(x, plot.y(static_cast<double>(*limit))), 3.5, 3.5);
-    }
+// The limit over Δθ at the check's flow: Δθmin … Δθmax, or 10 Δθmin.
+void ErrorPicture::layOutLimitPlot(double top, double split) {
+    PlotMapping& l = limitPlot_;
+    l.area = QRectF(QPointF(split + kValueLabelsWidth, top), QPointF(width() - kPictureMargin - 8, errorPlot_.area.bottom()));
+    l.logX = false;
+    l.left = static_cast<double>(meter_.dtMin) > 0 ? static_cast<double>(meter_.dtMin) : 1;
+    l.right =
+        meter_.dtMax && static_cast<double>(*meter_.dtMax) > l.left ? static_cast<double>(*meter_.dtMax) : 10 * l.left;
+    const Extended atLeft = limitAt(meter_, limitPlotFlow(), l.left).value_or(0);
+    const Extended uAtLeft = uncertaintyAt(meter_, check_, l.left).value_or(0);
+    double limitReach = static_cast<double>(atLeft + std::min(uAtLeft, atLeft));
+    if (!(limitReach > 0) || !std::isfinite(limitReach)) limitReach = 5;
+    l.bottom = 0;
+    l.top = roundedAxisEnd(limitReach * 1.2, l.area.height(), l.tick);
 }
 
-// Along the bottom: what the line, the bands and the point mean, as many as
-// the width holds.
-void ErrorPicture::paintLegend(QPainter& p) const {
-    const double y = height() - kPictureMargin - kLegendHeight / 2.0;
-    double x = errorPlot_.area.left();
-    p.setFont(pictureFont(font(), 11, false));
-    const QFontMetricsF fm(p.font());
-    const double end = width() - kPictureMargin;
-    // A key of 18 pixels (none for an empty function), then its words.
-    const auto entry = [&](const std::function<void()>& key, const QString& text) {
-        const double keyWidth = key ? 24 : 0;
-        if (x + keyWidth + fm.horizontalAdvance(text) > end) {
-            x = end;  // the rest would not fit either
-            return;
-        }
-        if (key) key();
-        p.setPen(QColor::fromRgb(kPictureInk));
-        p.drawText(QPointF(x + keyWidth, y + fm.ascent() / 2 - 1), text);
-        x += keyWidth + fm.horizontalAdvance(text) + 18;
-    };
-    const auto swatch = [&](const QColor& colour) {
-        return [&p, &x, y, colour] {
-            p.setPen(Qt::NoPen);
-            p.setBrush(colour);
-            p.drawRect(QRectF(x, y - 6, 18, 12));
-        };
-    };
-    entry(
-        [&] {
-            p.setPen(QPen(QColor::fromRgb(kEnvelopeInk), 1.5));
-            p.drawLine(QPointF(x, y), QPointF(x + 18, y));
-        },
-        QStringLiteral("piir ±L"));
+// An entry for every symbol drawn: the limit, the bands and the white beyond
+// them, the check's point, the report's points, and an arrow where a point
+// lies beyond the plot.
+void ErrorPicture::layOutLegend() {
+    legend_.clear();
+    const auto add = [&](LegendSymbol symbol, const QString& text) { legend_.push_back({symbol, text, {}}); };
     const bool uncertain = envelopeUncertainty() > 0;
-    entry(swatch(ErrorPicture::withinShade()),
-          uncertain ? QStringLiteral("piires: |hälve| ≤ L − U") : QStringLiteral("piires: |hälve| ≤ L"));
-    if (uncertain)
-        entry(swatch(ErrorPicture::inconclusiveShade()), QStringLiteral("otsust ei saa teha: L − U … L + U"));
-    if (!verdict_.error.none)
-        entry({}, verdict_.uncertainty ? QStringLiteral("punkt: kontroll ± U") : QStringLiteral("punkt: kontroll"));
+    if (showsEnvelope()) {
+        add(LegendSymbol::Limit, QStringLiteral("piir ±L"));
+        add(LegendSymbol::Within,
+            uncertain ? QStringLiteral("piires: |hälve| ≤ L − U") : QStringLiteral("piires: |hälve| ≤ L"));
+        if (uncertain) add(LegendSymbol::Inconclusive, QStringLiteral("otsust ei saa teha: L − U … L + U"));
+        add(LegendSymbol::Outside,
+            uncertain ? QStringLiteral("üle piiri: |hälve| > L + U") : QStringLiteral("üle piiri: |hälve| > L"));
+    }
+    bool beyond = false;
+    const auto lies = [&](Extended q, Extended d) -> bool {
+        return q > 0 && beyondEdge(errorPlot_, QPointF(errorPlot_.x(static_cast<double>(q)),
+                                                       errorPlot_.y(static_cast<double>(d))));
+    };
+    if (!verdict_.error.none) {
+        add(LegendSymbol::CheckPoint, verdict_.uncertainty ? QStringLiteral("kontroll ± U") : QStringLiteral("kontroll"));
+        beyond = lies(checkFlow(check_, verdict_), check_.Err);
+    }
+    if (!points_.empty()) add(LegendSymbol::ReportPoint, QStringLiteral("protokolli punkt ja tema ±L"));
+    for (const PicturePoint& point : points_) beyond = beyond || lies(point.flow, point.deviation);
+    if (beyond) add(LegendSymbol::Beyond, QStringLiteral("punkt väljaspool telge"));
+    const QFontMetricsF fm(pictureFont(font(), kSmallPixels, false));
+    legendRows_ = std::max(layOutLegendRows(legend_, fm, kPictureMargin, width() - kPictureMargin, 0), 1);
+    for (LegendEntry& e : legend_) e.at.ry() += height() - kPictureMargin - legendRows_ * kLegendRowHeight;
 }
 
 }  // namespace lumero

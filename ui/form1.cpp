@@ -18,6 +18,7 @@
 #include "ui/controls/static_text.h"
 #include "ui/controls/verdict_mark.h"
 #include "ui/layout.h"
+#include "ui/window_creation.h"
 
 namespace lumero {
 
@@ -26,24 +27,10 @@ using controls::guarded;
 // ---------------------------------------------------------------------------
 // Layout
 
-namespace {
-
-// What the window is while Qt makes its native window: on Windows a frameless
-// dialog with a system menu, which spares the start-up Qt's look at the graphics
-// cards; a plain window again before it is shown. See docs/engineering.md,
-// "The graphics-card check".
-#if defined(Q_OS_WIN)
-constexpr Qt::WindowFlags kCreatedAs = Qt::Dialog | Qt::WindowSystemMenuHint;
-#else
-constexpr Qt::WindowFlags kCreatedAs = Qt::Window;
-#endif
-
-}  // namespace
-
 std::unique_ptr<CheckPage> powerCheckPage(QWidget& face) { return std::make_unique<CheckPage>(face, kPowerCheck); }
 
 TForm1::TForm1(QWidget* parent, PageMaker makePage)
-    : QWidget(parent, kCreatedAs | Qt::FramelessWindowHint), page_(makePage(*this)) {
+    : QWidget(parent, kWindowCreatedAs | Qt::FramelessWindowHint), page_(makePage(*this)) {
     installAccessibleInterfaces();
     setAccessibleRole(this, AccessibleRole::Window);
     makeForm();
@@ -54,11 +41,8 @@ TForm1::TForm1(QWidget* parent, PageMaker makePage)
     wireMenus();
     controls::ErrorReport::offerMainWindow(this);
     guarded([this] { FormCreate(this); });
-#if defined(Q_OS_WIN)
-    // The native window as a dialog (see kCreatedAs), then a plain window again.
-    create();
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-#endif
+    // Spares the start-up Qt's look at the graphics cards (ui/window_creation.h).
+    makeNativeWindow(*this, Qt::FramelessWindowHint);
 }
 
 void TForm1::makeForm() {

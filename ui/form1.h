@@ -125,6 +125,8 @@ public:
     QAction* ShowReport = nullptr;
     ReportWindow* Protokoll = nullptr;
     ReportPoints& reportPoints();
+    // Hands the report's points to the picture, where it has been made.
+    void showPointsInPicture();
 
     // The check the window runs.
     CheckPage& page() { return *page_; }

@@ -1,7 +1,8 @@
 #pragma once
 // The drawing of the verdict's pictures: a plot's mapping of figures to pixels
 // (the flow on a log axis), the picture's own colours and sizes, and the
-// envelope, the grid, the named figures and the arrows they are drawn with.
+// envelope, the grid, the named figures, the arrows, the report's points and
+// the legend's symbols they are drawn with.
 
 #include <QColor>
 #include <QFont>
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "calc/extended.h"
@@ -57,14 +60,22 @@ inline constexpr int kPictureMargin = 12;
 inline constexpr int kValueLabelsWidth = 40;  // the figures left of a plot
 inline constexpr int kAxisTitleHeight = 22;   // the titles above the plots
 inline constexpr int kFlowLabelsHeight = 34;  // two lines of figures below a plot
-inline constexpr int kLegendHeight = 20;
-inline constexpr qreal kPointSize = 16;  // the check's point: the verdict mark's badge
+inline constexpr int kLegendRowHeight = 18;
+inline constexpr qreal kPointSize = 16;       // the check's point: the verdict mark's badge
+inline constexpr qreal kReportPointSize = 10;  // a point of the report
+inline constexpr qreal kLimitMarkWidth = 14;   // a report point's ±L across its flow
 
 // The picture's own colours, the same in any scheme.
 inline constexpr QRgb kPictureGround = 0xffffffff;
 inline constexpr QRgb kPictureInk = 0xff202020;
 inline constexpr QRgb kAxisInk = 0xff787878;
 inline constexpr QRgb kEnvelopeInk = 0xff1e1e1e;
+
+// The picture's faces, in pixels: the title, the figures below it, the axes'
+// figures and the legend, and the figures of a point beyond the plot.
+inline constexpr int kTitlePixels = 14;
+inline constexpr int kBodyPixels = 12;
+inline constexpr int kSmallPixels = 11;
 
 // A fill of the verdict mark thinned on the white ground: the bands.
 inline QColor thinned(QRgb fill, double share) {
@@ -105,20 +116,6 @@ inline QFont pictureFont(const QFont& base, int pixels, bool bold) {
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
-}
-
-// A filled triangle pointing from `from` to `tip`.
-inline void drawArrowHead(QPainter& p, QPointF from, QPointF tip, const QColor& colour) {
-    const QPointF d = tip - from;
-    const double length = std::hypot(d.x(), d.y());
-    if (length == 0) return;
-    const QPointF along = d / length, across(-along.y(), along.x());
-    const QPointF base = tip - along * 7;
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPolygon(QPolygonF({tip, base + across * 4, base - across * 4}));
-    p.restore();
 }
 
 // The samples of a limit across a plot, one a device pixel.
@@ -190,6 +187,159 @@ inline void drawAxisMark(QPainter& p, const PlotMapping& plot, double at, const 
     p.drawText(place, Qt::AlignHCenter | Qt::AlignTop, name);
     p.drawText(place.translated(0, kFlowLabelsHeight / 2 - 2), Qt::AlignHCenter | Qt::AlignTop, figure);
     p.restore();
+}
+
+// A figure below a plot's axis, and how much it matters: where two would
+// overlap, the one that matters more stays.
+struct AxisFigure {
+    double x;
+    QString text;
+    bool named;  // an end or a named flow; else a decade, in the axis's grey
+};
+
+// The figures in the row `top` below a plot, each centred on its place, those
+// that would crowd one that matters more left out.
+inline void drawAxisFigures(QPainter& p, std::vector<AxisFigure> figures, double top) {
+    std::stable_sort(figures.begin(), figures.end(),
+                     [](const AxisFigure& a, const AxisFigure& b) { return a.named && !b.named; });
+    const QFontMetricsF fm(p.font());
+    std::vector<QRectF> taken;
+    p.save();
+    for (const AxisFigure& f : figures) {
+        const double w = fm.horizontalAdvance(f.text);
+        const QRectF place(f.x - w / 2, top, w, fm.height());
+        if (std::any_of(taken.begin(), taken.end(),
+                        [&](const QRectF& t) { return t.adjusted(-6, 0, 6, 0).intersects(place); }))
+            continue;
+        taken.push_back(place);
+        p.setPen(QColor::fromRgb(f.named ? kPictureInk : kAxisInk));
+        p.drawText(place.adjusted(-2, 0, 2, 0), Qt::AlignHCenter | Qt::AlignTop, f.text);
+    }
+    p.restore();
+}
+
+// An arrow of `length` pixels in `colour`, on a white edge so that it reads on
+// any band, its tip at `tip` and pointing along `along` (a unit vector).
+inline void drawPointingArrow(QPainter& p, QPointF tip, QPointF along, qreal length, qreal width,
+                              const QColor& colour) {
+    const QPointF across(-along.y(), along.x());
+    const QPointF base = tip - along * (2.4 * width + 4);
+    const QPolygonF head({tip, base + across * (1.3 * width + 2), base - across * (1.3 * width + 2)});
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    for (const auto& [ink, extra] : {std::pair{QColor::fromRgb(kPictureGround), 2.5}, std::pair{colour, 0.0}}) {
+        p.setPen(QPen(ink, width + extra, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.drawLine(tip - along * length, base);
+        p.setBrush(ink);
+        p.drawPolygon(head);
+        p.setBrush(Qt::NoBrush);
+    }
+    p.restore();
+}
+
+// Where a point at `at` lies beyond a plot: the tip of its arrow on the edge
+// and the way to the point; none where it lies inside.
+struct BeyondEdge {
+    QPointF tip;
+    QPointF along;
+};
+inline std::optional<BeyondEdge> beyondEdge(const PlotMapping& plot, QPointF at) {
+    const QRectF a = plot.area;
+    const QPointF edge(std::clamp(at.x(), a.left(), a.right()), std::clamp(at.y(), a.top(), a.bottom()));
+    const QPointF away = at - edge;
+    const double length = std::hypot(away.x(), away.y());
+    if (!(length > 0)) return std::nullopt;
+    const QPointF along = away / length;
+    return BeyondEdge{edge - along, along};
+}
+
+// A point beyond the plot: an arrow at the edge pointing where it lies, and
+// beside it the figures that lie beyond, in its colour.
+inline void drawBeyondArrow(QPainter& p, const PlotMapping& plot, const BeyondEdge& edge, const QColor& colour,
+                            qreal length, qreal width, const QString& words) {
+    drawPointingArrow(p, edge.tip, edge.along, length, width, colour);
+    p.save();
+    p.setPen(colour.darker(115));
+    const QFontMetricsF fm(p.font());
+    const double w = fm.horizontalAdvance(words) + 4, h = fm.height();
+    const QPointF middle = edge.tip - edge.along * (length / 2);
+    QRectF place;
+    if (std::fabs(edge.along.y()) >= std::fabs(edge.along.x())) {
+        // Beyond the top or the bottom: beside the shaft, towards the plot's middle.
+        const bool right = middle.x() < plot.area.center().x();
+        place = QRectF(right ? middle.x() + width + 6 : middle.x() - width - 6 - w, middle.y() - h / 2, w, h);
+    } else {
+        // Beyond the left or the right: above the shaft, ending at the tip's side.
+        place = QRectF(edge.along.x() > 0 ? edge.tip.x() - w : edge.tip.x(), middle.y() - width - 4 - h, w, h);
+    }
+    p.drawText(place, Qt::AlignCenter, words);
+    p.restore();
+}
+
+// A point of the report: its own ±L as a mark across its flow (a bar at +L
+// and at −L, each with a tick towards the inside), its ±U bar, and the point
+// itself, a disc in its outcome's colour on a white rim, named beside it.
+inline void drawLimitMark(QPainter& p, double x, double yUpper, double yLower, const QColor& colour) {
+    p.save();
+    p.setPen(QPen(colour.darker(120), 2, Qt::SolidLine, Qt::FlatCap));
+    const double half = kLimitMarkWidth / 2;
+    for (const auto& [y, inward] : {std::pair{yUpper, 4.0}, std::pair{yLower, -4.0}}) {
+        p.drawLine(QPointF(x - half, y), QPointF(x + half, y));
+        p.drawLine(QPointF(x, y), QPointF(x, y + inward));
+    }
+    p.restore();
+}
+
+inline void drawReportPoint(QPainter& p, QPointF at, const QColor& colour) {
+    p.save();
+    p.setPen(QPen(QColor::fromRgb(kPictureGround), 1.5));
+    p.setBrush(colour);
+    p.drawEllipse(at, kReportPointSize / 2, kReportPointSize / 2);
+    p.restore();
+}
+
+// A vertical bar from y1 to y2 with short ends, in `colour` on a white edge.
+inline void drawErrorBar(QPainter& p, double x, double y1, double y2, const QColor& colour, double width,
+                         double ends) {
+    p.save();
+    for (const auto& [ink, w] : {std::pair{QColor::fromRgb(kPictureGround), width + 2}, std::pair{colour, width}}) {
+        p.setPen(QPen(ink, w, Qt::SolidLine, Qt::SquareCap));
+        p.drawLine(QPointF(x, y1), QPointF(x, y2));
+        for (const double y : {y1, y2}) p.drawLine(QPointF(x - ends, y), QPointF(x + ends, y));
+    }
+    p.restore();
+}
+
+// ---------------------------------------------------------------------------
+// The legend: a symbol for each thing drawn, and its words.
+
+enum class LegendSymbol { Limit, Within, Inconclusive, Outside, CheckPoint, ReportPoint, Beyond };
+
+struct LegendEntry {
+    LegendSymbol symbol;
+    QString text;
+    QPointF at;  // where the symbol's box starts, on the row's middle
+};
+
+inline constexpr double kLegendKeyWidth = 24;  // the symbol's box and the space after it
+inline constexpr double kLegendSpacing = 18;   // between two entries
+
+// Lays the entries out in rows from `left` to `right`, as many to a row as it
+// holds, starting at `top`; returns the rows.
+inline int layOutLegendRows(std::vector<LegendEntry>& entries, const QFontMetricsF& fm, double left, double right,
+                            double top) {
+    int rows = entries.empty() ? 0 : 1;
+    double x = left;
+    for (LegendEntry& e : entries) {
+        const double width = kLegendKeyWidth + fm.horizontalAdvance(e.text);
+        if (x > left && x + width > right) {
+            ++rows;
+            x = left;
+        }
+        e.at = QPointF(x, top + (rows - 0.5) * kLegendRowHeight);
+        x += width + kLegendSpacing;
+    }
+    return rows;
 }
 
 }  // namespace picture_drawing

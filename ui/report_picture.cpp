@@ -15,6 +15,9 @@ using namespace picture_drawing;
 
 namespace {
 
+// The height of the legend below the points' plot: one row of keys.
+constexpr int kPointsLegendHeight = 20;
+
 double percent(const std::optional<Extended>& value) { return static_cast<double>(value.value_or(0)); }
 
 // The deviation axis: every point's |d| + U and L + U inside it.
@@ -105,7 +108,7 @@ void paintPointsPicture(QPainter& p, const QRectF& place, const std::vector<Repo
     const QFont small = pictureFont(font, 11, false);
     const QRectF area(
         QPointF(kPictureMargin + kValueLabelsWidth, kPictureMargin + kAxisTitleHeight),
-        QPointF(whole.right() - kPictureMargin, whole.bottom() - kPictureMargin - kLegendHeight - kFlowLabelsHeight));
+        QPointF(whole.right() - kPictureMargin, whole.bottom() - kPictureMargin - kPointsLegendHeight - kFlowLabelsHeight));
     const PlotMapping plot = valuePlot(area, points);
     p.setFont(small);
     p.setPen(QColor::fromRgb(kPictureInk));
@@ -138,7 +141,7 @@ void paintPointsPicture(QPainter& p, const QRectF& place, const std::vector<Repo
     p.setBrush(Qt::NoBrush);
     p.drawRect(plot.area);
     paintPointsLegend(
-        p, QRectF(area.left(), whole.bottom() - kPictureMargin - kLegendHeight, area.width(), kLegendHeight), small);
+        p, QRectF(area.left(), whole.bottom() - kPictureMargin - kPointsLegendHeight, area.width(), kPointsLegendHeight), small);
     p.restore();
 }
 

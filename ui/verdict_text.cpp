@@ -184,19 +184,26 @@ QString shortPeriodLine(const MeterData& meter, const Verdict& verdict) {
              text(PlainFloatToStr(verdict.enoughTime, 2)));
 }
 
-QString verdictText(const MeterData& meter, const Verdict& verdict) {
+VerdictWords verdictWords(const MeterData& meter, const Verdict& verdict) {
     if (verdict.error.none)
-        return QStringLiteral("Otsust pole (") + checkWords(meter, verdict) + meterFigures(meter) +
-               QStringLiteral("): ") + reason(meter, *verdict.error.none, verdict);
-    QString s = limitPhrase(meter, verdict);
-    if (verdict.uncertainty) s += uncertaintyPhrase(verdict);
-    s += QStringLiteral(": ") + outcomeWords(verdict);
-    // The warnings, each a sentence of its own after the outcome's.
+        return {.outcome = reason(meter, *verdict.error.none, verdict),
+                .grounds = checkWords(meter, verdict) + meterFigures(meter),
+                .warnings = {}};
+    VerdictWords words{.outcome = outcomeWords(verdict), .grounds = limitPhrase(meter, verdict), .warnings = {}};
+    if (verdict.uncertainty) words.grounds += uncertaintyPhrase(verdict);
     if (verdict.shortPeriod)
-        s += QStringLiteral(". Näitude sammude jaoks ") + shortPeriodLine(meter, verdict) +
-             QStringLiteral(" (arvesti energia ja aeg samal vooluhulgal)");
-    if (verdict.highMeanFlow)
-        s += QStringLiteral(". q̄ on üle 2 × qp ja qs puudub: kas voolamise aeg t on õige?");
+        words.warnings << QStringLiteral("Näitude sammude jaoks ") + shortPeriodLine(meter, verdict) +
+                              QStringLiteral(" (arvesti energia ja aeg samal vooluhulgal)");
+    if (verdict.highMeanFlow) words.warnings << QStringLiteral("q̄ on üle 2 × qp ja qs puudub: kas voolamise aeg t on õige?");
+    return words;
+}
+
+QString verdictText(const MeterData& meter, const Verdict& verdict) {
+    const VerdictWords words = verdictWords(meter, verdict);
+    if (verdict.error.none) return QStringLiteral("Otsust pole (") + words.grounds + QStringLiteral("): ") + words.outcome;
+    // The warnings, each a sentence of its own after the outcome's.
+    QString s = words.grounds + QStringLiteral(": ") + words.outcome;
+    for (const QString& warning : words.warnings) s += QStringLiteral(". ") + warning;
     return s;
 }
 

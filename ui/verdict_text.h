@@ -4,6 +4,7 @@
 // and the water's heat coefficient k in words.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -40,6 +41,17 @@ namespace lumero {
 // liiga lühike: vaja ≥ 139,7 kWh ≈ 13 h (…)", shortPeriodLine()), and a q̄
 // above 2 qp where no qs is given (most likely a t mistyped).
 QString verdictText(const MeterData& meter, const Verdict& verdict);
+
+// The same words in their parts, for a title and the lines below it: the
+// outcome's words ("hälve on piires"; without a verdict why there is none),
+// what it rests on (the limit and U; without a verdict the check and the
+// meter's figures), and the warnings, each a sentence without its full stop.
+struct VerdictWords {
+    QString outcome;
+    QString grounds;
+    QStringList warnings;
+};
+VerdictWords verdictWords(const MeterData& meter, const Verdict& verdict);
 
 // The line the window shows near the deviation while a period is too short
 // for its registers, "periood liiga lühike: vaja ≥ 0,1381 MWh ≈ 6,3 h": the

@@ -23,6 +23,7 @@
 #include "ui/controls/error_report.h"
 #include "ui/controls/static_text.h"
 #include "ui/controls/verdict_mark.h"
+#include "ui/error_picture.h"
 #include "ui/form1.h"
 #include "ui/meter_dialog.h"
 #include "ui/report_point.h"
@@ -111,7 +112,25 @@ QMenu* TForm1::checkMenu() {
 
 void TForm1::PictureClick(QObject* sender) {
     if (!page_->meterData()) MeterDataClick(sender);
-    if (page_->meterData()) page_->showPicture();
+    if (!page_->meterData()) return;
+    page_->showPicture();
+    showPointsInPicture();
+}
+
+// The report's points that have a verdict, drawn in the picture beside the
+// check, each with its own limit at its flow.
+void TForm1::showPointsInPicture() {
+    ErrorPicture* picture = page_->picture();
+    if (picture == nullptr || points_ == nullptr) return;
+    std::vector<PicturePoint> shown;
+    int number = 0;
+    for (const ReportPoint& point : points_->points()) {
+        ++number;
+        if (!point.verdictOutcome || !point.limitFigure) continue;
+        shown.push_back({point.q, point.dTheta, point.deviationFigure, *point.limitFigure, point.uncertaintyFigure,
+                         *point.verdictOutcome, QString::number(number)});
+    }
+    picture->setReportPoints(std::move(shown));
 }
 
 void TForm1::VerdictErrClick(QObject* sender) {
@@ -148,7 +167,13 @@ void TForm1::MeterDataClick(QObject*) {
 // The check's report
 
 ReportPoints& TForm1::reportPoints() {
-    if (points_ == nullptr) points_ = new ReportPoints(this);
+    if (points_ == nullptr) {
+        points_ = new ReportPoints(this);
+        // The picture follows the points as they are added and removed.
+        connect(points_, &QAbstractItemModel::rowsInserted, this, [this] { showPointsInPicture(); });
+        connect(points_, &QAbstractItemModel::rowsRemoved, this, [this] { showPointsInPicture(); });
+        connect(points_, &QAbstractItemModel::modelReset, this, [this] { showPointsInPicture(); });
+    }
     return *points_;
 }
 

@@ -33,6 +33,7 @@
 #include "ui/controls/image.h"
 #include "ui/controls/static_text.h"
 #include "ui/controls/up_down.h"
+#include "ui/error_picture.h"
 #include "ui/form1.h"
 
 namespace {
@@ -303,6 +304,42 @@ TEST_F(WindowOnWayland, AnUnreadableTextBringsUpTheErrorBox) {
     EXPECT_EQ(text, QStringLiteral("'22,5,' is not a valid floating point value."));
     EXPECT_GT(boxPixels, 0);
     EXPECT_EQ(boxNamed(*form, "Qsis")->text(), QStringLiteral("22,5,"));
+}
+
+// "Vea pilt", opened by its shortcut, takes the keyboard; a click on the window takes
+// it back, so that Escape then leaves the picture open. (weston gives a click on a
+// window to the last window the compositor was told belongs to it, so the picture
+// belongs to none.) weston places each window it maps at a random spot: the picture is
+// opened until it leaves a spot of the window's bare surface uncovered for the click.
+TEST_F(WindowOnWayland, AClickOnTheWindowTakesTheKeyboardBackFromThePicture) {
+    form->page().setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
+    ASSERT_TRUE(settle());
+    lumero::ErrorPicture* picture = nullptr;
+    const auto opened = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<lumero::ErrorPicture*>(w); p && p->isVisible()) picture = p;
+        return picture != nullptr && picture->isVisible() && picture->isActiveWindow();
+    };
+    std::optional<QPoint> bare;
+    for (int attempt = 0; attempt < 10 && !bare; ++attempt) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }, kWaitMs)) << "the window has no keyboard";
+        ASSERT_TRUE(xdotool({"key", "ctrl+shift+g"}));
+        ASSERT_TRUE(QTest::qWaitFor(opened, kWaitMs)) << "the picture did not open with the keyboard";
+        QTest::qWait(500);  // its first frames on the screen
+        const QImage shot = screen.grab();
+        for (const QPoint spot : {kBareSpot, QPoint(395, 30), QPoint(395, 105), QPoint(395, 180), QPoint(470, 150)})
+            if (!bare && shot.pixelColor(origin + spot) == band(spot.y())) bare = origin + spot;
+        if (!bare) {
+            ASSERT_TRUE(xdotool({"key", "Escape"}));
+        }
+    }
+    ASSERT_TRUE(bare) << "the picture covered the window's bare surface every time";
+    EXPECT_EQ(picture->windowHandle()->transientParent(), nullptr);
+    ASSERT_TRUE(xdotool(QStringList{"mousemove"} + num(*bare) + QStringList{"click", "1"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }, kWaitMs)) << "the picture kept the keyboard";
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    QTest::qWait(300);
+    EXPECT_TRUE(picture->isVisible());
 }
 
 // The error box when the window is not active: another client has the keyboard when a

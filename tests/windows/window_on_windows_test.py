@@ -152,6 +152,28 @@ def copied_check(x, y):
     return []
 
 
+def give_meter_data(test, bare, *keys):
+    """Opens "Arvesti andmed" by Ctrl+Shift+A with the pointer on the window's bare
+    surface at `bare` (screen coordinates: without a window manager the keys go where
+    the pointer is), types the keys from qp on (Qt on Windows adds the program's name
+    to the dialog's title) and takes the data by Enter."""
+    def dialog():
+        return next((w for w in visible_windows() if window_name(w).startswith("Arvesti andmed")), None)
+
+    xdotool("mousemove", "--sync", *bare)
+    for _ in range(3):
+        xdotool("key", "ctrl+shift+a")
+        if wait_for(dialog, timeout=10):
+            break
+    box = dialog()
+    test.assertIsNotNone(box, "no dialog")
+    dx, dy, dw, _ = geometry(box)
+    xdotool("mousemove", "--sync", dx + dw // 2, dy + 5)
+    time.sleep(0.5)
+    xdotool("key", *keys, "Return")
+    test.assertTrue(wait_for(lambda: dialog() is None, timeout=10), "Enter did not take the data")
+
+
 # The inputs and results the window starts with, as copied.
 STARTUP_INPUTS = ["Ts = 70 °C", "Ps = 4 bar", "Tr = 50 °C", "Pr = 2 bar", "G = 1 m³/h", "Q = 22 kW", "S/R = Ret"]
 STARTUP_RESULTS = ["Hs = 81,4649 kWh/t", "Vs = 1,02268 m³/t", "Hr = 58,1714 kWh/t", "Vr = 1,01203 m³/t",
@@ -370,26 +392,8 @@ class LumeroOnWindows(unittest.TestCase):
         # Ctrl+Shift+A opens "Arvesti andmed" with the focus in qp (Qt on Windows
         # adds the program's name to a dialog's title); without a window manager
         # the keys go where the pointer is.
-        def dialog():
-            for w in visible_windows():
-                if window_name(w).startswith("Arvesti andmed"):
-                    return w
-            return None
-
         def give(*keys):
-            """Opens the dialog, types the keys from qp on and takes the data."""
-            self.move_to((FREE_COLUMN, FREE_ROWS[len(FREE_ROWS) // 2]))
-            for _ in range(3):
-                xdotool("key", "ctrl+shift+a")
-                if wait_for(dialog, timeout=10):
-                    break
-            box = dialog()
-            self.assertIsNotNone(box, "no dialog")
-            dx, dy, dw, dh = geometry(box)
-            xdotool("mousemove", "--sync", dx + dw // 2, dy + 5)
-            time.sleep(0.5)
-            xdotool("key", *keys, "Return")
-            self.assertTrue(wait_for(lambda: dialog() is None, timeout=10), "Enter did not take the data")
+            give_meter_data(self, self.point((FREE_COLUMN, FREE_ROWS[len(FREE_ROWS) // 2])), *keys)
 
         give("1", "comma", "5")
         self.assertTrue(wait_for(lambda: reds(Shot()) > 60, timeout=10), "no red mark right of the deviation")
