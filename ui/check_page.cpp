@@ -252,9 +252,9 @@ void CheckPage::showPictureIn(ErrorPicture* picture) {
 
 // The mark follows the figures of the last complete calculation, so a box that
 // does not read leaves it describing the results shown beside it. While no
-// meter data are given it stands as the door to them.
+// meter data with a nameplate are given it stands as the door to them.
 void CheckPage::showVerdict() {
-    if (!meter_) {
+    if (!meter_ || !meter_->hasNameplate()) {
         for (auto& row : results_) row->setVerdict(controls::VerdictMark::Sign::Door, QString::fromUtf8(kVerdictDoor));
         if (picture_ != nullptr) picture_->close();
         return;

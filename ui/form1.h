@@ -142,8 +142,9 @@ public:
 
     // "Vea pilt": the deviation drawn against the meter's limit, in a window of
     // its own made when first opened (VeaPilt), on Ctrl+Shift+G, in the same
-    // menus and by a click on the verdict mark; without meter data it asks for
-    // them first. The verdict mark without meter data opens the dialog.
+    // menus and by a click on the verdict mark; without meter data that give
+    // the nameplate it asks for them first. The verdict mark without them
+    // opens the dialog.
     void PictureClick(QObject* Sender);
     void VerdictErrClick(QObject* Sender);
     QAction* ShowPicture = nullptr;

@@ -91,8 +91,9 @@ QMenu* TForm1::checkMenu() {
 }
 
 void TForm1::PictureClick(QObject* sender) {
-    if (!meterData()) MeterDataClick(sender);
-    if (!meterData()) return;
+    const auto judged = [this] { return meterData() && meterData()->hasNameplate(); };
+    if (!judged()) MeterDataClick(sender);
+    if (!judged()) return;
     if (VeaPilt == nullptr) VeaPilt = new ErrorPicture(this);
     VeaPilt->show();
     page_->showPictureIn(VeaPilt);
@@ -101,7 +102,7 @@ void TForm1::PictureClick(QObject* sender) {
 }
 
 void TForm1::VerdictErrClick(QObject* sender) {
-    if (meterData())
+    if (meterData() && meterData()->hasNameplate())
         PictureClick(sender);
     else
         MeterDataClick(sender);
