@@ -157,15 +157,21 @@ inline constexpr std::array<SteamMarkPlace, 3> kSteamMarks = {{
     {RestsOn::Balance, "SteamQe", {227, 111}},
 }};
 
+// The words that say what the window checks: one line of small bold text
+// centred under the results at the window's foot, in the values' ink on the
+// bands; this is the middle of its top edge.
+inline constexpr QPoint kCheckWordsAt{layout::kWidth / 2, 190};
+inline constexpr int kCheckWordsPixels = 11;
+
 // The window's face in creation order: a later item lies above an earlier one.
 // The frame's own items (the handle, the toggle and its two pipe texts, the exit
 // button, the links) are the form's; the rest is the check's: every box (in
 // the order of the inputs), a row's caption or unit, every spinner, a result
-// text, the hold counter the spinners share, every steam mark and the verdict
-// mark.
+// text, the hold counter the spinners share, every steam mark, the verdict
+// mark and the words that say what the window checks.
 enum class FramePart { Handle, FlowToggle, Exit, MailLink, HomeLink, SupplyPoint, ReturnPoint };
 struct FaceItem {
-    enum Part { Frame, Boxes, Caption, Unit, Spinners, Text, HoldCounter, SteamMarks, VerdictMark } part;
+    enum Part { Frame, Boxes, Caption, Unit, Spinners, Text, HoldCounter, SteamMarks, VerdictMark, CheckWords } part;
     int which = 0;  // the FramePart, Input or Result
 };
 constexpr FaceItem frameItem(FramePart p) { return {FaceItem::Frame, static_cast<int>(p)}; }
@@ -204,6 +210,7 @@ inline constexpr FaceItem kPowerFace[] = {
     {FaceItem::HoldCounter},
     {FaceItem::SteamMarks},
     {FaceItem::VerdictMark},
+    {FaceItem::CheckWords},
 };
 
 // A kind of check: its name, its inputs, its results and its face, and the

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "ui/accessibility.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/static_text.h"
 #include "ui/controls/timer.h"
@@ -39,6 +40,9 @@ private:
 
 // The verdict mark's hint while no meter data are given.
 constexpr char kVerdictDoor[] = "Otsuse annavad „Arvesti andmed…“: klõpsa siin või vajuta Ctrl+Shift+A";
+
+// Qe's hint where a heat meter has the return warmer than the supply.
+constexpr char kCoolingAdvice[] = "Ts on alla Tr: jahutusarvesti valitakse „Arvesti andmed…“ aknas (Mõõdab: jahutus)";
 
 consteval bool steamMarksInOrder() {
     for (std::size_t i = 0; i < kSteamMarks.size(); ++i)
@@ -85,6 +89,13 @@ void CheckPage::make(const FaceItem& item) {
         case FaceItem::SteamMarks:
         case FaceItem::VerdictMark:
             return makeMarks(item.part);
+        case FaceItem::CheckWords:
+            checkWords_ = layout::makeText(&face_, "CheckWords", QRect(kCheckWordsAt, QSize()), QString(),
+                                           layout::kReturnPressureRow, layout::kYellowish, kCheckWordsPixels);
+            checkWords_->setAutoFillBackground(false);
+            checkWords_->hide();
+            markReadingLine(checkWords_);
+            return;
     }
 }
 
@@ -206,6 +217,7 @@ void CheckPage::calculationComplete() {
     checked_ = checkFigures(calc_, kind_->period);
     showCoefficient();
     showVerdict();
+    showCheckWords();
 }
 
 // The heat coefficient k of the water between the two states, in Qe's note,
@@ -214,9 +226,39 @@ void CheckPage::calculationComplete() {
 // warning mark says of Qe.
 void CheckPage::showCoefficient() {
     QString note = coefficientText(heatCoefficient(calc_, flow_), flow_);
-    if (meterReading().cooling) note = QStringLiteral("jahutus: ") + note;
+    const bool cooling = meterReading().cooling;
+    if (cooling) note = QStringLiteral("jahutus: ") + note;
     if (calc_.PhaseS.steam || calc_.PhaseR.steam) note += QStringLiteral("; aur, k ei kehti");
-    result(Result::QeTXT).setNote(note);
+    QString advice;
+    if (!cooling && calc_.T1 < calc_.T2) advice = QString::fromUtf8(kCoolingAdvice);
+    result(Result::QeTXT).setNote(note, advice);
+}
+
+// ---------------------------------------------------------------------------
+// What the window checks
+
+std::vector<CheckPage::CheckWord> CheckPage::wordsOfTheCheck() const {
+    std::vector<CheckWord> words;
+    if (meterReading().cooling)
+        words.push_back({QStringLiteral("jahutus"),
+                         QStringLiteral("jahutusarvesti: Qe on soojus, mille vesi vastu võtab („Arvesti andmed…“)")});
+    if (kind_->period)
+        words.push_back({QStringLiteral("periood"),
+                         QStringLiteral("perioodi kontroll: arvesti energia E ja vee energia Ee (Ctrl+Shift+P)")});
+    return words;
+}
+
+// The words in one line, centred on its place; the hint a line for each.
+void CheckPage::showCheckWords() {
+    QStringList words, meanings;
+    for (const CheckWord& w : wordsOfTheCheck()) {
+        words << w.word;
+        meanings << w.meaning;
+    }
+    checkWords_->setToolTip(meanings.join(u'\n'));
+    checkWords_->SetCaption(words.join(QStringLiteral(" · ")));
+    checkWords_->move(kCheckWordsAt.x() - checkWords_->width() / 2, kCheckWordsAt.y());
+    checkWords_->setVisible(!words.isEmpty());
 }
 
 // ---------------------------------------------------------------------------

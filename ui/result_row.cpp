@@ -68,10 +68,11 @@ void ResultRow::setVerdict(controls::VerdictMark::Sign sign, const QString& word
     if (verdictLine() != before && !told) announceDescriptionChange(text_);
 }
 
-void ResultRow::setNote(const QString& note) {
-    if (note == note_) return;
+void ResultRow::setNote(const QString& note, const QString& advice) {
+    if (note == note_ && advice == advice_) return;
     note_ = note;
-    text_->setToolTip(note);
+    advice_ = advice;
+    text_->setToolTip(advice.isEmpty() ? note : note + u'\n' + advice);
 }
 
 // The door to the meter data is no verdict: its hint is the mark's own.
@@ -93,6 +94,7 @@ QString ResultRow::spokenName() const {
 QString ResultRow::spokenDescription() const {
     QStringList lines;
     if (!note_.isEmpty()) lines << note_;
+    if (!advice_.isEmpty()) lines << advice_;
     if (const QString verdict = verdictLine(); !verdict.isEmpty()) lines << verdict;
     if (const QString& steam = steam_->Hint(); !steam.isEmpty()) lines << steam;
     return lines.join(QLatin1Char('\n'));

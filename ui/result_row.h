@@ -63,7 +63,8 @@ public:
 
     // A note on the result, shown as its hint, heard with it and copied on a
     // line of its own; none for an empty one. Qe's is the heat coefficient k.
-    void setNote(const QString& note);
+    // Advice is a line of the hint after the note, heard too, not copied.
+    void setNote(const QString& note, const QString& advice = {});
     const QString& note() const { return note_; }
 
     // The lines of the copied check: the verdict beside it (none without one),
@@ -83,6 +84,7 @@ private:
     controls::WarningMark* steam_ = nullptr;
     controls::VerdictMark* verdict_ = nullptr;
     QString note_;
+    QString advice_;
     QString steamHeard_;        // the steam warning last announced
     bool toldBySteam_ = false;  // a change was announced by the steam warning since the last verdict
 };

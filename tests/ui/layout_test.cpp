@@ -150,6 +150,9 @@ const Component kLayout[] = {
      "Otsuse annavad „Arvesti andmed…“: klõpsa siin või vajuta Ctrl+Shift+A",
      Qt::PointingHandCursor,
      true},
+    // What the window checks besides a heat meter's power: nothing at
+    // start-up, so hidden and empty, centred at the window's foot.
+    {"CheckWords", Kind::Text, {275, 190, 0, 0}, "", kPr, kYellowish, 11, kSans, "", Qt::ArrowCursor, false},
 };
 
 QColor groundOf(const QWidget* w) {

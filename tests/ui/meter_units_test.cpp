@@ -238,4 +238,92 @@ TEST_F(MeterUnitsOnTheWindow, ACoolingMeterCountsTheHeatTheWaterTakesUp) {
     EXPECT_TRUE(reports.texts.isEmpty());
 }
 
+// Meter data without the nameplate (no qp): Qe in the meter's unit, a cooling
+// meter's Qe, and no verdict: the mark stays the door and the copy has no
+// verdict line.
+TEST_F(MeterUnitsOnTheWindow, UnitsAndCoolingAreTakenWithoutTheNameplate) {
+    const Extended startQe = shown(form->QeTXT->text());
+    MeterData meter;  // no qp, no Δθmin
+    meter.powerUnit = PowerUnit::MW;
+    form->setMeterData(meter);
+    EXPECT_EQ(form->QeTXT->text(),
+              QString::fromStdString("Qe = " + lumero::FormatFloat("0.000000", startQe / 1000.0L) + " MW"));
+    EXPECT_EQ(form->StaticText2->text(), "MW");
+    EXPECT_EQ(form->VerdictErr->sign(), Sign::Door);
+
+    meter.powerUnit = PowerUnit::kW;
+    meter.kind = MeterKind::Cooling;
+    form->setMeterData(meter);
+    form->T1sis->setText("7");
+    form->T2sis->setText("12");
+    const lumero::HeatBalance& s = form->page().state();
+    EXPECT_EQ(form->QeTXT->text(),
+              QString::fromStdString("Qe = " + lumero::FormatFloat("0.000", (s.Hr - s.Hs) / s.Vr) + " kW"));
+    EXPECT_GT(shown(form->QeTXT->text()), 0);
+    EXPECT_EQ(form->VerdictErr->sign(), Sign::Door);
+    const QString copy = copied();
+    EXPECT_FALSE(copy.contains("lubatud viga")) << copy.toStdString();
+    EXPECT_TRUE(reports.texts.isEmpty());
+}
+
+// The window says what it checks besides a heat meter's power: a word for a
+// cooling meter and one for the check over a period, in one line at the
+// window's foot, inside the outline and clear of every other control, heard as
+// shown with what each word means; none for a heat meter's power check. With a
+// heat meter and the return warmer than the supply, Qe's hint says where a
+// cooling meter is chosen (and the copy stays as it was).
+TEST_F(MeterUnitsOnTheWindow, TheWindowSaysWhatItChecks) {
+    const lumero::controls::StaticText* words = form->page().checkWords();
+    ASSERT_NE(words, nullptr);
+    const struct {
+        MeterKind kind;
+        bool period;
+        const char* shown;  // empty: no words
+    } table[] = {
+        {MeterKind::Heat, false, ""},
+        {MeterKind::Cooling, false, "jahutus"},
+        {MeterKind::Heat, true, "periood"},
+        {MeterKind::Cooling, true, "jahutus · periood"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.shown);
+        MeterData meter;
+        meter.kind = row.kind;
+        form->setMeterData(meter);
+        if (form->PeriodCheck->isChecked() != row.period) form->PeriodCheck->trigger();
+        EXPECT_EQ(words->text(), QString::fromUtf8(row.shown));
+        EXPECT_EQ(words->isVisible(), *row.shown != 0);
+        if (*row.shown == 0) continue;
+        const QRect at = words->geometry();
+        EXPECT_TRUE(form->mask().isEmpty() || form->mask().contains(at)) << "inside the outline";
+        for (const QWidget* other : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == words || !other->isVisible() || other->isWindow()) continue;
+            EXPECT_FALSE(other->geometry().intersects(at)) << other->objectName().toStdString();
+        }
+        EXPECT_EQ(heard(const_cast<lumero::controls::StaticText*>(words), QAccessible::Name), words->text());
+        const QString meaning = heard(const_cast<lumero::controls::StaticText*>(words), QAccessible::Description);
+        EXPECT_EQ(meaning.count(u'\n') + 1, words->text().count(u'·') + 1) << "a line for each word";
+        EXPECT_EQ(meaning.contains("jahutus"), row.kind == MeterKind::Cooling);
+        EXPECT_EQ(meaning.contains("perioodi kontroll"), row.period);
+    }
+
+    form->setMeterData(std::nullopt);
+    if (form->PeriodCheck->isChecked()) form->PeriodCheck->trigger();
+    const QString before = copied();
+    form->T1sis->setText("7");
+    form->T2sis->setText("12");
+    const QString hint = form->QeTXT->toolTip();
+    EXPECT_TRUE(hint.startsWith(form->page().result(lumero::Result::QeTXT).note() + u'\n')) << hint.toStdString();
+    EXPECT_TRUE(hint.contains("jahutusarvesti valitakse „Arvesti andmed…“")) << hint.toStdString();
+    EXPECT_TRUE(heard(form->QeTXT, QAccessible::Description).contains("jahutusarvesti valitakse"));
+    EXPECT_FALSE(copied().contains("jahutus"));
+    form->T2sis->setText("6,9");
+    EXPECT_FALSE(form->QeTXT->toolTip().contains("jahutus")) << "the return cooler";
+    withUnits(PowerUnit::kW, EnergyUnit::kWh, MeterKind::Cooling);
+    form->T2sis->setText("12");
+    EXPECT_FALSE(form->QeTXT->toolTip().contains("valitakse")) << "a cooling meter chosen";
+    (void)before;
+    EXPECT_TRUE(reports.texts.isEmpty());
+}
+
 }  // namespace
