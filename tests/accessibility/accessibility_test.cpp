@@ -420,7 +420,9 @@ TEST_F(AccessibilityTest, FlowPointIsHeardInTheToggleNameAndItsChangeAnnounced) 
 // before Ps, the logo text at the end of Ps's row; S/R opens and VÄLJU closes G's row,
 // "e" ends Q's; "Ret" opens Tr's row. A steam mark comes just before the result it
 // marks (hidden, and so silent, while the water is liquid); the verdict mark just
-// after the deviation (hidden without meter data).
+// after the deviation (hidden without meter data). The words that say what the
+// window checks are the last line (hidden while nothing but a heat meter's power
+// is checked).
 TEST_F(AccessibilityTest, ControlsAreHeardRowByRowFromTheTopLeft) {
     // One row of the window a line.
     // clang-format off
@@ -432,6 +434,7 @@ TEST_F(AccessibilityTest, ControlsAreHeardRowByRowFromTheTopLeft) {
         "StaticText9", "Qsis", "QM", "StaticText2", "SteamQe", "ErrTXT", "VerdictErr", "StaticText16",
         "R", "StaticText10", "T2sis", "T2M", "StaticText17", "SteamR", "HrTXT",
         "StaticText11", "P2sis", "P2M", "StaticText18", "VrTXT",
+        "CheckWords",
     };
     // clang-format on
     QAccessibleInterface* window = interfaceOf(form.get());
