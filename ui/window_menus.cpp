@@ -6,11 +6,13 @@
 // own menu at its end, and Ctrl+Shift+C, A, G and P do the same wherever the
 // focus is. Their access letters are each text's first that no other entry of
 // the menu takes, nor any of the boxes' menu in English, Estonian or German
-// (Qt's Undo, Redo, Cut, Copy and Paste have theirs).
+// (Qt's Undo, Redo, Cut, Copy and Paste have theirs). Shift+F10 opens the
+// focused control's menu as the Menu key does.
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QMenu>
 
@@ -43,6 +45,16 @@ QAction* windowAction(QWidget* window, const QString& text, QKeySequence key, Ha
     return action;
 }
 
+// The keyboard's request for the focused control's menu, as the window passes
+// on the Menu key's: at a box's text cursor; a control without a menu of its
+// own passes it on as it passes a right click.
+void requestFocusedMenu(QWidget* window) {
+    QWidget* focus = window->focusWidget() != nullptr ? window->focusWidget() : window;
+    const QPoint at = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+    QApplication::sendEvent(focus, &request);
+}
+
 }  // namespace
 
 void TForm1::wireMenus() {
@@ -66,6 +78,10 @@ void TForm1::wireMenus() {
         windowAction(this, QStringLiteral("Perioo&di kontroll"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
                      [this](QObject* sender) { PeriodCheckClick(sender); });
     PeriodCheck->setCheckable(true);
+    // Shift+F10, the Menu key of keyboards that have none. Windows sends it as
+    // a menu request of its own only where no shortcut takes the key: this one
+    // takes it on every platform alike.
+    windowAction(this, QString(), QKeySequence(Qt::SHIFT | Qt::Key_F10), [this](QObject*) { requestFocusedMenu(this); });
 
     // The bare window and the result texts; the other controls keep their own
     // right click (the boxes their edit menu, the spinners their hold counter).

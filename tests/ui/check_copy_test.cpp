@@ -235,4 +235,45 @@ TEST_F(CheckCopy, BoxMenuShowsNoDroppedShortcutsAndItsEntriesWork) {
     EXPECT_EQ(box->text(), "1");
 }
 
+// Shift+F10, for keyboards without a Menu key, opens what the Menu key's
+// request opens for the focused control of the keyboard order (the window
+// hands that to the focused control, at a box's text cursor): a box's own
+// menu with the window's entries there; the verdict mark and the buttons
+// pass it as their right click does.
+TEST_F(CheckCopy, ShiftF10OpensTheFocusedControlsMenuAsTheMenuKeyDoes) {
+    const auto entries = [](const QMenu* menu) {
+        QStringList texts;
+        if (menu != nullptr)
+            for (const QAction* action : menu->actions()) texts << action->text();
+        return texts;
+    };
+    const auto opened = [&] {
+        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        const QStringList texts = entries(menu);
+        if (menu != nullptr) menu->close();
+        return std::make_pair(texts, menu != nullptr ? menu->pos() : QPoint());
+    };
+    const auto byMenuKey = [&](QWidget* focus) {
+        const QPoint at = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+        QApplication::sendEvent(focus, &request);
+        return opened().first;
+    };
+    form->setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
+    for (QWidget* focus : QList<QWidget*>{form->T1sis, form->P1sis, form->T2sis, form->P2sis, form->Gsis, form->Qsis,
+                                          form->VerdictErr, form->FR, form->Exit}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        focus->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), focus);
+        QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
+        const auto [menu, where] = opened();
+        EXPECT_EQ(menu, byMenuKey(focus));
+        if (auto* box = qobject_cast<lumero::controls::EditBox*>(focus)) {
+            EXPECT_EQ(menu, entries(std::unique_ptr<QMenu>(box->contextMenu()).get()));
+            EXPECT_TRUE(box->geometry().contains(form->mapFromGlobal(where))) << "at the box's text cursor";
+        }
+    }
+    EXPECT_EQ(form->T1sis->text(), "70") << "nothing typed into a box";
+}
+
 }  // namespace
