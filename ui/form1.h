@@ -166,6 +166,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     // Sets the pipe: FR's Tag, which of the captions F and R is shown, and the
