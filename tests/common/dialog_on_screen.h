@@ -33,8 +33,12 @@ inline QRect inDialog(const QWidget* widget, const QWidget* dialog) {
 inline ::testing::AssertionResult opened(MeterDialog& dialog) {
     dialog.open();
     if (!QTest::qWaitForWindowExposed(&dialog)) return ::testing::AssertionFailure() << "the dialog was not shown";
-    QApplication::setActiveWindow(&dialog);
-    if (!QTest::qWaitForWindowActive(&dialog)) return ::testing::AssertionFailure() << "the dialog has no keyboard";
+    // A Wayland client cannot ask for the keyboard: the compositor gives a new
+    // dialog it.
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) {
+        QApplication::setActiveWindow(&dialog);
+        if (!QTest::qWaitForWindowActive(&dialog)) return ::testing::AssertionFailure() << "the dialog has no keyboard";
+    }
     QTest::qWait(200);  // the frame's size, where the window system tells it
     return ::testing::AssertionSuccess();
 }
