@@ -120,6 +120,10 @@ struct ResultText {
     // Whether the verdict mark stands beside the result, shown while meter data
     // are given.
     bool verdict = false;
+    // Where its room ends: the caption, and the verdict mark beside it, stay
+    // left of this (the maker's boxes to the right); a caption longer than its
+    // room, a figure at a range's end, is written smaller.
+    int roomEnd = layout::kWidth;
 };
 
 // The result Result::<name>, shown by the text <name>, resting on these states.
@@ -136,9 +140,11 @@ inline constexpr std::array<ResultText, kResultCount> kPowerResults = {{
     {LUMERO_RESULT(VrTXT, Return), .place = {272, 168, 49, 20}, .placeholder = "VrTXT",
      .colour = layout::kReturnPressureRow, .pixels = 13, .spokenName = nullptr, .words = {"Vr = ", 5, " m³/t"}},
     {LUMERO_RESULT(QeTXT, Balance), .place = {192, 77, 135, 33}, .placeholder = "StaticText3",
-     .colour = layout::kFlowRow, .pixels = 24, .spokenName = nullptr, .words = {"Qe = ", 3, " kW"}},
+     .colour = layout::kFlowRow, .pixels = 24, .spokenName = nullptr, .words = {"Qe = ", 3, " kW"},
+     .roomEnd = 404},  // 4 px before " Nurvi " (408)
     {LUMERO_RESULT(ErrTXT, Balance), .place = {249, 106, 135, 33}, .placeholder = "StaticText3",
-     .colour = layout::kPowerRow, .pixels = 24, .spokenName = "Hälve", .words = {"", 2, " %"}, .verdict = true},
+     .colour = layout::kPowerRow, .pixels = 24, .spokenName = "Hälve", .words = {"", 2, " %"}, .verdict = true,
+     .roomEnd = 436},  // 4 px before the "e" (440)
 }};
 
 #undef LUMERO_RESULT

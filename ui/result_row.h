@@ -44,7 +44,8 @@ public:
     void setField(const ResultText& field) { f_ = &field; }
     controls::StaticText* text() const { return text_; }
 
-    // The calculation's caption (UTF-8).
+    // The calculation's caption (UTF-8), written smaller where it is longer
+    // than its room.
     void setCaption(std::string_view caption);
 
     // The steam warning of the states it rests on, empty while none is steam.
@@ -78,6 +79,10 @@ private:
     // What it says besides its caption, a line each: its note, the verdict,
     // then the steam warning.
     QString spokenDescription() const override;
+    // The caption's face in the largest whole pixel size, up to the row's own,
+    // in which it and the verdict mark end in its room; its middle stays where
+    // the full-size caption's is.
+    void fitCaption();
 
     const ResultText* f_;
     controls::StaticText* text_ = nullptr;

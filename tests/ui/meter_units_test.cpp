@@ -11,10 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "calc/number_text.h"
 #include "tests/common/shown_form.h"
 #include "ui/check_page.h"
+#include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/static_text.h"
 #include "ui/controls/verdict_mark.h"
@@ -324,6 +327,66 @@ TEST_F(MeterUnitsOnTheWindow, TheWindowSaysWhatItChecks) {
     EXPECT_FALSE(form->QeTXT->toolTip().contains("valitakse")) << "a cooling meter chosen";
     (void)before;
     EXPECT_TRUE(reports.texts.isEmpty());
+}
+
+// At the ends of the ranges, in every unit of both kinds of check, with the
+// supply or the return the warmer and the meter's figure at either end of its
+// box's range (and a deviation of some 10^11 %), no caption nor the verdict mark
+// runs into the maker's boxes right of them or the exit button.
+TEST_F(MeterUnitsOnTheWindow, NoCaptionRunsIntoTheMakersBoxesAtAnyRangeEnd) {
+    const QWidget* makers[] = {form->StaticText15, form->StaticText16, form->Exit};
+    const auto expectClear = [&](const char* state) {
+        QList<const QWidget*> captions{form->VerdictErr};
+        for (std::size_t i = 0; i < lumero::kResultCount; ++i)
+            captions << form->page().result(static_cast<lumero::Result>(i)).text();
+        for (const QWidget* caption : captions) {
+            for (const QWidget* maker : makers) {
+                EXPECT_FALSE(caption->geometry().intersects(maker->geometry()))
+                    << state << ": " << caption->objectName().toStdString() << " "
+                    << caption->property("text").toString().toStdString() << " runs into "
+                    << maker->objectName().toStdString();
+            }
+        }
+    };
+    form->P1sis->setText("20");
+    form->P2sis->setText("20");
+    for (const bool period : {false, true}) {
+        if (form->PeriodCheck->isChecked() != period) form->PeriodCheck->trigger();
+        for (int unit = 0; unit < 4; ++unit) {
+            withUnits(static_cast<PowerUnit>(unit), static_cast<EnergyUnit>(unit));
+            const lumero::InputField& figure = form->page().input(lumero::Input::Qsis).field();
+            const lumero::InputField& flow = form->page().input(lumero::Input::Gsis).field();
+            for (const auto& [ts, tr] : {std::pair{"200", "0,1"}, std::pair{"0,1", "200"}}) {
+                for (const char* q : {figure.upperText, figure.lowerText}) {
+                    const std::string state = std::string(period ? "period " : "power ") + figure.unitText + " " +
+                                              ts + "/" + tr + " " + q;
+                    form->Gsis->setText(QString::fromUtf8(flow.upperText));
+                    form->T1sis->setText(ts);
+                    form->T2sis->setText(tr);
+                    form->Qsis->setText(QString::fromUtf8(q));
+                    expectClear(state.c_str());
+                }
+            }
+            // The smallest flow over the smallest difference against the largest figure.
+            form->T1sis->setText("0,2");
+            form->T2sis->setText("0,1");
+            form->Gsis->setText("0,001");
+            form->Qsis->setText(QString::fromUtf8(figure.upperText));
+            EXPECT_GT(shown(form->ErrTXT->text()), 1e10L) << form->ErrTXT->text().toStdString();
+            expectClear("the largest deviation");
+        }
+    }
+    // Back at the start, every caption in its own size and place.
+    form->setMeterData(std::nullopt);
+    if (form->PeriodCheck->isChecked()) form->PeriodCheck->trigger();
+    for (const auto& [box, text] : {std::pair{form->T1sis, "70"}, std::pair{form->T2sis, "50"},
+                                    std::pair{form->Gsis, "1"}, std::pair{form->Qsis, "22"}})
+        box->setText(text);
+    for (const lumero::ResultText& row : form->page().kind().results) {
+        const QWidget* caption = form->page().result(row.id).text();
+        EXPECT_EQ(caption->font().pixelSize(), row.pixels) << row.name;
+        EXPECT_EQ(caption->pos(), row.place.topLeft()) << row.name;
+    }
 }
 
 }  // namespace
