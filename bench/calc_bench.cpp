@@ -1,6 +1,6 @@
 // Speed of the calculation core: one evaluation and the plain transcription it
-// is measured against, one full calculation through the view, and the two
-// number-text conversions.
+// is measured against, one evaluation by IAPWS-IF97 beside it, one full
+// calculation through the view, and the two number-text conversions.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calc/heat_balance.h"
+#include "calc/if97.h"
 #include "calc/number_text.h"
 #include "calc/water.h"
 #include "calc/x87/exponential.h"
@@ -35,7 +36,7 @@ void BM_Evaluation(benchmark::State& state) {
     for (auto _ : state) {
         const auto& [t, p] = s[i++ & 15];
         w.reduce(t, p);
-        w.ArvutusY();
+        w.evaluate();
         benchmark::DoNotOptimize(w.H);
         benchmark::DoNotOptimize(w.V);
     }
@@ -60,6 +61,20 @@ void BM_Transcription(benchmark::State& state) {
 }
 BENCHMARK(BM_Transcription);
 
+// The same states by IAPWS-IF97 region 1: from °C and bar to V and H, as the
+// heat balance evaluates a state with that formulation on.
+void BM_If97Evaluation(benchmark::State& state) {
+    const auto s = states();
+    size_t i = 0;
+    for (auto _ : state) {
+        const auto& [t, p] = s[i++ & 15];
+        const lumero::if97::State w = lumero::if97::state(t, p);
+        benchmark::DoNotOptimize(w.H);
+        benchmark::DoNotOptimize(w.V);
+    }
+}
+BENCHMARK(BM_If97Evaluation);
+
 // The transcendental part of BM_Evaluation: the two logarithms and the two
 // fractional powers (exponentials) of one evaluation, x87 and inline, on the
 // same states.
@@ -70,7 +85,7 @@ void BM_EvaluationTranscendentals(benchmark::State& state) {
     const auto s = states();
     for (size_t i = 0; i < s.size(); ++i) {
         w.reduce(s[i].first, s[i].second);
-        w.ArvutusY();
+        w.evaluate();
         thetaAndZ[i] = {w.Theta, w.intermediate().Z};
     }
     size_t i = 0;
@@ -84,7 +99,7 @@ void BM_EvaluationTranscendentals(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluationTranscendentals);
 
-void BM_Arvutus(benchmark::State& state) {
+void BM_Calculation(benchmark::State& state) {
     lumero::HeatBalance calc;
     calc.loadConstants();
     std::array<lumero::testing::TableView, 4> views;
@@ -93,11 +108,11 @@ void BM_Arvutus(benchmark::State& state) {
     size_t i = 0;
     for (auto _ : state) {
         auto& v = views[i++ & 3];
-        calc.Arvutus(v);
+        calc.calculate(v);
         benchmark::DoNotOptimize(v.captions);
     }
 }
-BENCHMARK(BM_Arvutus);
+BENCHMARK(BM_Calculation);
 
 void BM_FormatFloat(benchmark::State& state) {
     const Extended values[] = {81.4648823536L, 1.0226764547L, -4.4165958590L, 658.002L};

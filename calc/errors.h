@@ -2,6 +2,7 @@
 // The errors the calculation core raises. Their messages are shown to the user
 // as they stand (the error report adds the full stop).
 
+#include <cfenv>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,6 +40,14 @@ public:
     static ArithmeticError invalidOperation() { return ArithmeticError("Invalid floating point operation"); }
     static ArithmeticError divisionByZero() { return ArithmeticError("Floating point division by zero"); }
     static ArithmeticError overflow() { return ArithmeticError("Floating point overflow"); }
+    // The error an evaluation without a finite result raises, named from the
+    // status flags it left: a division by zero, an overflow without an invalid
+    // operation, or else an invalid operation.
+    static ArithmeticError fromFlags(int flags) {
+        if (flags & FE_DIVBYZERO) return divisionByZero();
+        if ((flags & FE_OVERFLOW) && !(flags & FE_INVALID)) return overflow();
+        return invalidOperation();
+    }
 };
 
 }  // namespace lumero

@@ -9,6 +9,7 @@
 
 #include "calc/boiling.h"
 #include "calc/errors.h"
+#include "calc/if97.h"
 #include "calc/number_text.h"
 #include "calc/x87/control_word.h"
 
@@ -18,8 +19,8 @@ namespace {
 
 // Writes the value in the words its row gives as one caption: prefix, the value
 // with the row's decimals, suffix.
-void writeCaption(CalcView& view, Result text, Extended value) {
-    const CaptionWords words = view.captionWords(text);
+void writeCaption(CalcView& view, Result result, Extended value) {
+    const CaptionWords words = view.captionWords(result);
     char buf[192];
     const size_t prefixLen = std::min(words.prefix.size(), size_t{64});
     std::memcpy(buf, words.prefix.data(), prefixLen);
@@ -27,7 +28,7 @@ void writeCaption(CalcView& view, Result text, Extended value) {
     const size_t suffixLen = std::min(words.suffix.size(), size_t{64});
     std::memcpy(p, words.suffix.data(), suffixLen);
     p += suffixLen;
-    view.setResultText(text, std::string_view(buf, static_cast<size_t>(p - buf)));
+    view.setResultText(result, std::string_view(buf, static_cast<size_t>(p - buf)));
 }
 
 // The captions of one state: its enthalpy in kWh/t and its specific volume.
@@ -36,8 +37,8 @@ struct StateCaptions {
     Result enthalpy;
     Result volume;
 };
-constexpr StateCaptions kSupply{Side::Supply, Result::HsTXT, Result::VsTXT};
-constexpr StateCaptions kReturn{Side::Return, Result::HrTXT, Result::VrTXT};
+constexpr StateCaptions kSupply{Side::Supply, Result::SupplyEnthalpy, Result::SupplyVolume};
+constexpr StateCaptions kReturn{Side::Return, Result::ReturnEnthalpy, Result::ReturnVolume};
 
 // The phase of the state (t °C, p bar). Where the pressure has no boiling
 // temperature (outside the boiling line) the comparison is false: liquid.
@@ -46,20 +47,27 @@ Phase phaseOf(Extended t, Extended p) {
     return Phase{.steam = t > boiling, .boiling = boiling, .pressure = p};
 }
 
-// Evaluates the state (t, p) just reduced, keeps its enthalpy (kJ/kg to kWh/t),
-// its volume and its phase, and writes both captions and the phase.
+// Evaluates the state (t, p) just reduced by the formulation chosen, keeps its
+// enthalpy (kJ/kg to kWh/t), its volume and its phase, and writes both captions
+// and the phase.
 void evaluateState(HeatBalance& calc, CalcView& view, Extended t, Extended p, Extended& h, Extended& v, Phase& phase,
                    const StateCaptions& c) {
-    calc.ArvutusY();
-    h = calc.water.H / kKjPerKgInKwhPerTonne;
-    v = calc.water.V;
+    if (calc.formulation == Formulation::If97) {
+        const if97::State s = if97::state(t, p);
+        h = s.H / kKjPerKgInKwhPerTonne;
+        v = s.V;
+    } else {
+        calc.evaluateWater();
+        h = calc.water.H / kKjPerKgInKwhPerTonne;
+        v = calc.water.V;
+    }
     phase = phaseOf(t, p);
     writeCaption(view, c.enthalpy, h);
     writeCaption(view, c.volume, v);
     view.setStatePhase(c.side, phase);
 }
 
-Extended read(const CalcView& view, Input box) { return StrToFloat(view.inputText(box)); }
+Extended read(const CalcView& view, Input input) { return StrToFloat(view.inputText(input)); }
 
 // A quotient or product of finite inputs that has no finite value.
 void checkFinite(Extended value, Extended divisor) {
@@ -71,27 +79,27 @@ void checkFinite(Extended value, Extended divisor) {
 
 }  // namespace
 
-void HeatBalance::ArvutusS(const CalcView& view) {
-    T1 = read(view, Input::T1sis);
-    P1 = read(view, Input::P1sis);
+void HeatBalance::readSupply(const CalcView& view) {
+    T1 = read(view, Input::SupplyTemperature);
+    P1 = read(view, Input::SupplyPressure);
     water.reduce(T1, P1);
 }
 
-void HeatBalance::ArvutusR(const CalcView& view) {
-    T2 = read(view, Input::T2sis);
-    P2 = read(view, Input::P2sis);
+void HeatBalance::readReturn(const CalcView& view) {
+    T2 = read(view, Input::ReturnTemperature);
+    P2 = read(view, Input::ReturnPressure);
     water.reduce(T2, P2);
 }
 
-void HeatBalance::Arvutus(CalcView& view) {
+void HeatBalance::calculate(CalcView& view) {
     const x87::ExtendedArithmetic arithmetic;
-    ArvutusS(view);
+    readSupply(view);
     evaluateState(*this, view, T1, P1, Hs, Vs, PhaseS, kSupply);
-    ArvutusR(view);
+    readReturn(view);
     evaluateState(*this, view, T2, P2, Hr, Vr, PhaseR, kReturn);
 
-    G = read(view, Input::Gsis);
-    Qread = read(view, Input::Qsis);
+    G = read(view, Input::Flow);
+    Qread = read(view, Input::MeterFigure);
     // The meter's figure in kW: the figure as read times the exact factor of
     // its unit, one rounding of the extended product, so that the same power
     // typed in two units is the same kW figure up to that one rounding and the
@@ -117,8 +125,8 @@ void HeatBalance::Arvutus(CalcView& view) {
         Err = err;
     }
     // Qe in the meter's unit, as its figure is read.
-    writeCaption(view, Result::QeTXT, kilowatts ? Qe : x87::ExtendedArithmetic::pin(Qe / meter.perUnit));
-    writeCaption(view, Result::ErrTXT, Err);
+    writeCaption(view, Result::CarriedHeat, kilowatts ? Qe : x87::ExtendedArithmetic::pin(Qe / meter.perUnit));
+    writeCaption(view, Result::Deviation, Err);
     view.setBalancePhases(PhaseS, PhaseR);
 }
 

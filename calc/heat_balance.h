@@ -8,14 +8,38 @@
 #include <string_view>
 
 #include "calc/extended.h"
+#include "calc/formulation.h"
 #include "calc/water.h"
 
 namespace lumero {
 
-enum class Input { T1sis, P1sis, T2sis, P2sis, Gsis, Qsis };
-enum class Result { HsTXT, VsTXT, HrTXT, VrTXT, QeTXT, ErrTXT };
-inline constexpr std::size_t kInputCount = static_cast<std::size_t>(Input::Qsis) + 1;
-inline constexpr std::size_t kResultCount = static_cast<std::size_t>(Result::ErrTXT) + 1;
+// What the check reads, in the order it reads them: the supply state, the
+// return state, the flow (over a period the volume that flowed) and the
+// meter's figure (its power, over a period its energy).
+enum class Input {
+    SupplyTemperature,
+    SupplyPressure,
+    ReturnTemperature,
+    ReturnPressure,
+    Flow,
+    MeterFigure,
+    Count  // not an input: how many there are
+};
+
+// What the check writes: each state's enthalpy and specific volume, the heat
+// the flow carries (Qe, over a period the energy Ee) and the meter's deviation
+// from it.
+enum class Result {
+    SupplyEnthalpy,
+    SupplyVolume,
+    ReturnEnthalpy,
+    ReturnVolume,
+    CarriedHeat,
+    Deviation,
+    Count  // not a result: how many there are
+};
+inline constexpr std::size_t kInputCount = static_cast<std::size_t>(Input::Count);
+inline constexpr std::size_t kResultCount = static_cast<std::size_t>(Result::Count);
 
 // The pipe the flow sensor sits in: the specific volume there turns the volume
 // flow into a mass flow.
@@ -58,9 +82,9 @@ struct MeterReading {
 // meter in kW unless the window says otherwise).
 class CalcView {
 public:
-    virtual std::string inputText(Input box) const = 0;
-    virtual CaptionWords captionWords(Result text) const = 0;
-    virtual void setResultText(Result text, std::string_view caption) = 0;
+    virtual std::string inputText(Input input) const = 0;
+    virtual CaptionWords captionWords(Result result) const = 0;
+    virtual void setResultText(Result result, std::string_view caption) = 0;
     virtual FlowPoint flowPoint() const = 0;
     // The phase of a state, written right after its two captions.
     virtual void setStatePhase(Side side, const Phase& phase) = 0;
@@ -84,10 +108,10 @@ public:
 
     // The whole calculation, in order; a text that does not read ends it with
     // ConversionError, leaving written what was written before.
-    void Arvutus(CalcView& view);
-    void ArvutusS(const CalcView& view);  // reads T1, P1; reduces the supply state
-    void ArvutusR(const CalcView& view);  // reads T2, P2; reduces the return state
-    void ArvutusY() { water.ArvutusY(); }
+    void calculate(CalcView& view);
+    void readSupply(const CalcView& view);      // reads T1, P1; reduces the supply state
+    void readReturn(const CalcView& view);      // reads T2, P2; reduces the return state
+    void evaluateWater() { water.evaluate(); }  // the state last reduced
 
     // The inputs as read; Q is the meter's figure in kW (over a period kWh),
     // Qread the same figure as the meter shows it, in its own unit.
@@ -96,6 +120,8 @@ public:
     // The phases of the supply and return states, written with their captions.
     Phase PhaseS, PhaseR;
     Water water;
+    // The formulation the states are evaluated by; IFC-67 unless changed.
+    Formulation formulation = Formulation::Ifc67;
 };
 
 // The water's heat coefficient between the two states of the last complete

@@ -273,10 +273,7 @@ inline __attribute__((always_inline)) Evaluation evaluate(const Table& table, co
     std::feclearexcept(FE_ALL_EXCEPT);
     volatile Evaluation again = evaluate<Extended>(StoredTable{w.constants()}, w.Theta, w.Beta, nullptr);
     (void)again;
-    const int flags = std::fetestexcept(FE_ALL_EXCEPT);
-    if (flags & FE_DIVBYZERO) throw ArithmeticError::divisionByZero();
-    if ((flags & FE_OVERFLOW) && !(flags & FE_INVALID)) throw ArithmeticError::overflow();
-    throw ArithmeticError::invalidOperation();
+    throw ArithmeticError::fromFlags(std::fetestexcept(FE_ALL_EXCEPT));
 }
 
 // The stored table's evaluation, apart, so that the compiler shares none of its
@@ -294,7 +291,7 @@ inline bool pairsServe(bool loaded, Extended th, Extended be) { return loaded &&
 
 }  // namespace
 
-void Water::ArvutusY() {
+void Water::evaluate() {
     const ExtendedArithmetic arithmetic;
     // V and H are written only when they are finite; each path writes them
     // itself, so that no result waits in memory where the two paths meet.
@@ -304,7 +301,7 @@ void Water::ArvutusY() {
         H = e.h;
     };
     if (pairsServe(loaded_, Theta, Beta)) [[likely]] {
-        write(evaluate<x87::DoublePair>(StandardTable{}, Theta, Beta, nullptr));
+        write(lumero::evaluate<x87::DoublePair>(StandardTable{}, Theta, Beta, nullptr));
     } else {
         write(evaluateStored(k_, Theta, Beta, nullptr));
     }
@@ -316,7 +313,7 @@ Water::Intermediate Water::intermediate() const {
     const ExtendedArithmetic arithmetic;
     Intermediate x;
     if (pairsServe(loaded_, Theta, Beta)) {
-        evaluate<x87::DoublePair>(StandardTable{}, Theta, Beta, &x);
+        lumero::evaluate<x87::DoublePair>(StandardTable{}, Theta, Beta, &x);
     } else {
         evaluateStored(k_, Theta, Beta, &x);
     }

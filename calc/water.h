@@ -35,7 +35,7 @@ public:
 
     // Evaluates the formulation at (Theta, Beta) into V and H. Raises
     // ArithmeticError where an operation has no finite result (Theta <= 0).
-    void ArvutusY();
+    void evaluate();
 
     // The intermediate values of an evaluation at (Theta, Beta), for checking.
     struct Intermediate {

@@ -18,8 +18,9 @@ namespace lumero::testing {
 // The texts the window starts with, and the captions its layout shows until the
 // first calculation; a box without a start text starts at "0".
 inline std::array<std::string, kInputCount> startInputs() {
-    constexpr std::pair<Input, const char*> kStart[] = {{Input::T1sis, "70"}, {Input::P1sis, "4"}, {Input::T2sis, "50"},
-                                                        {Input::P2sis, "2"},  {Input::Gsis, "1"},  {Input::Qsis, "22"}};
+    constexpr std::pair<Input, const char*> kStart[] = {
+        {Input::SupplyTemperature, "70"}, {Input::SupplyPressure, "4"}, {Input::ReturnTemperature, "50"},
+        {Input::ReturnPressure, "2"},     {Input::Flow, "1"},           {Input::MeterFigure, "22"}};
     std::array<std::string, kInputCount> texts;
     texts.fill("0");
     for (const auto& [box, text] : kStart) texts[static_cast<size_t>(box)] = text;
@@ -27,8 +28,8 @@ inline std::array<std::string, kInputCount> startInputs() {
 }
 inline std::array<std::string, kResultCount> layoutCaptions() {
     constexpr std::pair<Result, const char*> kLayout[] = {
-        {Result::HsTXT, "HsTXT"}, {Result::VsTXT, "VsTXT"},       {Result::HrTXT, "HrTXT"},
-        {Result::VrTXT, "VrTXT"}, {Result::QeTXT, "StaticText3"}, {Result::ErrTXT, "StaticText3"}};
+        {Result::SupplyEnthalpy, "HsTXT"}, {Result::SupplyVolume, "VsTXT"},      {Result::ReturnEnthalpy, "HrTXT"},
+        {Result::ReturnVolume, "VrTXT"},   {Result::CarriedHeat, "StaticText3"}, {Result::Deviation, "StaticText3"}};
     std::array<std::string, kResultCount> captions;
     for (const auto& [text, caption] : kLayout) captions[static_cast<size_t>(text)] = caption;
     return captions;
@@ -37,9 +38,9 @@ inline std::array<std::string, kResultCount> layoutCaptions() {
 // The words the window gives each result's caption in the power check.
 inline std::array<CaptionWords, kResultCount> powerCheckWords() {
     constexpr std::pair<Result, CaptionWords> kWords[] = {
-        {Result::HsTXT, {"Hs = ", 4, " kWh/t"}}, {Result::VsTXT, {"Vs = ", 5, " m³/t"}},
-        {Result::HrTXT, {"Hr = ", 4, " kWh/t"}}, {Result::VrTXT, {"Vr = ", 5, " m³/t"}},
-        {Result::QeTXT, {"Qe = ", 3, " kW"}},    {Result::ErrTXT, {"", 2, " %"}}};
+        {Result::SupplyEnthalpy, {"Hs = ", 4, " kWh/t"}}, {Result::SupplyVolume, {"Vs = ", 5, " m³/t"}},
+        {Result::ReturnEnthalpy, {"Hr = ", 4, " kWh/t"}}, {Result::ReturnVolume, {"Vr = ", 5, " m³/t"}},
+        {Result::CarriedHeat, {"Qe = ", 3, " kW"}},       {Result::Deviation, {"", 2, " %"}}};
     std::array<CaptionWords, kResultCount> words{};
     for (const auto& [text, w] : kWords) words[static_cast<size_t>(text)] = w;
     return words;
@@ -51,9 +52,10 @@ struct ResultValue {
     Result text;
     Extended HeatBalance::*member;
 };
-inline constexpr ResultValue kResultValues[] = {{Result::HsTXT, &HeatBalance::Hs}, {Result::VsTXT, &HeatBalance::Vs},
-                                                {Result::HrTXT, &HeatBalance::Hr}, {Result::VrTXT, &HeatBalance::Vr},
-                                                {Result::QeTXT, &HeatBalance::Qe}, {Result::ErrTXT, &HeatBalance::Err}};
+inline constexpr ResultValue kResultValues[] = {
+    {Result::SupplyEnthalpy, &HeatBalance::Hs}, {Result::SupplyVolume, &HeatBalance::Vs},
+    {Result::ReturnEnthalpy, &HeatBalance::Hr}, {Result::ReturnVolume, &HeatBalance::Vr},
+    {Result::CarriedHeat, &HeatBalance::Qe},    {Result::Deviation, &HeatBalance::Err}};
 inline Extended resultValue(const HeatBalance& calc, Result text) {
     for (const ResultValue& r : kResultValues)
         if (r.text == text) return calc.*r.member;

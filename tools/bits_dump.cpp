@@ -1,4 +1,5 @@
-// Prints the raw 80-bit values and the captions of many heat balances, the
+// Prints the raw 80-bit values and the captions of many heat balances (by
+// IFC-67, lines B, and by IAPWS-IF97, lines F), the
 // values read from many long texts, and digests of the exponential's and the
 // logarithm's results over the arguments the tests hold them to expl and logl
 // on (one line per block of 10 000), for comparing two builds of the calculation
@@ -50,19 +51,19 @@ std::string randomDecimal(std::mt19937_64& rng, int intDigits, int fracDigits) {
 // other box a short decimal.
 std::string randomInput(std::mt19937_64& rng, lumero::Input box) {
     switch (box) {
-        case lumero::Input::T1sis:
-        case lumero::Input::T2sis: {
+        case lumero::Input::SupplyTemperature:
+        case lumero::Input::ReturnTemperature: {
             const auto t = rng() % 2000;
             return std::to_string(t / 10) + "," + std::to_string(t % 10 + 1) + std::to_string(rng() % 100);
         }
-        case lumero::Input::P1sis:
-        case lumero::Input::P2sis: {
+        case lumero::Input::SupplyPressure:
+        case lumero::Input::ReturnPressure: {
             const auto p = rng() % 200;
             return std::to_string(p / 10) + "," + std::to_string(p % 10 + 1);
         }
-        case lumero::Input::Gsis:
+        case lumero::Input::Flow:
             return randomDecimal(rng, static_cast<int>(rng() % 3), 3);
-        case lumero::Input::Qsis: {
+        case lumero::Input::MeterFigure: {
             // The sign first: the operands of + are not sequenced.
             const bool negative = rng() % 2;
             return (negative ? "-" : "") + randomDecimal(rng, static_cast<int>(rng() % 7), 2);
@@ -96,19 +97,23 @@ int main(int argc, char** argv) {
     for (long n = 0; n < balances; ++n) {
         for (size_t box = 0; box < lumero::kInputCount; ++box)
             view.inputs[box] = randomInput(rng, static_cast<lumero::Input>(box));
-        for (int flow = 0; flow < 2; ++flow) {
-            view.flow = flow == 1 ? lumero::FlowPoint::Return : lumero::FlowPoint::Supply;
-            line = "B" + std::to_string(n) + "/" + std::to_string(flow);
-            try {
-                calc.Arvutus(view);
-            } catch (const std::exception& e) {
-                line += " error: ";
-                line += e.what();
+        for (const auto formulation : {lumero::Formulation::Ifc67, lumero::Formulation::If97}) {
+            calc.formulation = formulation;
+            for (int flow = 0; flow < 2; ++flow) {
+                view.flow = flow == 1 ? lumero::FlowPoint::Return : lumero::FlowPoint::Supply;
+                line = (formulation == lumero::Formulation::If97 ? "F" : "B") + std::to_string(n) + "/" +
+                       std::to_string(flow);
+                try {
+                    calc.calculate(view);
+                } catch (const std::exception& e) {
+                    line += " error: ";
+                    line += e.what();
+                }
+                for (size_t r = 0; r < lumero::kResultCount; ++r)
+                    putBits(line, lumero::testing::resultValue(calc, static_cast<lumero::Result>(r)));
+                for (const auto& c : view.captions) line += " | " + c;
+                std::puts(line.c_str());
             }
-            for (size_t r = 0; r < lumero::kResultCount; ++r)
-                putBits(line, lumero::testing::resultValue(calc, static_cast<lumero::Result>(r)));
-            for (const auto& c : view.captions) line += " | " + c;
-            std::puts(line.c_str());
         }
     }
     for (long n = 0; n < texts; ++n) {

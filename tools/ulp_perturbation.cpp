@@ -80,7 +80,7 @@ Shown show(lumero::HeatBalance& calc, const Check& check) {
     view.flow = check.flow;
     Shown s;
     try {
-        calc.Arvutus(view);
+        calc.calculate(view);
         if (check.meter) s.verdict = lumero::judge(*check.meter, lumero::checkFigures(calc));
     } catch (const std::exception& e) {
         s.failure = e.what();
@@ -123,8 +123,8 @@ bool compare(const Check& check, const Shown& base, const Shown& moved, Counts& 
             ++n.captions;
             ++where.byCaption[r];
             shownChanged = true;
-            const Extended deviation = std::fabs(base.raw[static_cast<size_t>(Result::ErrTXT)]);
-            const Extended qe = std::fabs(base.raw[static_cast<size_t>(Result::QeTXT)]);
+            const Extended deviation = std::fabs(base.raw[static_cast<size_t>(Result::Deviation)]);
+            const Extended qe = std::fabs(base.raw[static_cast<size_t>(Result::CarriedHeat)]);
             if (where.checks++ == 0 || deviation < where.smallestDeviation) where.smallestDeviation = deviation;
             if (qe > where.largestQe) where.largestQe = qe;
             if (printed < 40 && describe(check) != lastPrinted) {
@@ -171,15 +171,15 @@ std::string randomInput(std::mt19937_64& rng, Input box) {
     // Now and then a text with more decimals than the box's pattern shows.
     const int extra = rng() % 8 == 0 ? 1 + static_cast<int>(rng() % 4) : 0;
     switch (box) {
-        case Input::T1sis:
-        case Input::T2sis:
+        case Input::SupplyTemperature:
+        case Input::ReturnTemperature:
             return typed(rng, 0, 200, 1 + extra);
-        case Input::P1sis:
-        case Input::P2sis:
+        case Input::SupplyPressure:
+        case Input::ReturnPressure:
             return typed(rng, 0, 20, 1 + extra);
-        case Input::Gsis:
+        case Input::Flow:
             return typed(rng, 0, 100, 3 + extra);
-        case Input::Qsis:
+        case Input::MeterFigure:
             return typed(rng, -1000000, 1000000, 2 + extra);
         default:
             return typed(rng, 0, 100, 2 + extra);
@@ -228,11 +228,11 @@ int main(int argc, char** argv) {
             w.loadConstants();
             lumero::x87::perturbation = {};
             w.reduce(st.t, st.p);
-            w.ArvutusY();
+            w.evaluate();
             const Extended v0 = w.V, h0 = w.H;
             for (const Scenario& s : kScenarios) {
                 lumero::x87::perturbation = s.p;
-                w.ArvutusY();
+                w.evaluate();
                 ++compared;
                 changedDigits += lumero::FormatFloat("0.0000000000", w.V) != lumero::FormatFloat("0.0000000000", v0);
                 changedDigits += lumero::FormatFloat("0.0000000", w.H) != lumero::FormatFloat("0.0000000", h0);
@@ -253,10 +253,10 @@ int main(int argc, char** argv) {
                 for (const auto flow : {lumero::FlowPoint::Supply, lumero::FlowPoint::Return}) {
                     Check c;
                     c.inputs = lumero::testing::startInputs();
-                    c.inputs[static_cast<size_t>(Input::T1sis)] = lumero::FloatToStr(s.t);
-                    c.inputs[static_cast<size_t>(Input::P1sis)] = lumero::FloatToStr(s.p);
-                    c.inputs[static_cast<size_t>(Input::T2sis)] = lumero::FloatToStr(r.t);
-                    c.inputs[static_cast<size_t>(Input::P2sis)] = lumero::FloatToStr(r.p);
+                    c.inputs[static_cast<size_t>(Input::SupplyTemperature)] = lumero::FloatToStr(s.t);
+                    c.inputs[static_cast<size_t>(Input::SupplyPressure)] = lumero::FloatToStr(s.p);
+                    c.inputs[static_cast<size_t>(Input::ReturnTemperature)] = lumero::FloatToStr(r.t);
+                    c.inputs[static_cast<size_t>(Input::ReturnPressure)] = lumero::FloatToStr(r.p);
                     c.flow = flow;
                     c.meter = lumero::MeterData{};
                     c.meter->qp = 1.5L;

@@ -5,8 +5,8 @@
 // checks), and the creation order of everything on the window's face. Data
 // only: nothing of the controls made from it, no pointer into the window.
 //
-// An input row names its box and spinner from one stem, so that a name and its
-// enum value cannot part, and holds everything else about the input: the box's
+// An input row pairs the calculation's input with the window's names of its box
+// and spinner (one stem for both), and holds everything else about it: the box's
 // place, default text and colour, its spinner's place, the state variable it
 // feeds, its range with the texts written outside it, its stepping and pattern,
 // the quantity and unit with the names and places of their texts, and the box's
@@ -55,8 +55,9 @@ struct InputField {
     const char* accessibleName;  // the box's: quantity and unit
 };
 
-// The input Input::<stem>sis: box <stem>sis and spinner <stem>M.
-#define LUMERO_INPUT(stem) .id = Input::stem##sis, .boxName = #stem "sis", .spinnerName = #stem "M"
+// The input Input::<id>, read from the box <stem>sis with the spinner <stem>M:
+// the window's names of its controls.
+#define LUMERO_INPUT(id_, stem) .id = Input::id_, .boxName = #stem "sis", .spinnerName = #stem "M"
 // A named text of the row: its name in the layout.
 #define LUMERO_CAPTION(text) .captionName = #text
 #define LUMERO_UNIT(text) .unitName = #text
@@ -64,34 +65,34 @@ struct InputField {
 // In the order of Input, which is also the keyboard order and the order the
 // window restores them in.
 inline constexpr std::array<InputField, kInputCount> kPowerInputs = {{
-    {LUMERO_INPUT(T1), .value = &HeatBalance::T1, .place = {165, 24, 58, 21}, .text = "70",
+    {LUMERO_INPUT(SupplyTemperature, T1), .value = &HeatBalance::T1, .place = {165, 24, 58, 21}, .text = "70",
      .colour = layout::kSupplyTemperatureRow, .spinnerAt = {205, 26}, .lower = 0.1L, .lowerText = "0,1",
      .upper = 200.0L, .upperText = "200", .stepping = {0.1L, 10.0L}, .pattern = "0.0", .quantity = "Ts",
      LUMERO_CAPTION(StaticText4), .captionPlace = {128, 24, 35, 20}, .unitText = "°C", LUMERO_UNIT(StaticText6),
      .unitPlace = {226, 24, 20, 20}, .accessibleName = "Ts, °C"},
-    {LUMERO_INPUT(P1), .value = &HeatBalance::P1, .place = {165, 48, 58, 21}, .text = "4",
+    {LUMERO_INPUT(SupplyPressure, P1), .value = &HeatBalance::P1, .place = {165, 48, 58, 21}, .text = "4",
      .colour = layout::kSupplyPressureRow, .spinnerAt = {205, 50}, .lower = 0.1L, .lowerText = "0,1", .upper = 20.0L,
      .upperText = "20", .stepping = {0.1L, 10.0L}, .pattern = "0.0", .quantity = "Ps", LUMERO_CAPTION(StaticText5),
      .captionPlace = {128, 48, 35, 20}, .unitText = "bar", LUMERO_UNIT(StaticText7), .unitPlace = {226, 48, 28, 20},
      .accessibleName = "Ps, bar"},
-    {LUMERO_INPUT(T2), .value = &HeatBalance::T2, .place = {165, 144, 58, 21}, .text = "50",
+    {LUMERO_INPUT(ReturnTemperature, T2), .value = &HeatBalance::T2, .place = {165, 144, 58, 21}, .text = "50",
      .colour = layout::kReturnTemperatureRow, .spinnerAt = {205, 146}, .lower = 0.1L, .lowerText = "0,1",
      .upper = 200.0L, .upperText = "200", .stepping = {0.1L, 10.0L}, .pattern = "0.0", .quantity = "Tr",
      LUMERO_CAPTION(StaticText10), .captionPlace = {128, 144, 32, 20}, .unitText = "°C", LUMERO_UNIT(StaticText17),
      .unitPlace = {226, 144, 20, 20}, .accessibleName = "Tr, °C"},
-    {LUMERO_INPUT(P2), .value = &HeatBalance::P2, .place = {165, 168, 58, 21}, .text = "2",
+    {LUMERO_INPUT(ReturnPressure, P2), .value = &HeatBalance::P2, .place = {165, 168, 58, 21}, .text = "2",
      .colour = layout::kReturnPressureRow, .spinnerAt = {205, 170}, .lower = 0.1L, .lowerText = "0,1", .upper = 20.0L,
      .upperText = "20", .stepping = {0.1L, 10.0L}, .pattern = "0.0", .quantity = "Pr", LUMERO_CAPTION(StaticText11),
      .captionPlace = {128, 168, 32, 20}, .unitText = "bar", LUMERO_UNIT(StaticText18), .unitPlace = {226, 168, 28, 20},
      .accessibleName = "Pr, bar"},
-    {LUMERO_INPUT(G), .value = &HeatBalance::G, .place = {77, 80, 67, 21}, .text = "1", .colour = layout::kFlowRow,
-     .spinnerAt = {129, 82}, .lower = 0.0L, .lowerText = "0", .upper = 100.0L, .upperText = "100",
-     .stepping = {0.001L, 1000.0L}, .pattern = "0.000", .quantity = "G", LUMERO_CAPTION(StaticText8),
-     .captionPlace = {48, 80, 28, 20}, .unitText = "m³/h", LUMERO_UNIT(StaticText1), .unitPlace = {149, 80, 36, 20},
-     .accessibleName = "G, m³/h"},
-    {LUMERO_INPUT(Q), .value = &HeatBalance::Q, .place = {77, 112, 67, 21}, .text = "22", .colour = layout::kPowerRow,
-     .spinnerAt = {129, 114}, .lower = -1000000.0L, .lowerText = "-1000000", .upper = 1000000.0L,
-     .upperText = "1000000", .stepping = {0.01L, 100.0L}, .pattern = "0.00", .quantity = "Q",
+    {LUMERO_INPUT(Flow, G), .value = &HeatBalance::G, .place = {77, 80, 67, 21}, .text = "1",
+     .colour = layout::kFlowRow, .spinnerAt = {129, 82}, .lower = 0.0L, .lowerText = "0", .upper = 100.0L,
+     .upperText = "100", .stepping = {0.001L, 1000.0L}, .pattern = "0.000", .quantity = "G",
+     LUMERO_CAPTION(StaticText8), .captionPlace = {48, 80, 28, 20}, .unitText = "m³/h", LUMERO_UNIT(StaticText1),
+     .unitPlace = {149, 80, 36, 20}, .accessibleName = "G, m³/h"},
+    {LUMERO_INPUT(MeterFigure, Q), .value = &HeatBalance::Q, .place = {77, 112, 67, 21}, .text = "22",
+     .colour = layout::kPowerRow, .spinnerAt = {129, 114}, .lower = -1000000.0L, .lowerText = "-1000000",
+     .upper = 1000000.0L, .upperText = "1000000", .stepping = {0.01L, 100.0L}, .pattern = "0.00", .quantity = "Q",
      LUMERO_CAPTION(StaticText9), .captionPlace = {48, 112, 28, 20}, .unitText = "kW", LUMERO_UNIT(StaticText2),
      .unitPlace = {149, 112, 27, 20}, .accessibleName = "Q, kW"},
 }};
@@ -126,23 +127,24 @@ struct ResultText {
     int roomEnd = layout::kWidth;
 };
 
-// The result Result::<name>, shown by the text <name>, resting on these states.
-#define LUMERO_RESULT(text_, states) .id = Result::text_, .name = #text_, .restsOn = RestsOn::states
+// The result Result::<id>, shown by the text named <text_>, resting on these
+// states.
+#define LUMERO_RESULT(id_, text_, states) .id = Result::id_, .name = #text_, .restsOn = RestsOn::states
 
 // In the order of Result.
 inline constexpr std::array<ResultText, kResultCount> kPowerResults = {{
-    {LUMERO_RESULT(HsTXT, Supply), .place = {272, 24, 53, 20}, .placeholder = "HsTXT",
+    {LUMERO_RESULT(SupplyEnthalpy, HsTXT, Supply), .place = {272, 24, 53, 20}, .placeholder = "HsTXT",
      .colour = layout::kSupplyTemperatureRow, .pixels = 13, .spokenName = nullptr, .words = {"Hs = ", 4, " kWh/t"}},
-    {LUMERO_RESULT(VsTXT, Supply), .place = {272, 48, 52, 20}, .placeholder = "VsTXT",
+    {LUMERO_RESULT(SupplyVolume, VsTXT, Supply), .place = {272, 48, 52, 20}, .placeholder = "VsTXT",
      .colour = layout::kSupplyPressureRow, .pixels = 13, .spokenName = nullptr, .words = {"Vs = ", 5, " m³/t"}},
-    {LUMERO_RESULT(HrTXT, Return), .place = {272, 144, 50, 20}, .placeholder = "HrTXT",
+    {LUMERO_RESULT(ReturnEnthalpy, HrTXT, Return), .place = {272, 144, 50, 20}, .placeholder = "HrTXT",
      .colour = layout::kReturnTemperatureRow, .pixels = 13, .spokenName = nullptr, .words = {"Hr = ", 4, " kWh/t"}},
-    {LUMERO_RESULT(VrTXT, Return), .place = {272, 168, 49, 20}, .placeholder = "VrTXT",
+    {LUMERO_RESULT(ReturnVolume, VrTXT, Return), .place = {272, 168, 49, 20}, .placeholder = "VrTXT",
      .colour = layout::kReturnPressureRow, .pixels = 13, .spokenName = nullptr, .words = {"Vr = ", 5, " m³/t"}},
-    {LUMERO_RESULT(QeTXT, Balance), .place = {192, 77, 135, 33}, .placeholder = "StaticText3",
+    {LUMERO_RESULT(CarriedHeat, QeTXT, Balance), .place = {192, 77, 135, 33}, .placeholder = "StaticText3",
      .colour = layout::kFlowRow, .pixels = 24, .spokenName = nullptr, .words = {"Qe = ", 3, " kW"},
      .roomEnd = 404},  // 4 px before " Nurvi " (408)
-    {LUMERO_RESULT(ErrTXT, Balance), .place = {249, 106, 135, 33}, .placeholder = "StaticText3",
+    {LUMERO_RESULT(Deviation, ErrTXT, Balance), .place = {249, 106, 135, 33}, .placeholder = "StaticText3",
      .colour = layout::kPowerRow, .pixels = 24, .spokenName = "Hälve", .words = {"", 2, " %"}, .verdict = true,
      .roomEnd = 436},  // 4 px before the "e" (440)
 }};
@@ -169,15 +171,39 @@ inline constexpr std::array<SteamMarkPlace, 3> kSteamMarks = {{
 inline constexpr QPoint kCheckWordsAt{layout::kWidth / 2, 190};
 inline constexpr int kCheckWordsPixels = 11;
 
+// The mark of the water's formulation: a small text right of the handle, above
+// the supply's results, shown while IAPWS-IF97 is on.
+struct FormulationMarkPlace {
+    const char* name;
+    QRect place;
+    int colour;  // its ground, 0x00BBGGRR
+    int pixels;  // the bold face's height
+};
+inline constexpr FormulationMarkPlace kFormulationMark{
+    "FormulationMark", {290, 7, 58, 13}, layout::kSupplyTemperatureRow, 10};
+
 // The window's face in creation order: a later item lies above an earlier one.
 // The frame's own items (the handle, the toggle and its two pipe texts, the exit
 // button, the links) are the form's; the rest is the check's: every box (in
 // the order of the inputs), a row's caption or unit, every spinner, a result
 // text, the hold counter the spinners share, every steam mark, the verdict
-// mark and the words that say what the window checks.
+// mark, the mark of the water's formulation and the words that say what the
+// window checks.
 enum class FramePart { Handle, FlowToggle, Exit, MailLink, HomeLink, SupplyPoint, ReturnPoint };
 struct FaceItem {
-    enum Part { Frame, Boxes, Caption, Unit, Spinners, Text, HoldCounter, SteamMarks, VerdictMark, CheckWords } part;
+    enum Part {
+        Frame,
+        Boxes,
+        Caption,
+        Unit,
+        Spinners,
+        Text,
+        HoldCounter,
+        SteamMarks,
+        VerdictMark,
+        FormulationMark,
+        CheckWords
+    } part;
     int which = 0;  // the FramePart, Input or Result
 };
 constexpr FaceItem frameItem(FramePart p) { return {FaceItem::Frame, static_cast<int>(p)}; }
@@ -188,34 +214,35 @@ constexpr FaceItem resultItem(Result id) { return {FaceItem::Text, static_cast<i
 inline constexpr FaceItem kPowerFace[] = {
     frameItem(FramePart::Handle),
     {FaceItem::Boxes},
-    resultItem(Result::VsTXT),
-    resultItem(Result::HrTXT),
-    captionOf(Input::T1sis),
-    unitOf(Input::T1sis),
-    unitOf(Input::P1sis),
+    resultItem(Result::SupplyVolume),
+    resultItem(Result::ReturnEnthalpy),
+    captionOf(Input::SupplyTemperature),
+    unitOf(Input::SupplyTemperature),
+    unitOf(Input::SupplyPressure),
     frameItem(FramePart::FlowToggle),
     frameItem(FramePart::Exit),
-    captionOf(Input::P1sis),
-    captionOf(Input::P2sis),
-    captionOf(Input::T2sis),
-    captionOf(Input::Gsis),
-    captionOf(Input::Qsis),
+    captionOf(Input::SupplyPressure),
+    captionOf(Input::ReturnPressure),
+    captionOf(Input::ReturnTemperature),
+    captionOf(Input::Flow),
+    captionOf(Input::MeterFigure),
     frameItem(FramePart::MailLink),
     frameItem(FramePart::HomeLink),
-    unitOf(Input::T2sis),
-    unitOf(Input::P2sis),
+    unitOf(Input::ReturnTemperature),
+    unitOf(Input::ReturnPressure),
     frameItem(FramePart::SupplyPoint),
     frameItem(FramePart::ReturnPoint),
     {FaceItem::Spinners},
-    resultItem(Result::ErrTXT),
-    unitOf(Input::Gsis),
-    unitOf(Input::Qsis),
-    resultItem(Result::VrTXT),
-    resultItem(Result::QeTXT),
-    resultItem(Result::HsTXT),
+    resultItem(Result::Deviation),
+    unitOf(Input::Flow),
+    unitOf(Input::MeterFigure),
+    resultItem(Result::ReturnVolume),
+    resultItem(Result::CarriedHeat),
+    resultItem(Result::SupplyEnthalpy),
     {FaceItem::HoldCounter},
     {FaceItem::SteamMarks},
     {FaceItem::VerdictMark},
+    {FaceItem::FormulationMark},
     {FaceItem::CheckWords},
 };
 
@@ -238,7 +265,7 @@ struct CheckKind {
 
 // The inputs the kinds do not share: the flow (or volume) and the meter's power
 // (or energy).
-inline constexpr Input kMeterInputs[] = {Input::Gsis, Input::Qsis};
+inline constexpr Input kMeterInputs[] = {Input::Flow, Input::MeterFigure};
 
 // The power check: the meter's power against the power the flow carries.
 inline constexpr CheckKind kPowerCheck{"Võimsuse kontroll", false,      kPowerInputs,
@@ -251,13 +278,13 @@ inline constexpr CheckKind kPowerCheck{"Võimsuse kontroll", false,      kPowerI
 // place). Ts and Tr are the period's volume-weighted mean temperatures.
 inline constexpr std::array<InputField, kInputCount> kPeriodInputs = [] {
     std::array<InputField, kInputCount> rows = kPowerInputs;
-    InputField& volume = rows[static_cast<std::size_t>(Input::Gsis)];
+    InputField& volume = rows[static_cast<std::size_t>(Input::Flow)];
     volume.quantity = "V";
     volume.unitText = "m³";
     volume.upper = 1000000.0L;
     volume.upperText = "1000000";
     volume.accessibleName = "V, m³";
-    InputField& energy = rows[static_cast<std::size_t>(Input::Qsis)];
+    InputField& energy = rows[static_cast<std::size_t>(Input::MeterFigure)];
     energy.quantity = "E";
     energy.unitText = "kWh";
     energy.lower = -1000000000.0L;
@@ -269,7 +296,7 @@ inline constexpr std::array<InputField, kInputCount> kPeriodInputs = [] {
 }();
 inline constexpr std::array<ResultText, kResultCount> kPeriodResults = [] {
     std::array<ResultText, kResultCount> rows = kPowerResults;
-    rows[static_cast<std::size_t>(Result::QeTXT)].words = {"Ee = ", 3, " kWh"};
+    rows[static_cast<std::size_t>(Result::CarriedHeat)].words = {"Ee = ", 3, " kWh"};
     return rows;
 }();
 inline constexpr CheckKind kPeriodCheck{"Perioodi kontroll", true,       kPeriodInputs,

@@ -44,6 +44,11 @@ constexpr char kVerdictDoor[] = "Otsuse annavad „Arvesti andmed…“: klõpsa
 // Qe's hint where a heat meter has the return warmer than the supply.
 constexpr char kCoolingAdvice[] = "Ts on alla Tr: jahutusarvesti valitakse „Arvesti andmed…“ aknas (Mõõdab: jahutus)";
 
+// While IAPWS-IF97 is on: the hint of the mark and of h and v ("the water's
+// properties by IAPWS-IF97"), and the copy's line.
+constexpr char kFormulationWords[] = "Vee omadused IAPWS-IF97 järgi";
+constexpr char kFormulationLine[] = "Vee omadused: IAPWS-IF97";
+
 consteval bool steamMarksInOrder() {
     for (std::size_t i = 0; i < kSteamMarks.size(); ++i)
         if (static_cast<std::size_t>(kSteamMarks[i].restsOn) != i) return false;
@@ -89,6 +94,8 @@ void CheckPage::make(const FaceItem& item) {
         case FaceItem::SteamMarks:
         case FaceItem::VerdictMark:
             return makeMarks(item.part);
+        case FaceItem::FormulationMark:
+            return makeFormulationMark();
         case FaceItem::CheckWords:
             checkWords_ = layout::makeText(&face_, "CheckWords", QRect(kCheckWordsAt, QSize()), QString(),
                                            layout::kReturnPressureRow, layout::kYellowish, kCheckWordsPixels);
@@ -128,6 +135,14 @@ void CheckPage::makeMarks(FaceItem::Part part) {
     }
 }
 
+// Hidden, and with neither text nor hint (so silent to a screen reader),
+// while IFC-67 is on.
+void CheckPage::makeFormulationMark() {
+    const FormulationMarkPlace& m = kFormulationMark;
+    formulationMark_ = layout::makeText(&face_, m.name, m.place, QString(), m.colour, layout::kYellowish, m.pixels);
+    formulationMark_->hide();
+}
+
 void CheckPage::wire() {
     for (auto& row : inputs_) row->wire();
     // The hold counter, in 100 ms ticks.
@@ -151,8 +166,8 @@ void CheckPage::setKind(const CheckKind& kind) {
     kind_ = &kind;
     // The power box and Qe in the meter's unit for this kind.
     const MeterUnit unit = meterUnit(kind, meter_);
-    for (const InputField& f : kind.inputs) input(f.id).setField(f.id == Input::Qsis ? *unit.figure : f);
-    for (const ResultText& r : kind.results) result(r.id).setField(r.id == Result::QeTXT ? *unit.balance : r);
+    for (const InputField& f : kind.inputs) input(f.id).setField(f.id == Input::MeterFigure ? *unit.figure : f);
+    for (const ResultText& r : kind.results) result(r.id).setField(r.id == Result::CarriedHeat ? *unit.balance : r);
     const KeptTexts& coming = keptOf(&kind);
     for (const Input id : kind.own) {
         QString text = QString::fromUtf8(input(id).field().text);
@@ -160,14 +175,31 @@ void CheckPage::setKind(const CheckKind& kind) {
             if (kept == id) text = keptText;
         input(id).restoreText(text);
     }
-    Arvutus();
+    calculate();
+}
+
+// ---------------------------------------------------------------------------
+// The formulation of the water
+
+void CheckPage::setFormulation(Formulation formulation) {
+    if (formulation == calc_.formulation) return;
+    calc_.formulation = formulation;
+    const bool if97 = formulation == Formulation::If97;
+    // h and v name it; Qe names it in k, its note.
+    const QString words = if97 ? QString::fromUtf8(kFormulationWords) : QString();
+    formulationMark_->SetCaption(if97 ? formulationName() : QString());
+    formulationMark_->setToolTip(words);
+    formulationMark_->setVisible(if97);
+    for (auto& row : results_)
+        if (row->field().restsOn != RestsOn::Balance) row->setFormulationWords(words);
+    calculate();
 }
 
 // ---------------------------------------------------------------------------
 // The calculation and what it reads and writes
 
-void CheckPage::Arvutus() {
-    reading([this] { calc_.Arvutus(*this); });
+void CheckPage::calculate() {
+    reading([this] { calc_.calculate(*this); });
     calculationComplete();
 }
 
@@ -192,8 +224,8 @@ void CheckPage::rest() {
 QString CheckPage::steamWarning(Side side, const Phase& phase) const {
     if (!phase.steam) return {};
     const bool supply = side == Side::Supply;
-    return ResultRow::steamWarning(kind_->input(supply ? Input::T1sis : Input::T2sis).quantity, phase,
-                                   input(supply ? Input::P1sis : Input::P2sis).box()->text());
+    return ResultRow::steamWarning(kind_->input(supply ? Input::SupplyTemperature : Input::ReturnTemperature).quantity,
+                                   phase, input(supply ? Input::SupplyPressure : Input::ReturnPressure).box()->text());
 }
 
 void CheckPage::warnResults(RestsOn states, const QString& warning) {
@@ -225,13 +257,13 @@ void CheckPage::calculationComplete() {
 // one (k is the same value, the water's heat taken up per kelvin of Tr - Ts); on steam, said not to hold, as Qe's
 // warning mark says of Qe.
 void CheckPage::showCoefficient() {
-    QString note = coefficientText(heatCoefficient(calc_, flow_), flow_);
+    QString note = coefficientText(heatCoefficient(calc_, flow_), flow_, calc_.formulation);
     const bool cooling = meterReading().cooling;
     if (cooling) note = QStringLiteral("jahutus: ") + note;
     if (calc_.PhaseS.steam || calc_.PhaseR.steam) note += QStringLiteral("; aur, k ei kehti");
     QString advice;
     if (!cooling && calc_.T1 < calc_.T2) advice = QString::fromUtf8(kCoolingAdvice);
-    result(Result::QeTXT).setNote(note, advice);
+    result(Result::CarriedHeat).setNote(note, advice);
 }
 
 // ---------------------------------------------------------------------------
@@ -269,7 +301,7 @@ void CheckPage::setMeterData(const std::optional<MeterData>& data) {
     for (KeptTexts& kept : kept_) {
         if (kept.kind == kind_) continue;
         for (auto& [id, text] : kept.texts)
-            if (id == Input::Qsis)
+            if (id == Input::MeterFigure)
                 text = figureInUnit(text, meterUnit(*kept.kind, meter_), meterUnit(*kept.kind, data));
     }
     const MeterUnit from = meterUnit(*kind_, meter_);
@@ -280,16 +312,19 @@ void CheckPage::setMeterData(const std::optional<MeterData>& data) {
     // The power box reads in the new unit: its figure converted and written in
     // the unit's pattern, its row and Qe's words the unit's.
     if (from != to) {
-        input(Input::Qsis).restoreText(figureInUnit(input(Input::Qsis).box()->text(), from, to));
-        input(Input::Qsis).setField(*to.figure);
-        result(Result::QeTXT).setField(*to.balance);
+        input(Input::MeterFigure).restoreText(figureInUnit(input(Input::MeterFigure).box()->text(), from, to));
+        input(Input::MeterFigure).setField(*to.figure);
+        result(Result::CarriedHeat).setField(*to.balance);
     }
-    Arvutus();
+    calculate();
 }
 
-void CheckPage::showPictureIn(ErrorPicture* picture) {
-    picture_ = picture;
+void CheckPage::showPicture() {
+    if (picture_ == nullptr) picture_ = new ErrorPicture(&face_);
+    picture_->show();
     showVerdict();
+    picture_->raise();
+    picture_->activateWindow();
 }
 
 // The mark follows the figures of the last complete calculation, so a box that
@@ -314,6 +349,7 @@ QString CheckPage::copyText(const QString& flowPointLine) const {
     QString text;
     for (const auto& row : inputs_) text += row->copyLine() + u'\n';
     text += flowPointLine + u'\n';
+    if (calc_.formulation == Formulation::If97) text += QString::fromUtf8(kFormulationLine) + u'\n';
     for (const auto& row : results_) text += row->text()->text() + u'\n';
     // The notes on the results (the heat coefficient k), a line each.
     for (const auto& row : results_)

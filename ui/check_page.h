@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/formulation.h"
 #include "calc/heat_balance.h"
 #include "calc/permitted_error.h"
 #include "calc/verdict.h"
@@ -64,36 +65,54 @@ public:
     controls::Timer* holdTimer() const { return holdCounter_; }
     controls::WarningMark* steamMark(RestsOn states) const { return steam_[static_cast<std::size_t>(states)]; }
     controls::VerdictMark* verdictMark() const { return verdict_; }
+    controls::StaticText* formulationMark() const { return formulationMark_; }
     controls::StaticText* checkWords() const { return checkWords_; }
 
     // The calculation (reads the boxes, writes the result texts), then the
-    // marks and the verdict on what it wrote.
-    void Arvutus();
+    // marks and the verdict on what it wrote; also what an input row asks for
+    // after a change of its value.
+    void calculate() override;
 
     // The calculation state.
     HeatBalance& state() { return calc_; }
     const HeatBalance& state() const { return calc_; }
 
-    // What the frame keeps: the pipe the flow is measured in (read by the
-    // calculation), and the meter data, whose verdict is shown at once. A
-    // change of the meter's unit converts the power box's figure (and the one
-    // each other kind keeps) into the new unit; a change of its unit or of
-    // what it measures (heat or cooling) recalculates the check.
+    // The pipe the flow is measured in (read by the calculation), as the
+    // frame's toggle sets it.
     void setFlowPoint(FlowPoint point) { flow_ = point; }
+    // The meter data given, which live as long as the window; a change shows
+    // its verdict at once. A change of the meter's unit converts the power
+    // box's figure (and the one each other kind keeps) into the new unit; a
+    // change of its unit or of what it measures (heat or cooling) recalculates
+    // the check.
+    const std::optional<MeterData>& meterData() const { return meter_; }
     void setMeterData(const std::optional<MeterData>& data);
 
-    // The picture of the verdict, once the frame has made it: it follows every
-    // complete calculation and every change of the meter data while it is
-    // shown, and closes when the data are forgotten.
-    void showPictureIn(ErrorPicture* picture);
+    // The formulation of the water's properties the check rests on, IFC-67 at
+    // first; it lives as long as the page. A change recalculates the check.
+    // While IAPWS-IF97 is on, the mark on the window, the hints of h and v,
+    // k beside Qe, what a screen reader hears of them and the copy name it;
+    // with IFC-67 all of these are as they were.
+    void setFormulation(Formulation formulation);
+    Formulation formulation() const { return calc_.formulation; }
+    // Its name as the window writes it: "IFC-67" or "IAPWS-IF97".
+    QString formulationName() const { return QString::fromLatin1(lumero::formulationName(calc_.formulation)); }
+
+    // The picture of the verdict ("Vea pilt"), a window of its own made when
+    // first shown: shown, raised and activated. While it is shown it follows
+    // every complete calculation and every change of the meter data, and it
+    // closes when the data are forgotten. None before it is first shown.
+    void showPicture();
+    ErrorPicture* picture() const { return picture_; }
 
     // The pointer on the bare window: every spinner hidden, every box at rest.
     void rest();
 
     // The check as the copy writes it: the inputs as their boxes show them with
-    // their units, a line each, then the flow point's line, the result texts as
-    // shown, the notes on the results (k), the verdict while meter data are
-    // given, and each steam warning shown, once.
+    // their units, a line each, then the flow point's line, the formulation's
+    // line while IAPWS-IF97 is on, the result texts as shown, the notes on the
+    // results (k), the verdict while meter data are given, and each steam
+    // warning shown, once.
     QString copyText(const QString& flowPointLine) const;
 
     // What the calculation reads and writes.
@@ -110,13 +129,13 @@ public:
 
 private:
     // What an input row asks of the check.
-    void calculate() override { Arvutus(); }
     Extended calculated(Input box) const override;
     controls::Timer& holdCounter() override { return *holdCounter_; }
 
     void makeBoxes();
     void makeSpinners();
     void makeMarks(FaceItem::Part part);
+    void makeFormulationMark();
     // A state's steam warning; the results resting on those states told one.
     QString steamWarning(Side side, const Phase& phase) const;
     void warnResults(RestsOn states, const QString& warning);
@@ -153,6 +172,7 @@ private:
     controls::Timer* holdCounter_ = nullptr;
     std::array<controls::WarningMark*, kSteamMarks.size()> steam_{};
     controls::VerdictMark* verdict_ = nullptr;
+    controls::StaticText* formulationMark_ = nullptr;
     controls::StaticText* checkWords_ = nullptr;
 
     HeatBalance calc_;

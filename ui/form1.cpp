@@ -1,6 +1,5 @@
 // The main window's frame: its layout in the check's creation order, start-up,
-// the supply/return toggle, the exit button and the two links, and the meter
-// data handed to the check.
+// the supply/return toggle, the exit button and the two links.
 
 #include "ui/form1.h"
 
@@ -50,7 +49,6 @@ TForm1::TForm1(QWidget* parent, PageMaker makePage)
     setAccessibleRole(this, AccessibleRole::Window);
     makeForm();
     makeComponents();
-    nameControls();
     arrangeFocus();
     placeOnScreen();
     wireEvents();
@@ -100,11 +98,12 @@ void TForm1::arrangeFocus() {
         previous = box;
     }
     // The verdict mark is operated as a button: a Tab stop once it has its job.
-    VerdictErr->SetOnActivate([this] { VerdictErrClick(VerdictErr); });
-    setTabOrder(previous, VerdictErr);
-    setTabOrder(VerdictErr, FR);
+    controls::VerdictMark* verdict = page_->verdictMark();
+    verdict->SetOnActivate([this, verdict] { VerdictErrClick(verdict); });
+    setTabOrder(previous, verdict);
+    setTabOrder(verdict, FR);
     setTabOrder(FR, Exit);
-    Qsis->setFocus();
+    page_->input(Input::MeterFigure).box()->setFocus();
     for (std::size_t i = 0; i < kInputCount; ++i) page_->input(static_cast<Input>(i)).label();
 }
 
@@ -143,13 +142,13 @@ void TForm1::FormCreate(QObject*) {
     page_->state().loadConstants();
     setFlowPoint(FlowPoint::Return);
     Ovaal();
-    page_->Arvutus();
+    page_->calculate();
 }
 
 void TForm1::FRClick(QObject*) {
-    setFlowPoint(flowPoint() == FlowPoint::Return ? FlowPoint::Supply : FlowPoint::Return);
+    setFlowPoint(page_->flowPoint() == FlowPoint::Return ? FlowPoint::Supply : FlowPoint::Return);
     announceNameChange(FR);
-    page_->Arvutus();
+    page_->calculate();
 }
 
 void TForm1::ExitClick(QObject*) { close(); }
@@ -162,17 +161,15 @@ void TForm1::StaticText16Click(QObject*) { QDesktopServices::openUrl(QUrl(QStrin
 // ---------------------------------------------------------------------------
 // The supply/return toggle
 
-FlowPoint TForm1::flowPoint() const { return FR->Tag == 0 ? FlowPoint::Supply : FlowPoint::Return; }
-
 QString TForm1::FlowToggleWords::spokenName() const {
-    return form.FR->text() + QStringLiteral(": ") + (form.flowPoint() == FlowPoint::Return ? form.R : form.F)->text();
+    return form.FR->text() + QStringLiteral(": ") +
+           (form.page().flowPoint() == FlowPoint::Return ? form.R : form.F)->text();
 }
 
 void TForm1::setFlowPoint(FlowPoint point) {
     const bool supply = point == FlowPoint::Supply;
     F->setVisible(supply);
     R->setVisible(!supply);
-    FR->Tag = supply ? 0 : 1;
     page_->setFlowPoint(point);
 }
 

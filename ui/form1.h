@@ -1,22 +1,21 @@
 #pragma once
 // The main window: one borderless elliptic form, the frame around the check it
 // runs. The frame keeps the window's shape and background, the handle that
-// moves it, the supply/return toggle, the exit button and the two links, the
-// menus and the meter data; the check page (ui/check_page.h) makes and runs the
-// input boxes, spinners and result texts of its kind. The form makes the face
-// in its kind's creation order and names the layout's controls. No event of a
-// box, a spinner or a result goes through the form: they go to their rows and
-// the page. See docs/engineering.md for the map of ui/.
+// moves it, the supply/return toggle, the exit button and the two links, and
+// the menus; the check page (ui/check_page.h) makes and runs the input boxes,
+// spinners and result texts of its kind and keeps the check's state: the flow
+// point, the meter data and the error picture. The form makes the face in its
+// kind's creation order. No event of a box, a spinner or a result goes through
+// the form: they go to their rows and the page. See docs/engineering.md for the
+// map of ui/.
 
 #include <QRect>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 #include <optional>
 
 #include "calc/heat_balance.h"
-#include "calc/permitted_error.h"
 #include "ui/accessibility.h"
 #include "ui/check_kinds.h"
 
@@ -26,19 +25,13 @@ class QRubberBand;
 
 namespace lumero::controls {
 class BitButton;
-class EditBox;
 class Image;
 class StaticText;
-class Timer;
-class UpDown;
-class VerdictMark;
-class WarningMark;
 }  // namespace lumero::controls
 
 namespace lumero {
 
 class CheckPage;
-class ErrorPicture;
 
 // The power check's page on the window's face.
 std::unique_ptr<CheckPage> powerCheckPage(QWidget& face);
@@ -55,55 +48,16 @@ public:
     explicit TForm1(QWidget* parent = nullptr, PageMaker makePage = &powerCheckPage);
     ~TForm1() override;
 
-    // The components, in creation order (a later one lies above an earlier one).
+    // The frame's own components, in creation order (a later one lies above an
+    // earlier one); the check's are its page's, made between them in the order
+    // of its kind's face and found by their object names.
     controls::Image* MOV = nullptr;
-    controls::EditBox* T1sis = nullptr;
-    controls::EditBox* P1sis = nullptr;
-    controls::EditBox* T2sis = nullptr;
-    controls::EditBox* P2sis = nullptr;
-    controls::EditBox* Gsis = nullptr;
-    controls::EditBox* Qsis = nullptr;
-    controls::StaticText* VsTXT = nullptr;
-    controls::StaticText* HrTXT = nullptr;
-    controls::StaticText* StaticText4 = nullptr;
-    controls::StaticText* StaticText6 = nullptr;
-    controls::StaticText* StaticText7 = nullptr;
     controls::BitButton* FR = nullptr;
     controls::BitButton* Exit = nullptr;
-    controls::StaticText* StaticText5 = nullptr;
-    controls::StaticText* StaticText11 = nullptr;
-    controls::StaticText* StaticText10 = nullptr;
-    controls::StaticText* StaticText8 = nullptr;
-    controls::StaticText* StaticText9 = nullptr;
     controls::StaticText* StaticText16 = nullptr;
     controls::StaticText* StaticText15 = nullptr;
-    controls::StaticText* StaticText17 = nullptr;
-    controls::StaticText* StaticText18 = nullptr;
     controls::StaticText* F = nullptr;
     controls::StaticText* R = nullptr;
-    controls::UpDown* T1M = nullptr;
-    controls::UpDown* P1M = nullptr;
-    controls::UpDown* T2M = nullptr;
-    controls::UpDown* P2M = nullptr;
-    controls::UpDown* GM = nullptr;
-    controls::UpDown* QM = nullptr;
-    controls::StaticText* ErrTXT = nullptr;
-    controls::StaticText* StaticText1 = nullptr;
-    controls::StaticText* StaticText2 = nullptr;
-    controls::StaticText* VrTXT = nullptr;
-    controls::StaticText* QeTXT = nullptr;
-    controls::StaticText* HsTXT = nullptr;
-    controls::Timer* Timer1 = nullptr;
-    // The steam marks, above everything else: beside the supply results, beside
-    // the return results, and beside Qe and the deviation. Each is shown while
-    // the results beside it rest on a state that is steam.
-    controls::WarningMark* SteamS = nullptr;
-    controls::WarningMark* SteamR = nullptr;
-    controls::WarningMark* SteamQe = nullptr;
-    // The verdict's mark, right of the deviation: shown while meter data are
-    // given, it says whether the deviation shown lies within the meter's
-    // permitted error, or why there is no verdict.
-    controls::VerdictMark* VerdictErr = nullptr;
 
     // Start-up, buttons and links.
     void FormCreate(QObject* Sender);
@@ -131,37 +85,34 @@ public:
     QMenu* checkMenu();
 
     // The meter's data for the verdict: "Arvesti andmed…" opens the dialog
-    // that takes or forgets them, on Ctrl+Shift+A wherever the focus is in
-    // the window and beside "Kopeeri tulemused" in its menus. The data live
-    // as long as the window.
+    // that takes or forgets them (the page keeps them), on Ctrl+Shift+A
+    // wherever the focus is in the window and beside "Kopeeri tulemused" in
+    // its menus.
     void MeterDataClick(QObject* Sender);
     QAction* EnterMeterData = nullptr;
-    const std::optional<MeterData>& meterData() const { return meter_; }
-    // Takes the data (none forgets them) and shows the verdict on the check shown.
-    void setMeterData(const std::optional<MeterData>& data);
 
-    // "Vea pilt": the deviation drawn against the meter's limit, in a window of
-    // its own made when first opened (VeaPilt), on Ctrl+Shift+G, in the same
-    // menus and by a click on the verdict mark; without meter data that give
-    // the nameplate it asks for them first. The verdict mark without them
-    // opens the dialog.
+    // "Vea pilt": the deviation drawn against the meter's limit, in the page's
+    // picture window, on Ctrl+Shift+G, in the same menus and by a click on the
+    // verdict mark; without meter data that give the nameplate it asks for
+    // them first. The verdict mark without them opens the dialog.
     void PictureClick(QObject* Sender);
     void VerdictErrClick(QObject* Sender);
     QAction* ShowPicture = nullptr;
-    ErrorPicture* VeaPilt = nullptr;
 
     // "Perioodi kontroll", checked while the window runs the check over a
     // period (else the power check), on Ctrl+Shift+P and in the same menus.
     void PeriodCheckClick(QObject* Sender);
     QAction* PeriodCheck = nullptr;
 
+    // "IAPWS-IF97", checked while the water's properties are IAPWS-IF97's
+    // (else IFC-67's, the start), on Ctrl+Shift+F and in the same menus. The
+    // choice lives as long as the window.
+    void If97Click(QObject* Sender);
+    QAction* If97 = nullptr;
+
     // The check the window runs.
     CheckPage& page() { return *page_; }
     const CheckPage& page() const { return *page_; }
-
-    // The pipe the flow is measured in, as the button FR has set it; the one
-    // place that reads FR's Tag (0 the supply pipe, 1 the return pipe).
-    FlowPoint flowPoint() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -169,14 +120,12 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    // Sets the pipe: FR's Tag, which of the captions F and R is shown, and the
-    // check's flow point.
+    // Sets the check's flow point and shows its caption, F or R.
     void setFlowPoint(FlowPoint point);
     // The steps of building the window, in this order.
     void makeForm();                     // the form's own properties
     void makeComponents();               // every component, placed
     void makeFrameItem(FramePart part);  // one of the frame's own
-    void nameControls();                 // the layout's names of the check's controls
     void arrangeFocus();                 // keyboard order and the first focus
     void placeOnScreen();
     void wireEvents();  // the handlers, once the layout stands
@@ -202,8 +151,6 @@ private:
         QString spokenName() const override;
         const TForm1& form;
     } flowToggleWords_{*this};
-    // The meter data given.
-    std::optional<MeterData> meter_;
 };
 
 }  // namespace lumero

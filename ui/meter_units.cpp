@@ -92,12 +92,12 @@ template <const CheckKind& kind, const UnitWords (&words)[kUnits]>
 struct UnitRows {
     static constexpr std::array<InputField, kUnits> figures = [] {
         std::array<InputField, kUnits> rows{};
-        for (std::size_t i = 0; i < kUnits; ++i) rows[i] = inUnit(kind.input(Input::Qsis), words[i]);
+        for (std::size_t i = 0; i < kUnits; ++i) rows[i] = inUnit(kind.input(Input::MeterFigure), words[i]);
         return rows;
     }();
     static constexpr std::array<ResultText, kUnits> balances = [] {
         std::array<ResultText, kUnits> rows{};
-        for (std::size_t i = 0; i < kUnits; ++i) rows[i] = inUnit(kind.result(Result::QeTXT), words[i]);
+        for (std::size_t i = 0; i < kUnits; ++i) rows[i] = inUnit(kind.result(Result::CarriedHeat), words[i]);
         return rows;
     }();
 };
@@ -108,7 +108,7 @@ using EnergyRows = UnitRows<kPeriodCheck, kEnergyUnits>;
 }  // namespace
 
 MeterUnit meterUnit(const CheckKind& kind, const std::optional<MeterData>& meter) {
-    const MeterUnit own{1, &kind.input(Input::Qsis), &kind.result(Result::QeTXT)};
+    const MeterUnit own{1, &kind.input(Input::MeterFigure), &kind.result(Result::CarriedHeat)};
     if (!meter) return own;
     if (kind.period) {
         if (meter->energyUnit == EnergyUnit::kWh) return own;

@@ -99,7 +99,21 @@ void ResultRow::setNote(const QString& note, const QString& advice) {
     if (note == note_ && advice == advice_) return;
     note_ = note;
     advice_ = advice;
-    text_->setToolTip(advice.isEmpty() ? note : note + u'\n' + advice);
+    showHint();
+}
+
+void ResultRow::setFormulationWords(const QString& words) {
+    if (words == formulationWords_) return;
+    formulationWords_ = words;
+    showHint();
+    announceDescriptionChange(text_);
+}
+
+void ResultRow::showHint() {
+    QStringList lines;
+    for (const QString* line : {&note_, &advice_, &formulationWords_})
+        if (!line->isEmpty()) lines << *line;
+    text_->setToolTip(lines.join(QLatin1Char('\n')));
 }
 
 // The door to the meter data is no verdict: its hint is the mark's own.
@@ -122,6 +136,7 @@ QString ResultRow::spokenDescription() const {
     QStringList lines;
     if (!note_.isEmpty()) lines << note_;
     if (!advice_.isEmpty()) lines << advice_;
+    if (!formulationWords_.isEmpty()) lines << formulationWords_;
     if (const QString verdict = verdictLine(); !verdict.isEmpty()) lines << verdict;
     if (const QString& steam = steam_->Hint(); !steam.isEmpty()) lines << steam;
     return lines.join(QLatin1Char('\n'));

@@ -68,6 +68,11 @@ public:
     void setNote(const QString& note, const QString& advice = {});
     const QString& note() const { return note_; }
 
+    // The words naming the formulation the result rests on, shown in its hint
+    // after the note and heard after it; none (empty) for IFC-67, the start.
+    // A change is announced as a change of the row's description.
+    void setFormulationWords(const QString& words);
+
     // The lines of the copied check: the verdict beside it (none without one),
     // and the steam warnings, a line for each state.
     QString verdictLine() const;
@@ -76,13 +81,15 @@ public:
 private:
     // "Hälve = 1,31" for a result that shows a bare number, else its caption.
     QString spokenName() const override;
-    // What it says besides its caption, a line each: its note, the verdict,
-    // then the steam warning.
+    // What it says besides its caption, a line each: its note, the advice,
+    // the formulation's words, the verdict, then the steam warning.
     QString spokenDescription() const override;
     // The caption's face in the largest whole pixel size, up to the row's own,
     // in which it and the verdict mark end in its room; its middle stays where
     // the full-size caption's is.
     void fitCaption();
+    // The hint: the note, the advice and the formulation's words, a line each.
+    void showHint();
 
     const ResultText* f_;
     controls::StaticText* text_ = nullptr;
@@ -90,6 +97,7 @@ private:
     controls::VerdictMark* verdict_ = nullptr;
     QString note_;
     QString advice_;
+    QString formulationWords_;
     QString steamHeard_;        // the steam warning last announced
     bool toldBySteam_ = false;  // a change was announced by the steam warning since the last verdict
 };

@@ -195,9 +195,13 @@ QString coefficientText(const std::optional<Extended>& k) {
     return QStringLiteral("k = ") + text(FormatFloat("0.00000", *k)) + QStringLiteral(" kWh/(m³·K)");
 }
 
-QString coefficientText(const std::optional<Extended>& k, FlowPoint flow) {
+QString coefficientText(const std::optional<Extended>& k, FlowPoint flow, Formulation formulation) {
     if (!k) return coefficientText(k);
-    return coefficientText(k) + (flow == FlowPoint::Supply ? QStringLiteral(" (Sup)") : QStringLiteral(" (Ret)"));
+    const QString point = flow == FlowPoint::Supply ? QStringLiteral("Sup") : QStringLiteral("Ret");
+    const QString by = formulation == Formulation::If97
+                           ? QStringLiteral(", ") + QString::fromLatin1(formulationName(formulation))
+                           : QString();
+    return coefficientText(k) + QStringLiteral(" (") + point + by + QStringLiteral(")");
 }
 
 }  // namespace lumero

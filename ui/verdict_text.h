@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "calc/extended.h"
+#include "calc/formulation.h"
 #include "calc/heat_balance.h"
 #include "calc/verdict.h"
 #include "ui/controls/verdict_mark.h"
@@ -43,7 +44,9 @@ controls::VerdictMark::Sign verdictSign(const Verdict& verdict);
 // Ts = Tr".
 QString coefficientText(const std::optional<Extended>& k);
 
-// The same with the flow point it belongs to: "k = 1,15083 kWh/(m³·K) (Ret)".
-QString coefficientText(const std::optional<Extended>& k, FlowPoint flow);
+// The same with the flow point it belongs to: "k = 1,15083 kWh/(m³·K) (Ret)",
+// and the formulation where it is IAPWS-IF97: "k = 1,15032 kWh/(m³·K) (Ret,
+// IAPWS-IF97)".
+QString coefficientText(const std::optional<Extended>& k, FlowPoint flow, Formulation formulation = Formulation::Ifc67);
 
 }  // namespace lumero

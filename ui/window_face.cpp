@@ -1,10 +1,7 @@
 // The frame's own items on the window's face (the handle, the supply/return
-// toggle and its two pipe texts, the exit button and the two links), and the
-// layout's names of the check's controls.
+// toggle and its two pipe texts, the exit button and the two links).
 
-#include "ui/check_page.h"
 #include "ui/controls/bit_button.h"
-#include "ui/controls/edit_box.h"
 #include "ui/controls/image.h"
 #include "ui/controls/static_text.h"
 #include "ui/form1.h"
@@ -81,42 +78,6 @@ void TForm1::makeFrameItem(FramePart part) {
             R->hide();
             return;
     }
-}
-
-// The layout's names of the check's controls.
-void TForm1::nameControls() {
-    struct Names {
-        Input id;
-        controls::EditBox* TForm1::*box;
-        controls::UpDown* TForm1::*spinner;
-        controls::StaticText* TForm1::*caption;
-        controls::StaticText* TForm1::*unit;
-    };
-    static constexpr Names kInputNames[] = {
-        {Input::T1sis, &TForm1::T1sis, &TForm1::T1M, &TForm1::StaticText4, &TForm1::StaticText6},
-        {Input::P1sis, &TForm1::P1sis, &TForm1::P1M, &TForm1::StaticText5, &TForm1::StaticText7},
-        {Input::T2sis, &TForm1::T2sis, &TForm1::T2M, &TForm1::StaticText10, &TForm1::StaticText17},
-        {Input::P2sis, &TForm1::P2sis, &TForm1::P2M, &TForm1::StaticText11, &TForm1::StaticText18},
-        {Input::Gsis, &TForm1::Gsis, &TForm1::GM, &TForm1::StaticText8, &TForm1::StaticText1},
-        {Input::Qsis, &TForm1::Qsis, &TForm1::QM, &TForm1::StaticText9, &TForm1::StaticText2},
-    };
-    for (const Names& n : kInputNames) {
-        const InputRow& row = page_->input(n.id);
-        this->*n.box = row.box();
-        this->*n.spinner = row.spinner();
-        this->*n.caption = row.caption();
-        this->*n.unit = row.unit();
-    }
-    static constexpr std::pair<Result, controls::StaticText * TForm1::*> kResultNames[] = {
-        {Result::HsTXT, &TForm1::HsTXT}, {Result::VsTXT, &TForm1::VsTXT}, {Result::HrTXT, &TForm1::HrTXT},
-        {Result::VrTXT, &TForm1::VrTXT}, {Result::QeTXT, &TForm1::QeTXT}, {Result::ErrTXT, &TForm1::ErrTXT},
-    };
-    for (const auto& [id, name] : kResultNames) this->*name = page_->result(id).text();
-    Timer1 = page_->holdTimer();
-    SteamS = page_->steamMark(RestsOn::Supply);
-    SteamR = page_->steamMark(RestsOn::Return);
-    SteamQe = page_->steamMark(RestsOn::Balance);
-    VerdictErr = page_->verdictMark();
 }
 
 }  // namespace lumero

@@ -1,13 +1,14 @@
 // The window's menus, its window-wide shortcuts and the meter data.
 // "Kopeeri tulemused" copies the check as text, "Arvesti andmed…" takes the
 // meter's data for the verdict, "Vea pilt" draws it, "Perioodi kontroll"
-// switches between the power check and the check over a period; a right click
-// on the bare window or on a result text offers them, as does each input box's
-// own menu at its end, and Ctrl+Shift+C, A, G and P do the same wherever the
-// focus is. Their access letters are each text's first that no other entry of
-// the menu takes, nor any of the boxes' menu in English, Estonian or German
-// (Qt's Undo, Redo, Cut, Copy and Paste have theirs). Shift+F10 opens the
-// focused control's menu as the Menu key does.
+// switches between the power check and the check over a period, "IAPWS-IF97"
+// between the water's two formulations; a right click on the bare window or on
+// a result text offers them, as does each input box's own menu at its end, and
+// Ctrl+Shift+C, A, G, P and F do the same wherever the focus is. Their access
+// letters are each text's first that no other entry of the menu takes, nor any
+// of the boxes' menu in English, Estonian or German (Qt's Undo, Redo, Cut, Copy
+// and Paste have theirs). Shift+F10 opens the focused control's menu as the
+// Menu key does.
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +23,6 @@
 #include "ui/controls/error_report.h"
 #include "ui/controls/static_text.h"
 #include "ui/controls/verdict_mark.h"
-#include "ui/error_picture.h"
 #include "ui/form1.h"
 #include "ui/meter_dialog.h"
 
@@ -65,6 +65,7 @@ void TForm1::wireMenus() {
             menu->addAction(EnterMeterData);
             menu->addAction(ShowPicture);
             menu->addAction(PeriodCheck);
+            menu->addAction(If97);
         };
     }
     EnterMeterData =
@@ -78,6 +79,9 @@ void TForm1::wireMenus() {
         windowAction(this, QStringLiteral("Perioo&di kontroll"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
                      [this](QObject* sender) { PeriodCheckClick(sender); });
     PeriodCheck->setCheckable(true);
+    If97 = windowAction(this, QStringLiteral("IAPWS-I&F97"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+                        [this](QObject* sender) { If97Click(sender); });
+    If97->setCheckable(true);
     // Shift+F10, the Menu key of keyboards that have none. Windows sends it as
     // a menu request of its own only where no shortcut takes the key: this one
     // takes it on every platform alike.
@@ -103,22 +107,18 @@ QMenu* TForm1::checkMenu() {
     menu->addAction(EnterMeterData);
     menu->addAction(ShowPicture);
     menu->addAction(PeriodCheck);
+    menu->addAction(If97);
     return menu;
 }
 
 void TForm1::PictureClick(QObject* sender) {
-    const auto judged = [this] { return meterData() && meterData()->hasNameplate(); };
+    const auto judged = [this] { return page_->meterData() && page_->meterData()->hasNameplate(); };
     if (!judged()) MeterDataClick(sender);
-    if (!judged()) return;
-    if (VeaPilt == nullptr) VeaPilt = new ErrorPicture(this);
-    VeaPilt->show();
-    page_->showPictureIn(VeaPilt);
-    VeaPilt->raise();
-    VeaPilt->activateWindow();
+    if (judged()) page_->showPicture();
 }
 
 void TForm1::VerdictErrClick(QObject* sender) {
-    if (meterData() && meterData()->hasNameplate())
+    if (page_->meterData() && page_->meterData()->hasNameplate())
         PictureClick(sender);
     else
         MeterDataClick(sender);
@@ -127,24 +127,23 @@ void TForm1::VerdictErrClick(QObject* sender) {
 // The check over a period while the entry is checked, else the power check.
 void TForm1::PeriodCheckClick(QObject*) { page_->setKind(PeriodCheck->isChecked() ? kPeriodCheck : kPowerCheck); }
 
+// IAPWS-IF97 while the entry is checked, else IFC-67.
+void TForm1::If97Click(QObject*) { page_->setFormulation(If97->isChecked() ? Formulation::If97 : Formulation::Ifc67); }
+
 QString TForm1::checkText() const {
-    return page().copyText(FR->text() + QStringLiteral(" = ") + (flowPoint() == FlowPoint::Supply ? F : R)->text());
+    return page().copyText(FR->text() + QStringLiteral(" = ") +
+                           (page().flowPoint() == FlowPoint::Supply ? F : R)->text());
 }
 
 void TForm1::CopyCheckClick(QObject*) { QApplication::clipboard()->setText(checkText()); }
 
 void TForm1::MeterDataClick(QObject*) {
-    MeterDialog dialog(meterData(), this);
+    MeterDialog dialog(page_->meterData(), this);
     const int result = dialog.exec();
     if (result == QDialog::Accepted)
-        setMeterData(dialog.meterData());
+        page_->setMeterData(dialog.meterData());
     else if (result == MeterDialog::Removed)
-        setMeterData(std::nullopt);
-}
-
-void TForm1::setMeterData(const std::optional<MeterData>& data) {
-    meter_ = data;
-    page_->setMeterData(meter_);
+        page_->setMeterData(std::nullopt);
 }
 
 }  // namespace lumero

@@ -13,9 +13,11 @@
 #include <memory>
 #include <vector>
 
+#include "tests/common/form_rows.h"
 #include "tests/common/report_recorder.h"
 #include "tests/common/shown_form.h"
 #include "tests/common/url_recorder.h"
+#include "ui/check_page.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/image.h"
@@ -95,16 +97,15 @@ struct AccessibilityTest : ShownForm<> {
 
 TEST_F(AccessibilityTest, ResultsAreHeardAsShownAndEveryChangeIsAnnounced) {
     struct Result {
-        StaticText* TForm1::*text;
+        const char* text;
         const char* what;  // said before the text where the text does not say it
     };
     const Result results[] = {
-        {&TForm1::HsTXT, ""}, {&TForm1::VsTXT, ""}, {&TForm1::HrTXT, ""},
-        {&TForm1::VrTXT, ""}, {&TForm1::QeTXT, ""}, {&TForm1::ErrTXT, "Hälve = "},
+        {"HsTXT", ""}, {"VsTXT", ""}, {"HrTXT", ""}, {"VrTXT", ""}, {"QeTXT", ""}, {"ErrTXT", "Hälve = "},
     };
     const auto expectHeardAsShown = [&] {
         for (const Result& r : results) {
-            StaticText* text = (*form).*r.text;
+            StaticText* text = textNamed(*form, r.text);
             QAccessibleInterface* iface = interfaceOf(text);
             SCOPED_TRACE(text->objectName().toStdString());
             EXPECT_EQ(iface->role(), QAccessible::StaticText);
@@ -112,20 +113,20 @@ TEST_F(AccessibilityTest, ResultsAreHeardAsShownAndEveryChangeIsAnnounced) {
             EXPECT_EQ(textContents(iface), text->text());
         }
     };
-    EXPECT_EQ(interfaceOf(form->QeTXT)->text(QAccessible::Name), "Qe = 23,017 kW");
-    EXPECT_EQ(interfaceOf(form->ErrTXT)->text(QAccessible::Name), "Hälve = -4,42 %");
+    EXPECT_EQ(interfaceOf(textNamed(*form, "QeTXT"))->text(QAccessible::Name), "Qe = 23,017 kW");
+    EXPECT_EQ(interfaceOf(textNamed(*form, "ErrTXT"))->text(QAccessible::Name), "Hälve = -4,42 %");
     expectHeardAsShown();
 
     std::array<QString, std::size(results)> before;
-    for (std::size_t i = 0; i < before.size(); ++i) before[i] = ((*form).*results[i].text)->text();
+    for (std::size_t i = 0; i < before.size(); ++i) before[i] = textNamed(*form, results[i].text)->text();
     events.clear();
-    form->T1sis->setText("80");  // the supply water and with it Qe
-    form->Qsis->setText("30");   // the deviation again
+    boxNamed(*form, "T1sis")->setText("80");  // the supply water and with it Qe
+    boxNamed(*form, "Qsis")->setText("30");   // the deviation again
     expectHeardAsShown();
 
     int changed = 0;
     for (std::size_t i = 0; i < before.size(); ++i) {
-        StaticText* text = (*form).*results[i].text;
+        StaticText* text = textNamed(*form, results[i].text);
         SCOPED_TRACE(text->objectName().toStdString());
         if (text->text() == before[i]) {
             EXPECT_EQ(count(text, QAccessible::NameChanged), 0);
@@ -144,18 +145,19 @@ TEST_F(AccessibilityTest, ResultsAreHeardAsShownAndEveryChangeIsAnnounced) {
 // coming and going is announced on each result it concerns, and on the mark.
 TEST_F(AccessibilityTest, ResultsOnSteamAreHeardWithTheWarningAndItsChangeAnnounced) {
     const QString supply = QString::fromUtf8("Aur: Ts on üle keemistemperatuuri 143,61 °C rõhul 4 bar");
-    StaticText* supplyResults[] = {form->HsTXT, form->VsTXT, form->QeTXT, form->ErrTXT};
-    StaticText* returnResults[] = {form->HrTXT, form->VrTXT};
+    StaticText* supplyResults[] = {textNamed(*form, "HsTXT"), textNamed(*form, "VsTXT"), textNamed(*form, "QeTXT"),
+                                   textNamed(*form, "ErrTXT")};
+    StaticText* returnResults[] = {textNamed(*form, "HrTXT"), textNamed(*form, "VrTXT")};
     const auto description = [](QObject* o) { return interfaceOf(o)->text(QAccessible::Description); };
     // Qe is heard with the heat coefficient k, its hint, before any warning.
     const auto heard = [this](StaticText* r, const QString& warning) {
         QStringList lines;
-        if (r == form->QeTXT) lines << r->toolTip();
+        if (r == textNamed(*form, "QeTXT")) lines << r->toolTip();
         if (!warning.isEmpty()) lines << warning;
         return lines.join(u'\n');
     };
     for (StaticText* r : supplyResults) EXPECT_EQ(description(r), heard(r, {})) << r->objectName().toStdString();
-    EXPECT_TRUE(description(form->QeTXT).startsWith("k = 1,15083 kWh/(m³·K) (Ret)"));
+    EXPECT_TRUE(description(textNamed(*form, "QeTXT")).startsWith("k = 1,15083 kWh/(m³·K) (Ret)"));
 
     struct Step {
         const char* text;
@@ -164,8 +166,8 @@ TEST_F(AccessibilityTest, ResultsOnSteamAreHeardWithTheWarningAndItsChangeAnnoun
     for (const Step& step : {Step{"143,7", supply}, Step{"143,8", supply}, Step{"143,6", QString()}}) {
         SCOPED_TRACE(step.text);
         events.clear();
-        const bool changes = form->SteamS->Hint() != step.warning;
-        form->T1sis->setText(step.text);
+        const bool changes = named<lumero::controls::WarningMark>(*form, "SteamS")->Hint() != step.warning;
+        boxNamed(*form, "T1sis")->setText(step.text);
         for (StaticText* r : supplyResults) {
             SCOPED_TRACE(r->objectName().toStdString());
             EXPECT_EQ(description(r), heard(r, step.warning));
@@ -176,7 +178,8 @@ TEST_F(AccessibilityTest, ResultsOnSteamAreHeardWithTheWarningAndItsChangeAnnoun
             EXPECT_EQ(description(r), "");
             EXPECT_EQ(count(r, QAccessible::DescriptionChanged), 0);
         }
-        for (lumero::controls::WarningMark* mark : {form->SteamS, form->SteamQe}) {
+        for (lumero::controls::WarningMark* mark : {named<lumero::controls::WarningMark>(*form, "SteamS"),
+                                                    named<lumero::controls::WarningMark>(*form, "SteamQe")}) {
             SCOPED_TRACE(mark->objectName().toStdString());
             QAccessibleInterface* iface = interfaceOf(mark);
             EXPECT_EQ(iface->role(), QAccessible::StaticText);
@@ -213,31 +216,32 @@ TEST_F(AccessibilityTest, DeviationIsHeardWithTheVerdictAndItsChangeAnnounced) {
     const Step steps[] = {
         {"meter data given",
          [&] {
-             f.setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
+             f.page().setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
          },
          outside},
-        {"Q within", [&] { f.Qsis->setText("23,5"); }, within},
-        {"Q still within", [&] { f.Qsis->setText("23,6"); }, within},
-        {"Ts steam", [&] { f.T1sis->setText("143,7"); }, steam},
-        {"Ts liquid", [&] { f.T1sis->setText("70"); }, within},
-        {"data forgotten", [&] { f.setMeterData(std::nullopt); }, QString()},
+        {"Q within", [&] { boxNamed(f, "Qsis")->setText("23,5"); }, within},
+        {"Q still within", [&] { boxNamed(f, "Qsis")->setText("23,6"); }, within},
+        {"Ts steam", [&] { boxNamed(f, "T1sis")->setText("143,7"); }, steam},
+        {"Ts liquid", [&] { boxNamed(f, "T1sis")->setText("70"); }, within},
+        {"data forgotten", [&] { f.page().setMeterData(std::nullopt); }, QString()},
     };
-    EXPECT_EQ(description(form->ErrTXT), "");
+    EXPECT_EQ(description(textNamed(*form, "ErrTXT")), "");
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         events.clear();
-        const QString before = description(form->ErrTXT);
+        const QString before = description(textNamed(*form, "ErrTXT"));
         step.change();
-        EXPECT_EQ(description(form->ErrTXT), step.verdict);
-        EXPECT_EQ(count(form->ErrTXT, QAccessible::DescriptionChanged), before != step.verdict ? 1 : 0);
-        EXPECT_TRUE(interfaceOf(form->ErrTXT)->text(QAccessible::Name).startsWith("Hälve = "));
+        EXPECT_EQ(description(textNamed(*form, "ErrTXT")), step.verdict);
+        EXPECT_EQ(count(textNamed(*form, "ErrTXT"), QAccessible::DescriptionChanged), before != step.verdict ? 1 : 0);
+        EXPECT_TRUE(interfaceOf(textNamed(*form, "ErrTXT"))->text(QAccessible::Name).startsWith("Hälve = "));
         // The mark is a button: it opens the picture, and without data, as the
         // door to them, the dialog, whose way its name tells.
-        QAccessibleInterface* mark = interfaceOf(form->VerdictErr);
+        QAccessibleInterface* mark = interfaceOf(named<lumero::controls::VerdictMark>(*form, "VerdictErr"));
         EXPECT_EQ(mark->role(), QAccessible::Button);
         EXPECT_FALSE(mark->state().invisible);
-        EXPECT_EQ(mark->text(QAccessible::Name),
-                  step.verdict.isEmpty() ? form->VerdictErr->Hint() : step.verdict.section(u'\n', 0, 0));
+        EXPECT_EQ(mark->text(QAccessible::Name), step.verdict.isEmpty()
+                                                     ? named<lumero::controls::VerdictMark>(*form, "VerdictErr")->Hint()
+                                                     : step.verdict.section(u'\n', 0, 0));
         EXPECT_EQ(mark->text(QAccessible::Description), "");
     }
 }
@@ -255,33 +259,32 @@ TEST_F(AccessibilityTest, SteamWarningBesideTheBoilingLineIsHeardAsShown) {
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.t);
-        form->P1sis->setText(row.p);
-        form->T1sis->setText(row.t);
+        boxNamed(*form, "P1sis")->setText(row.p);
+        boxNamed(*form, "T1sis")->setText(row.t);
         const QString warning = QString::fromUtf8(row.warning);
-        EXPECT_EQ(interfaceOf(form->HsTXT)->text(QAccessible::Description), warning);
-        EXPECT_EQ(interfaceOf(form->ErrTXT)->text(QAccessible::Description), warning);
-        EXPECT_EQ(interfaceOf(form->SteamS)->text(QAccessible::Name), warning);
+        EXPECT_EQ(interfaceOf(textNamed(*form, "HsTXT"))->text(QAccessible::Description), warning);
+        EXPECT_EQ(interfaceOf(textNamed(*form, "ErrTXT"))->text(QAccessible::Description), warning);
+        EXPECT_EQ(interfaceOf(named<lumero::controls::WarningMark>(*form, "SteamS"))->text(QAccessible::Name), warning);
     }
 }
 
 TEST_F(AccessibilityTest, BoxesAreNamedWithCaptionAndUnitAndLabelledByTheCaption) {
     struct Box {
-        EditBox* TForm1::*box;
-        StaticText* TForm1::*caption;
+        const char* box;
+        const char* caption;
         const char* name;
     };
     const Box boxes[] = {
-        {&TForm1::T1sis, &TForm1::StaticText4, "Ts, °C"},  {&TForm1::P1sis, &TForm1::StaticText5, "Ps, bar"},
-        {&TForm1::T2sis, &TForm1::StaticText10, "Tr, °C"}, {&TForm1::P2sis, &TForm1::StaticText11, "Pr, bar"},
-        {&TForm1::Gsis, &TForm1::StaticText8, "G, m³/h"},  {&TForm1::Qsis, &TForm1::StaticText9, "Q, kW"},
+        {"T1sis", "StaticText4", "Ts, °C"},   {"P1sis", "StaticText5", "Ps, bar"}, {"T2sis", "StaticText10", "Tr, °C"},
+        {"P2sis", "StaticText11", "Pr, bar"}, {"Gsis", "StaticText8", "G, m³/h"},  {"Qsis", "StaticText9", "Q, kW"},
     };
     for (const Box& b : boxes) {
         SCOPED_TRACE(b.name);
-        QAccessibleInterface* box = interfaceOf((*form).*b.box);
-        QAccessibleInterface* caption = interfaceOf((*form).*b.caption);
+        QAccessibleInterface* box = interfaceOf(boxNamed(*form, b.box));
+        QAccessibleInterface* caption = interfaceOf(textNamed(*form, b.caption));
         EXPECT_EQ(box->role(), QAccessible::EditableText);
         EXPECT_EQ(box->text(QAccessible::Name), QString::fromUtf8(b.name));
-        EXPECT_EQ(textContents(box), ((*form).*b.box)->text());
+        EXPECT_EQ(textContents(box), (boxNamed(*form, b.box))->text());
 
         const auto labels = box->relations(QAccessible::Label);
         ASSERT_EQ(labels.size(), 1);
@@ -310,19 +313,19 @@ TEST_F(AccessibilityTest, LinksSayWhatTheyDoAndTheirPressOpensTheAddressOutsideT
     const QUrl home(QStringLiteral(CONFIGURED_HOME_PAGE));
     const QUrl mail(QStringLiteral(CONFIGURED_MAIL_ADDRESS));
     struct Link {
-        StaticText* TForm1::*text;
+        const char* text;
         const char* name;
         QUrl address;
     };
     const Link links[] = {
-        {&TForm1::StaticText15, "Nurvi kodulehekülg", home},
-        {&TForm1::StaticText16, "Saadan Nurvile E-kirja", mail},
+        {"StaticText15", "Nurvi kodulehekülg", home},
+        {"StaticText16", "Saadan Nurvile E-kirja", mail},
     };
     for (const Link& l : links) {
         SCOPED_TRACE(l.name);
         UrlRecorder recorder;
         QDesktopServices::setUrlHandler(l.address.scheme(), &recorder, "open");
-        QAccessibleInterface* link = interfaceOf((*form).*l.text);
+        QAccessibleInterface* link = interfaceOf(textNamed(*form, l.text));
         EXPECT_EQ(link->role(), QAccessible::Link);
         EXPECT_EQ(link->text(QAccessible::Name), QString::fromUtf8(l.name));
         EXPECT_FALSE(link->state().focusable);
@@ -334,7 +337,7 @@ TEST_F(AccessibilityTest, LinksSayWhatTheyDoAndTheirPressOpensTheAddressOutsideT
         EXPECT_EQ(recorder.opened, QList<QUrl>({l.address}));
     }
     // The plain captions stay plain.
-    QAccessibleInterface* caption = interfaceOf(form->StaticText4);
+    QAccessibleInterface* caption = interfaceOf(textNamed(*form, "StaticText4"));
     EXPECT_EQ(caption->role(), QAccessible::StaticText);
     EXPECT_FALSE(caption->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 }
@@ -343,29 +346,29 @@ TEST_F(AccessibilityTest, LinksSayWhatTheyDoAndTheirPressOpensTheAddressOutsideT
 // click on its upper or lower arrow does.
 TEST_F(AccessibilityTest, SpinnerActionsDoWhatAShortClickOnTheArrowDoes) {
     struct Spinner {
-        UpDown* TForm1::*spinner;
+        const char* spinner;
         const char* name;
     };
     const Spinner spinners[] = {
-        {&TForm1::T1M, "Ts üles/alla"}, {&TForm1::P1M, "Ps üles/alla"}, {&TForm1::T2M, "Tr üles/alla"},
-        {&TForm1::P2M, "Pr üles/alla"}, {&TForm1::GM, "G üles/alla"},   {&TForm1::QM, "Q üles/alla"},
+        {"T1M", "Ts üles/alla"}, {"P1M", "Ps üles/alla"}, {"T2M", "Tr üles/alla"},
+        {"P2M", "Pr üles/alla"}, {"GM", "G üles/alla"},   {"QM", "Q üles/alla"},
     };
     const auto state = [](const TForm1& f) {
         return std::vector<QString>{
-            f.T1sis->text(),
-            f.P1sis->text(),
-            f.T2sis->text(),
-            f.P2sis->text(),
-            f.Gsis->text(),
-            f.Qsis->text(),
-            f.HsTXT->text(),
-            f.VsTXT->text(),
-            f.HrTXT->text(),
-            f.VrTXT->text(),
-            f.QeTXT->text(),
-            f.ErrTXT->text(),
-            QString::number(f.Timer1->Tag),
-            QString::number(f.Timer1->Enabled()),
+            boxNamed(f, "T1sis")->text(),
+            boxNamed(f, "P1sis")->text(),
+            boxNamed(f, "T2sis")->text(),
+            boxNamed(f, "P2sis")->text(),
+            boxNamed(f, "Gsis")->text(),
+            boxNamed(f, "Qsis")->text(),
+            textNamed(f, "HsTXT")->text(),
+            textNamed(f, "VsTXT")->text(),
+            textNamed(f, "HrTXT")->text(),
+            textNamed(f, "VrTXT")->text(),
+            textNamed(f, "QeTXT")->text(),
+            textNamed(f, "ErrTXT")->text(),
+            QString::number(named<lumero::controls::Timer>(f, "Timer1")->Tag),
+            QString::number(named<lumero::controls::Timer>(f, "Timer1")->Enabled()),
         };
     };
     for (const Spinner& s : spinners) {
@@ -375,23 +378,23 @@ TEST_F(AccessibilityTest, SpinnerActionsDoWhatAShortClickOnTheArrowDoes) {
             TForm1 byMouse;
             for (TForm1* f : {&byAction, &byMouse}) {
                 f->show();
-                (f->*s.spinner)->show();
+                (spinnerNamed(*f, s.spinner))->show();
                 ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
             }
             const auto before = state(byAction);
-            QAccessibleInterface* spinner = interfaceOf(byAction.*s.spinner);
+            QAccessibleInterface* spinner = interfaceOf(spinnerNamed(byAction, s.spinner));
             EXPECT_EQ(spinner->text(QAccessible::Name), QString::fromUtf8(s.name));
             ASSERT_NE(spinner->actionInterface(), nullptr);
             spinner->actionInterface()->doAction(direction > 0 ? QAccessibleActionInterface::increaseAction()
                                                                : QAccessibleActionInterface::decreaseAction());
-            UpDown* clicked = byMouse.*s.spinner;
+            UpDown* clicked = spinnerNamed(byMouse, s.spinner);
             QTest::mouseClick(clicked, Qt::LeftButton, {},
                               QPoint(clicked->width() / 2, direction > 0 ? 3 : clicked->height() - 3));
 
             EXPECT_NE(state(byAction), before) << "the action stepped nothing";
             EXPECT_EQ(state(byAction), state(byMouse));
-            EXPECT_EQ((byAction.*s.spinner)->Position(), clicked->Position());
-            EXPECT_FALSE((byAction.*s.spinner)->isHeld());
+            EXPECT_EQ((spinnerNamed(byAction, s.spinner))->Position(), clicked->Position());
+            EXPECT_FALSE((spinnerNamed(byAction, s.spinner))->isHeld());
         }
     }
 }
@@ -404,11 +407,11 @@ TEST_F(AccessibilityTest, FlowPointIsHeardInTheToggleNameAndItsChangeAnnounced) 
 
     events.clear();
     toggle->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(form->FR->Tag, 0);
+    EXPECT_EQ(form->page().flowPoint(), lumero::FlowPoint::Supply);
     EXPECT_TRUE(form->F->isVisible());
     EXPECT_EQ(toggle->text(QAccessible::Name), "S/R: Sup");
     EXPECT_EQ(count(form->FR, QAccessible::NameChanged), 1);
-    EXPECT_EQ(form->QeTXT->text(), "Qe = 22,777 kW");
+    EXPECT_EQ(textNamed(*form, "QeTXT")->text(), "Qe = 22,777 kW");
 
     QTest::mouseClick(form->FR, Qt::LeftButton);
     EXPECT_EQ(toggle->text(QAccessible::Name), "S/R: Ret");
@@ -416,7 +419,8 @@ TEST_F(AccessibilityTest, FlowPointIsHeardInTheToggleNameAndItsChangeAnnounced) 
 }
 
 // The window's controls are heard as a sighted user reads the window: row by row
-// from the top left. The handle above the rows first; "Sup" (hidden at the start)
+// from the top left. The handle above the rows first, the formulation's mark beside it
+// (hidden while IFC-67 is on); "Sup" (hidden at the start)
 // before Ps, the logo text at the end of Ps's row; S/R opens and VÄLJU closes G's row,
 // "e" ends Q's; "Ret" opens Tr's row. A steam mark comes just before the result it
 // marks (hidden, and so silent, while the water is liquid); the verdict mark just
@@ -427,7 +431,7 @@ TEST_F(AccessibilityTest, ControlsAreHeardRowByRowFromTheTopLeft) {
     // One row of the window a line.
     // clang-format off
     const QStringList expected{
-        "MOV",
+        "MOV", "FormulationMark",
         "StaticText4", "T1sis", "T1M", "StaticText6", "SteamS", "HsTXT",
         "F", "StaticText5", "P1sis", "P1M", "StaticText7", "VsTXT", "StaticText15",
         "FR", "StaticText8", "Gsis", "GM", "StaticText1", "QeTXT", "Exit",
@@ -447,6 +451,37 @@ TEST_F(AccessibilityTest, ControlsAreHeardRowByRowFromTheTopLeft) {
         EXPECT_EQ(child->parent()->object(), form.get());
     }
     EXPECT_EQ(heard, expected);
+}
+
+// While IAPWS-IF97 is on, h and v are heard with the formulation as their
+// description, Qe with k naming it, and the mark beside the handle is a text
+// named with it (nameless while hidden); its coming and going is announced on
+// each of them. With
+// IFC-67 again they are heard as before.
+TEST_F(AccessibilityTest, FormulationIsHeardWithTheResultsAndItsChangeAnnounced) {
+    const auto description = [](QObject* o) { return interfaceOf(o)->text(QAccessible::Description); };
+    StaticText* states[] = {textNamed(*form, "HsTXT"), textNamed(*form, "VsTXT"), textNamed(*form, "HrTXT"),
+                            textNamed(*form, "VrTXT")};
+    StaticText* mark = form->page().formulationMark();
+    const QString k = description(textNamed(*form, "QeTXT"));
+    for (const bool if97 : {true, false}) {
+        SCOPED_TRACE(if97 ? "IAPWS-IF97" : "IFC-67");
+        events.clear();
+        form->If97->trigger();
+        for (StaticText* r : states) {
+            SCOPED_TRACE(r->objectName().toStdString());
+            EXPECT_EQ(description(r), if97 ? QString::fromUtf8("Vee omadused IAPWS-IF97 järgi") : QString());
+            EXPECT_EQ(count(r, QAccessible::DescriptionChanged), 1);
+            EXPECT_EQ(interfaceOf(r)->text(QAccessible::Name), r->text());
+        }
+        EXPECT_EQ(description(textNamed(*form, "QeTXT")),
+                  if97 ? QString::fromUtf8("k = 1,15032 kWh/(m³·K) (Ret, IAPWS-IF97)") : k);
+        QAccessibleInterface* heard = interfaceOf(mark);
+        EXPECT_EQ(heard->role(), QAccessible::StaticText);
+        EXPECT_EQ(heard->text(QAccessible::Name), if97 ? "IAPWS-IF97" : "");
+        EXPECT_EQ(heard->state().invisible, !if97);
+        EXPECT_EQ(count(mark, if97 ? QAccessible::ObjectShow : QAccessible::ObjectHide), 1);
+    }
 }
 
 TEST_F(AccessibilityTest, HandleIsNamedByWhatItDoesAndOffersNoAction) {

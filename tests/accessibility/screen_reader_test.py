@@ -13,7 +13,9 @@ going were announced. Last gives the meter's data in "Arvesti andmed" (Ctrl+Shif
 then the dialog filled through the bus) and checks that the deviation is heard with the
 verdict and its change announced, then chooses MW for the meter's power and a cooling
 meter, and checks that the power box, Qe and the verdict are heard so; last switches to
-the check over a period (Ctrl+Shift+P) and back, and checks the boxes and Ee heard so.
+the check over a period (Ctrl+Shift+P) and back, and checks the boxes and Ee heard so;
+last of all switches the water to IAPWS-IF97 (Ctrl+Shift+F) and back, and checks that h
+and k are heard naming it, with a mark named with it, and its coming and going announced.
 """
 
 import subprocess
@@ -153,8 +155,9 @@ def main():
 
         # The controls in reading order, row by row from the top left.
         names = [c.name for c in window]
-        # The steam mark before Hs is hidden, and nameless, while the water is liquid.
-        rows = [["Lohista akent", "Ts =", "Ts, °C", "Ts üles/alla", "°C", "", "Hs = 81,4649 kWh/t"],
+        # The steam mark before Hs is hidden, and nameless, while the water is liquid;
+        # so is the formulation's mark beside the handle while IFC-67 is on.
+        rows = [["Lohista akent", "", "Ts =", "Ts, °C", "Ts üles/alla", "°C", "", "Hs = 81,4649 kWh/t"],
                 ["S/R: Ret", "G =", "G, m³/h", "G üles/alla", "m³/h", "Qe = 23,017 kW", "VÄLJU"]]
         for row in rows:
             at = names.index(row[0]) if row[0] in names else -1
@@ -309,9 +312,25 @@ def main():
         keys_on_window(program, "ctrl+shift+p")
         wait_for(lambda: find(window, pyatspi.ROLE_TEXT, "Q, MW"), "the power box back as 'Q, MW'")
 
+        # The water by IAPWS-IF97 and back: Hs is described with it, k names it,
+        # and a mark named with it shows while it is on.
+        words = "Vee omadused IAPWS-IF97 järgi"
+        for on in (True, False):
+            described.clear()
+            keys_on_window(program, "ctrl+shift+f")
+            wait_for(lambda: supply_enthalpy.description == (words if on else ""),
+                     "Hs to be described as %r (it is %r)" % (words if on else "", supply_enthalpy.description))
+            wait_for(lambda: supply_enthalpy in described, "the change of Hs's description to be announced")
+            if ("IAPWS-IF97)" in expected_power.description) != on:
+                fail("k beside Qe is heard as %r" % expected_power.description)
+            showing = any(c.getRole() == pyatspi.ROLE_LABEL and c.name == "IAPWS-IF97" and
+                          c.getState().contains(pyatspi.STATE_SHOWING) for c in window)
+            if showing != on:
+                fail("the IAPWS-IF97 mark is %s" % ("missing" if on else "still heard"))
+
         pyatspi.Registry.deregisterEventListener(description_heard, "object:property-change:accessible-description")
         print("screen reader test: the results read and were announced as shown, with the steam warning, "
-              "k and the verdict, inconclusive too, in MW and for a cooling meter, and over a period")
+              "k and the verdict, inconclusive too, in MW and for a cooling meter, over a period, and by IAPWS-IF97")
     finally:
         program.terminate()
         program.wait(timeout=10)

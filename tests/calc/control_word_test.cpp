@@ -39,7 +39,7 @@ Outcome calculate() {
     w.loadConstants();
     w.reduce(70.05L, 4.1L);
     o.wordAfter[0] = controlWord();
-    w.ArvutusY();
+    w.evaluate();
     o.values[0] = w.V;
     o.values[1] = w.H;
     o.values[2] = w.intermediate().Z;
@@ -47,14 +47,14 @@ Outcome calculate() {
     lumero::HeatBalance calc;
     calc.loadConstants();
     lumero::testing::TableView view;
-    for (const auto& [box, text] : {std::pair{Input::T1sis, "130,2"},
-                                    {Input::P1sis, "16,5"},
-                                    {Input::T2sis, "45,07"},
-                                    {Input::P2sis, "2,2"},
-                                    {Input::Gsis, "0,9876"},
-                                    {Input::Qsis, "41,25"}})
+    for (const auto& [box, text] : {std::pair{Input::SupplyTemperature, "130,2"},
+                                    {Input::SupplyPressure, "16,5"},
+                                    {Input::ReturnTemperature, "45,07"},
+                                    {Input::ReturnPressure, "2,2"},
+                                    {Input::Flow, "0,9876"},
+                                    {Input::MeterFigure, "41,25"}})
         view.input(box) = text;
-    calc.Arvutus(view);
+    calc.calculate(view);
     o.wordAfter[1] = controlWord();
     o.captions = view.captions;
 

@@ -63,7 +63,7 @@ TEST_F(HeatBalanceTest, BalanceTable) {
     };
     for (const auto& row : table) {
         set(row.inputs, row.flow);
-        calc.Arvutus(view);
+        calc.calculate(view);
         for (size_t i = 0; i < 6; ++i)
             EXPECT_EQ(view.captions[i], row.captions[i])
                 << row.inputs[0] << (row.flow == FlowPoint::Supply ? " supply" : " return");
@@ -71,7 +71,7 @@ TEST_F(HeatBalanceTest, BalanceTable) {
 }
 
 TEST_F(HeatBalanceTest, StartUpStateUnrounded) {
-    calc.Arvutus(view);
+    calc.calculate(view);
     const struct {
         Extended value;
         const char* digits;
@@ -90,38 +90,38 @@ TEST_F(HeatBalanceTest, StartUpStateUnrounded) {
     lumero::Water w;
     w.loadConstants();
     w.reduce(70, 4);
-    w.ArvutusY();
+    w.evaluate();
     EXPECT_EQ(calc.Hs, w.H / lumero::StrToFloat("3,6"));
 }
 
 TEST_F(HeatBalanceTest, AZeroPowerKeepsTheLastDeviation) {
-    calc.Arvutus(view);
+    calc.calculate(view);
     const Extended err = calc.Err;
     for (auto zero : {std::array<const char*, 6>{"70", "4", "50", "2", "0", "22"},
                       std::array<const char*, 6>{"60", "3", "60", "3", "1", "5"}}) {
         set(zero, FlowPoint::Return);
-        calc.Arvutus(view);
+        calc.calculate(view);
         EXPECT_EQ(calc.Qe, 0);
         EXPECT_EQ(calc.Err, err);
-        EXPECT_EQ(view.caption(Result::QeTXT), "Qe = 0,000 kW");
-        EXPECT_EQ(view.caption(Result::ErrTXT), "-4,42 %");
+        EXPECT_EQ(view.caption(Result::CarriedHeat), "Qe = 0,000 kW");
+        EXPECT_EQ(view.caption(Result::Deviation), "-4,42 %");
     }
     // With no earlier deviation the deviation is 0.
     HeatBalance fresh;
     fresh.loadConstants();
-    fresh.Arvutus(view);
-    EXPECT_EQ(view.caption(Result::ErrTXT), "0,00 %");
+    fresh.calculate(view);
+    EXPECT_EQ(view.caption(Result::Deviation), "0,00 %");
 }
 
 TEST_F(HeatBalanceTest, TogglingTheFlowPointTwiceRestoresEveryCaption) {
-    calc.Arvutus(view);
+    calc.calculate(view);
     const auto first = view.captions;
     view.flow = FlowPoint::Supply;
-    calc.Arvutus(view);
+    calc.calculate(view);
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(view.captions[i], first[i]);
-    EXPECT_NE(view.caption(Result::QeTXT), first[4]);
+    EXPECT_NE(view.caption(Result::CarriedHeat), first[4]);
     view.flow = FlowPoint::Return;
-    calc.Arvutus(view);
+    calc.calculate(view);
     EXPECT_EQ(view.captions, first);
 }
 
@@ -133,20 +133,20 @@ TEST_F(HeatBalanceTest, AFailingReadStopsTheCalculationWhereItStands) {
         int captionsWritten;  // HsTXT, VsTXT, HrTXT, VrTXT, QeTXT, ErrTXT in order
         int inputsRead;       // T1, P1, T2, P2, G, Q in order
     } table[] = {
-        {Input::T1sis, 0, 0}, {Input::P1sis, 0, 1}, {Input::T2sis, 2, 2},
-        {Input::P2sis, 2, 3}, {Input::Gsis, 4, 4},  {Input::Qsis, 4, 5},
+        {Input::SupplyTemperature, 0, 0}, {Input::SupplyPressure, 0, 1}, {Input::ReturnTemperature, 2, 2},
+        {Input::ReturnPressure, 2, 3},    {Input::Flow, 4, 4},           {Input::MeterFigure, 4, 5},
     };
     for (const auto& row : table) {
         HeatBalance c;
         c.loadConstants();
         TableView v;
-        c.Arvutus(v);
+        c.calculate(v);
         const auto before = v.captions;
         const HeatBalance old = c;
         for (size_t i = 0; i < 6; ++i) v.inputs[i] = next[i];
         v.input(row.box) = "";
         try {
-            c.Arvutus(v);
+            c.calculate(v);
             ADD_FAILURE() << "no error";
         } catch (const lumero::ConversionError& e) {
             EXPECT_STREQ(e.what(), "'' is not a valid floating point value");
@@ -172,25 +172,25 @@ TEST_F(HeatBalanceTest, AFailingReadStopsTheCalculationWhereItStands) {
 }
 
 TEST_F(HeatBalanceTest, DeviationSignAtTheRoundingEdge) {
-    calc.Arvutus(view);
+    calc.calculate(view);
     // Q chosen so the deviation is just above -0.005 %: shown without sign.
     const Extended qe = calc.Qe;
-    view.input(Input::Qsis) = lumero::FloatToStr(qe * (1 - 0.00004L));
-    calc.Arvutus(view);
-    EXPECT_EQ(view.caption(Result::ErrTXT), "0,00 %");
-    view.input(Input::Qsis) = lumero::FloatToStr(qe * (1 - 0.00006L));
-    calc.Arvutus(view);
-    EXPECT_EQ(view.caption(Result::ErrTXT), "-0,01 %");
+    view.input(Input::MeterFigure) = lumero::FloatToStr(qe * (1 - 0.00004L));
+    calc.calculate(view);
+    EXPECT_EQ(view.caption(Result::Deviation), "0,00 %");
+    view.input(Input::MeterFigure) = lumero::FloatToStr(qe * (1 - 0.00006L));
+    calc.calculate(view);
+    EXPECT_EQ(view.caption(Result::Deviation), "-0,01 %");
 }
 
 TEST_F(HeatBalanceTest, ADeviationBeyondTheExtendedRangeIsAnError) {
-    calc.Arvutus(view);
+    calc.calculate(view);
     const auto before = view.captions;
     // A subnormal flow gives a subnormal power; 100 / Qe has no finite value.
-    view.input(Input::Gsis) = "1e-4950";
-    EXPECT_THROW(calc.Arvutus(view), lumero::ArithmeticError);
-    EXPECT_EQ(view.caption(Result::QeTXT), before[4]);
-    EXPECT_EQ(view.caption(Result::ErrTXT), before[5]);
+    view.input(Input::Flow) = "1e-4950";
+    EXPECT_THROW(calc.calculate(view), lumero::ArithmeticError);
+    EXPECT_EQ(view.caption(Result::CarriedHeat), before[4]);
+    EXPECT_EQ(view.caption(Result::Deviation), before[5]);
 }
 
 }  // namespace
@@ -234,7 +234,7 @@ TEST_F(HeatBalanceTest, TellsASteamStateFromALiquidOne) {
     };
     for (const auto& row : table) {
         for (size_t i = 0; i < 4; ++i) view.inputs[i] = row.states[i];
-        calc.Arvutus(view);
+        calc.calculate(view);
         SCOPED_TRACE(testing::Message() << row.states[0] << " °C " << row.states[1] << " bar, " << row.states[2]
                                         << " °C " << row.states[3] << " bar");
         EXPECT_EQ(calc.PhaseS.steam, row.supplySteam);
@@ -247,7 +247,7 @@ TEST_F(HeatBalanceTest, TellsASteamStateFromALiquidOne) {
         EXPECT_EQ(view.balancePhases[1], calc.PhaseR);
     }
     view.inputs[1] = "4";
-    calc.Arvutus(view);
+    calc.calculate(view);
     EXPECT_NEAR(calc.PhaseS.boiling, 143.61L, 0.005L);
 }
 
@@ -255,15 +255,15 @@ TEST_F(HeatBalanceTest, TellsASteamStateFromALiquidOne) {
 // above it is steam.
 TEST_F(HeatBalanceTest, TheBoilingTemperatureItselfIsLiquid) {
     for (const char* pressure : {"0,1", "1", "4", "20"}) {
-        view.input(Input::P2sis) = pressure;
-        calc.Arvutus(view);
+        view.input(Input::ReturnPressure) = pressure;
+        calc.calculate(view);
         const Extended boiling = calc.PhaseR.boiling;
-        view.input(Input::T2sis) = exactText(boiling);
-        calc.Arvutus(view);
+        view.input(Input::ReturnTemperature) = exactText(boiling);
+        calc.calculate(view);
         ASSERT_EQ(calc.T2, boiling) << pressure << " bar";
         EXPECT_FALSE(calc.PhaseR.steam) << pressure << " bar";
-        view.input(Input::T2sis) = exactText(std::nextafter(boiling, Extended{1000}));
-        calc.Arvutus(view);
+        view.input(Input::ReturnTemperature) = exactText(std::nextafter(boiling, Extended{1000}));
+        calc.calculate(view);
         EXPECT_TRUE(calc.PhaseR.steam) << pressure << " bar";
     }
 }
@@ -277,18 +277,22 @@ TEST_F(HeatBalanceTest, APhaseStaysWithTheCaptionsWhenAReadFails) {
         Input box;
         bool supplyWritten, returnWritten;
     } table[] = {
-        {Input::T1sis, false, false}, {Input::P1sis, false, false}, {Input::T2sis, true, false},
-        {Input::P2sis, true, false},  {Input::Gsis, true, true},    {Input::Qsis, true, true},
+        {Input::SupplyTemperature, false, false},
+        {Input::SupplyPressure, false, false},
+        {Input::ReturnTemperature, true, false},
+        {Input::ReturnPressure, true, false},
+        {Input::Flow, true, true},
+        {Input::MeterFigure, true, true},
     };
     for (const auto& row : table) {
         HeatBalance c;
         c.loadConstants();
         TableView v;
-        c.Arvutus(v);
+        c.calculate(v);
         const int balanceWrites = v.balanceWrites;
         for (size_t i = 0; i < 6; ++i) v.inputs[i] = steam[i];
         v.input(row.box) = "1,2,3";
-        EXPECT_THROW(c.Arvutus(v), lumero::ConversionError);
+        EXPECT_THROW(c.calculate(v), lumero::ConversionError);
         SCOPED_TRACE(testing::Message() << "box " << static_cast<int>(row.box));
         EXPECT_EQ(v.statePhases[0].steam, row.supplyWritten);
         EXPECT_EQ(c.PhaseS.steam, row.supplyWritten);
@@ -304,8 +308,8 @@ TEST_F(HeatBalanceTest, APhaseStaysWithTheCaptionsWhenAReadFails) {
 // there, and no error from the phase.
 TEST_F(HeatBalanceTest, APressureOffTheBoilingLineIsLiquid) {
     for (const char* pressure : {"0", "-5", "300", "1e-4000"}) {
-        view.input(Input::P1sis) = pressure;
-        EXPECT_NO_THROW(calc.Arvutus(view)) << pressure;
+        view.input(Input::SupplyPressure) = pressure;
+        EXPECT_NO_THROW(calc.calculate(view)) << pressure;
         EXPECT_FALSE(calc.PhaseS.steam) << pressure;
         EXPECT_TRUE(std::isnan(calc.PhaseS.boiling)) << pressure;
     }
@@ -341,31 +345,31 @@ TEST_F(HeatBalanceTest, HeatCoefficientWorkedByHand) {
         SCOPED_TRACE(testing::Message() << row.inputs[0] << "/" << row.inputs[2]
                                         << (row.flow == FlowPoint::Supply ? " supply" : " return"));
         set(row.inputs, row.flow);
-        calc.Arvutus(view);
+        calc.calculate(view);
         const std::optional<Extended> k = lumero::heatCoefficient(calc, row.flow);
         ASSERT_TRUE(k.has_value());
         EXPECT_EQ(lumero::FormatFloat("0.00000", *k), row.k);
         EXPECT_EQ("Qe = " + lumero::FormatFloat("0.000", calc.G * *k * (calc.T1 - calc.T2)) + " kW",
-                  view.caption(Result::QeTXT));
+                  view.caption(Result::CarriedHeat));
     }
 }
 
 // k rests on the two states and the flow point only: not on G or Q. There is
 // none where Ts = Tr, at any pressures, nor before the first calculation.
 TEST_F(HeatBalanceTest, HeatCoefficientNeitherOnFlowNorPowerAndNoneWithoutDifference) {
-    calc.Arvutus(view);
+    calc.calculate(view);
     const std::optional<Extended> start = lumero::heatCoefficient(calc, FlowPoint::Return);
     ASSERT_TRUE(start.has_value());
     for (auto gq : {std::array<const char*, 2>{"0", "22"}, std::array<const char*, 2>{"7,5", "0"},
                     std::array<const char*, 2>{"100", "-1000000"}}) {
         set({"70", "4", "50", "2", gq[0], gq[1]}, FlowPoint::Return);
-        calc.Arvutus(view);
+        calc.calculate(view);
         EXPECT_EQ(lumero::heatCoefficient(calc, FlowPoint::Return), start) << gq[0] << " " << gq[1];
     }
     for (auto same :
          {std::array<const char*, 4>{"60", "3", "60", "3"}, std::array<const char*, 4>{"60", "3", "60", "9"}}) {
         set({same[0], same[1], same[2], same[3], "1", "22"}, FlowPoint::Supply);
-        calc.Arvutus(view);
+        calc.calculate(view);
         EXPECT_EQ(lumero::heatCoefficient(calc, FlowPoint::Supply), std::nullopt);
         EXPECT_EQ(lumero::heatCoefficient(calc, FlowPoint::Return), std::nullopt);
     }
@@ -392,8 +396,8 @@ TEST(MeterReading, UnitsAndCoolingThroughTheView) {
     HeatBalance kw;
     kw.loadConstants();
     TableView plain;
-    plain.input(Input::Qsis) = "1163";
-    kw.Arvutus(plain);
+    plain.input(Input::MeterFigure) = "1163";
+    kw.calculate(plain);
 
     const struct {
         const char* q;
@@ -411,32 +415,32 @@ TEST(MeterReading, UnitsAndCoolingThroughTheView) {
         calc.loadConstants();
         MeterView view;
         view.meter.perUnit = row.perUnit;
-        view.input(Input::Qsis) = row.q;
-        view.words[static_cast<size_t>(Result::QeTXT)] = {"Qe = ", 6, row.suffix};
-        calc.Arvutus(view);
+        view.input(Input::MeterFigure) = row.q;
+        view.words[static_cast<size_t>(Result::CarriedHeat)] = {"Qe = ", 6, row.suffix};
+        calc.calculate(view);
         EXPECT_EQ(calc.Qread, lumero::StrToFloat(row.q));
         EXPECT_EQ(calc.Q, lumero::StrToFloat(row.q) * row.perUnit);
         EXPECT_NEAR(static_cast<double>(calc.Q), 1163.0, 1e-12);
         EXPECT_EQ(calc.Qe, kw.Qe);
-        EXPECT_EQ(view.caption(Result::QeTXT), row.qe);
-        EXPECT_EQ(view.caption(Result::ErrTXT), plain.caption(Result::ErrTXT));
+        EXPECT_EQ(view.caption(Result::CarriedHeat), row.qe);
+        EXPECT_EQ(view.caption(Result::Deviation), plain.caption(Result::Deviation));
     }
 
     MeterView cooling;
     cooling.meter.cooling = true;
-    cooling.input(Input::Qsis) = "1163";
+    cooling.input(Input::MeterFigure) = "1163";
     HeatBalance cool;
     cool.loadConstants();
-    cool.Arvutus(cooling);
+    cool.calculate(cooling);
     EXPECT_EQ(cool.Qe, -kw.Qe);
     EXPECT_EQ(cool.Err, (cool.Q - cool.Qe) * 100.0L / cool.Qe);
     EXPECT_EQ(lumero::heatCoefficient(cool, FlowPoint::Return), lumero::heatCoefficient(kw, FlowPoint::Return));
 
     MeterView silent;  // says: kW, heat
-    silent.input(Input::Qsis) = "1163";
+    silent.input(Input::MeterFigure) = "1163";
     HeatBalance same;
     same.loadConstants();
-    same.Arvutus(silent);
+    same.calculate(silent);
     EXPECT_EQ(silent.captions, plain.captions);
     EXPECT_EQ(same.Err, kw.Err);
     EXPECT_EQ(same.Q, same.Qread);

@@ -46,7 +46,7 @@ protected:
     VerdictTest() { calc.loadConstants(); }
     lumero::Verdict verdictFor(std::array<const char*, 6> inputs, const MeterData& meter = kStartMeter) {
         for (size_t i = 0; i < inputs.size(); ++i) view.inputs[i] = inputs[i];
-        calc.Arvutus(view);
+        calc.calculate(view);
         return lumero::judge(meter, lumero::checkFigures(calc));
     }
     static constexpr MeterData kStartMeter{AccuracyClass::Two, 1.5L, 3};
@@ -74,7 +74,7 @@ TEST_F(VerdictTest, WithinAndOutsideOnTheShownDeviation) {
     for (const auto& row : table) {
         SCOPED_TRACE(row.inputs[5]);
         const lumero::Verdict v = verdictFor(row.inputs);
-        ASSERT_EQ(view.caption(lumero::Result::ErrTXT), row.deviation);
+        ASSERT_EQ(view.caption(lumero::Result::Deviation), row.deviation);
         ASSERT_FALSE(v.error.none.has_value());
         EXPECT_EQ(lumero::FormatFloat("0.00", v.error.E), row.e);
         EXPECT_EQ(v.within, row.within);
@@ -106,7 +106,7 @@ TEST_F(VerdictTest, NoVerdictAndWhy) {
 TEST_F(VerdictTest, AnEarlierDeviationGetsNoVerdict) {
     ASSERT_FALSE(verdictFor({"70", "4", "50", "2", "1", "23,5"}).error.none.has_value());
     const lumero::Verdict v = verdictFor({"70", "4", "50", "2", "0", "23,5"});
-    EXPECT_EQ(view.caption(lumero::Result::ErrTXT), "2,10 %");
+    EXPECT_EQ(view.caption(lumero::Result::Deviation), "2,10 %");
     EXPECT_EQ(v.error.none, NoVerdict::NoFlow);
 }
 

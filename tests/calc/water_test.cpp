@@ -30,7 +30,7 @@ Water evaluated(Extended t, Extended p) {
     Water w;
     w.loadConstants();
     w.reduce(t, p);
-    w.ArvutusY();
+    w.evaluate();
     return w;
 }
 
@@ -156,10 +156,10 @@ TEST(Water, TheDifferenceIsCutOffStrictlyBelowTheThreshold) {
         w.loadConstants();
         w.Beta = 0.01L;
         w.Theta = keep;
-        w.ArvutusY();
+        w.evaluate();
         EXPECT_EQ(tenth ? w.intermediate().delta10 : w.intermediate().delta9, a6 - keep);
         w.Theta = std::nextafter(keep, a6);
-        w.ArvutusY();
+        w.evaluate();
         EXPECT_EQ(tenth ? w.intermediate().delta10 : w.intermediate().delta9, 0.0L);
     }
 }
@@ -168,12 +168,12 @@ TEST(Water, SupplyReturnSupplyIsIdenticalToTheBit) {
     Water w;
     w.loadConstants();
     w.reduce(70, 4);
-    w.ArvutusY();
+    w.evaluate();
     const Extended v1 = w.V, h1 = w.H;
     w.reduce(50, 2);
-    w.ArvutusY();
+    w.evaluate();
     w.reduce(70, 4);
-    w.ArvutusY();
+    w.evaluate();
     EXPECT_EQ(0, std::memcmp(&v1, &w.V, 10));
     EXPECT_EQ(0, std::memcmp(&h1, &w.H, 10));
 }
@@ -204,12 +204,12 @@ TEST(Water, StatesWithoutAFiniteResultRaiseTheArithmeticError) {
         Water w;
         w.loadConstants();
         w.reduce(70, 4);
-        w.ArvutusY();
+        w.evaluate();
         const Extended v = w.V;
         w.Theta = c.theta;
         w.Beta = c.beta;
         try {
-            w.ArvutusY();
+            w.evaluate();
             ADD_FAILURE() << "no error at theta " << static_cast<double>(c.theta);
         } catch (const lumero::ArithmeticError& e) {
             EXPECT_STREQ(e.what(), c.message);

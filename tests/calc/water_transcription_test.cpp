@@ -29,7 +29,7 @@ TEST(WaterTranscription, EvaluationIsIdenticalToThePlainTranscription) {
     w.loadConstants();
     auto check = [&](Extended t, Extended p) {
         w.reduce(t, p);
-        w.ArvutusY();
+        w.evaluate();
         const Result r = transcription(w.Theta, w.Beta);
         EXPECT_TRUE(sameBits(w.V, r.v) && sameBits(w.H, r.h))
             << static_cast<double>(t) << " °C, " << static_cast<double>(p) << " bar";

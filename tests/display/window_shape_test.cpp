@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "tests/common/contrast.h"
+#include "tests/common/form_rows.h"
 #include "tests/common/on_screen.h"
 #include "ui/check_page.h"
 #include "ui/controls/edit_box.h"
@@ -126,7 +127,7 @@ protected:
             auto ok = xdotool(QStringList{"mousemove", "--sync"} + num(at));
             if (!ok) return ok;
         }
-        if (!QTest::qWaitFor([&] { return form->QM->isVisible(); }, kWaitMs))
+        if (!QTest::qWaitFor([&] { return spinnerNamed(*form, "QM")->isVisible(); }, kWaitMs))
             return ::testing::AssertionFailure() << "the hover over Qsis did not show its spinner";
         return ::testing::AssertionSuccess();
     }
@@ -183,7 +184,9 @@ TEST_F(WindowOnScreen, ShowsTheBandsInsideTheEllipseAndTheScreenBelowOutsideIt) 
 // exclamation mark, its fill at least 4.5 : 1 against every band it stands on,
 // and its box's corners still the bands; liquid again, the bands alone.
 TEST_F(WindowOnScreen, SteamMarksShowOnTheBandsOnlyWhileAStateIsSteam) {
-    const lumero::controls::WarningMark* marks[] = {form->SteamS, form->SteamR, form->SteamQe};
+    const lumero::controls::WarningMark* marks[] = {named<lumero::controls::WarningMark>(*form, "SteamS"),
+                                                    named<lumero::controls::WarningMark>(*form, "SteamR"),
+                                                    named<lumero::controls::WarningMark>(*form, "SteamQe")};
     const auto bandsOnly = [&](const QRect& place) {
         const QImage shot = grabScreen(place.translated(origin));
         int off = 0;
@@ -193,8 +196,8 @@ TEST_F(WindowOnScreen, SteamMarksShowOnTheBandsOnlyWhileAStateIsSteam) {
     };
     for (const auto* mark : marks) EXPECT_EQ(bandsOnly(mark->geometry()), 0) << mark->objectName().toStdString();
 
-    form->T1sis->setText("143,7");
-    form->T2sis->setText("120,3");
+    boxNamed(*form, "T1sis")->setText("143,7");
+    boxNamed(*form, "T2sis")->setText("120,3");
     const QColor fill = QColor::fromRgb(lumero::controls::WarningMark::kFill);
     for (const auto* mark : marks) {
         SCOPED_TRACE(mark->objectName().toStdString());
@@ -221,8 +224,8 @@ TEST_F(WindowOnScreen, SteamMarksShowOnTheBandsOnlyWhileAStateIsSteam) {
             EXPECT_EQ(shot.pixelColor(corner), band(place.top() + corner.y()));
     }
 
-    form->T1sis->setText("70");
-    form->T2sis->setText("50");
+    boxNamed(*form, "T1sis")->setText("70");
+    boxNamed(*form, "T2sis")->setText("50");
     for (const auto* mark : marks) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return bandsOnly(mark->geometry()) == 0; }, kWaitMs))
             << mark->objectName().toStdString() << " stays on the screen";
@@ -238,7 +241,7 @@ TEST_F(WindowOnScreen, VerdictMarkStandsRightOfTheDeviationAndWithoutMeterDataIs
     using lumero::controls::VerdictMark;
     // The room right of the deviation's caption, which sizes itself to its text.
     const auto room = [&] {
-        const QRect caption = form->ErrTXT->geometry();
+        const QRect caption = textNamed(*form, "ErrTXT")->geometry();
         return QRect(caption.right() + 1, caption.top(), 40, caption.height());
     };
     const auto offBands = [&] {
@@ -251,7 +254,7 @@ TEST_F(WindowOnScreen, VerdictMarkStandsRightOfTheDeviationAndWithoutMeterDataIs
     };
     // The door: white ink, and the bands showing through it.
     const auto door = [&] {
-        const QRect place = form->VerdictErr->geometry();
+        const QRect place = named<lumero::controls::VerdictMark>(*form, "VerdictErr")->geometry();
         if (!room().contains(place)) return false;
         const QImage shot = grabScreen(place.translated(origin));
         int light = 0, bands = 0;
@@ -273,8 +276,8 @@ TEST_F(WindowOnScreen, VerdictMarkStandsRightOfTheDeviationAndWithoutMeterDataIs
     };
     const auto expectBadge = [&](QRgb fill, const char* deviation) {
         SCOPED_TRACE(deviation);
-        ASSERT_EQ(form->ErrTXT->text(), deviation);
-        const QRect place = form->VerdictErr->geometry();
+        ASSERT_EQ(textNamed(*form, "ErrTXT")->text(), deviation);
+        const QRect place = named<lumero::controls::VerdictMark>(*form, "VerdictErr")->geometry();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 const QPoint probe = origin + place.topLeft() + QPoint(9, 5);
@@ -284,7 +287,7 @@ TEST_F(WindowOnScreen, VerdictMarkStandsRightOfTheDeviationAndWithoutMeterDataIs
             << "the mark never reached the screen";
         // Right of the caption, level with its middle.
         EXPECT_TRUE(room().contains(place)) << place.x() << "," << place.y();
-        const QRect caption = form->ErrTXT->geometry();
+        const QRect caption = textNamed(*form, "ErrTXT")->geometry();
         EXPECT_LE(std::abs(2 * place.y() + place.height() - 2 * caption.y() - caption.height()), 1);
         const QImage shot = grabScreen(place.translated(origin));
         // The fill, and the white of the rim and the sign (edges blended).
@@ -305,14 +308,14 @@ TEST_F(WindowOnScreen, VerdictMarkStandsRightOfTheDeviationAndWithoutMeterDataIs
                 EXPECT_EQ(gap.pixelColor(x, y), band(place.top() + y)) << "column " << place.left() - 3 + x;
     };
 
-    form->setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
+    form->page().setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
     expectBadge(VerdictMark::kOutsideFill, "-4,42 %");
-    form->Qsis->setText("23,5");
+    boxNamed(*form, "Qsis")->setText("23,5");
     expectBadge(VerdictMark::kWithinFill, "2,10 %");
-    form->Gsis->setText("0");  // no flow: no verdict on the deviation left from before
+    boxNamed(*form, "Gsis")->setText("0");  // no flow: no verdict on the deviation left from before
     expectBadge(VerdictMark::kNeutralFill, "2,10 %");
 
-    form->setMeterData(std::nullopt);
+    form->page().setMeterData(std::nullopt);
     EXPECT_TRUE(QTest::qWaitFor(door, kWaitMs)) << "the door again";
 }
 
@@ -341,7 +344,7 @@ TEST_F(WindowOnScreen, SpinnerArrowsStepUnderTheRealPointer) {
     ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(upper) +
                         QStringList{"click", "--repeat", "2", "--delay", "60", "1"}));
     ASSERT_TRUE(settle());
-    EXPECT_EQ(form->Qsis->text(), QStringLiteral("22,02"));
+    EXPECT_EQ(boxNamed(*form, "Qsis")->text(), QStringLiteral("22,02"));
 
     // Held for about a second: the first repeat after 400 ms, then ten a second,
     // each step larger than the one before once the hold counter passes 2.
@@ -352,8 +355,8 @@ TEST_F(WindowOnScreen, SpinnerArrowsStepUnderTheRealPointer) {
     // At least one repeat with the counter past 2 (0,03 or more) and the release's
     // step of the same size or larger.
     EXPECT_GE(form->page().state().Q, 22.079L);
-    EXPECT_EQ(form->QM->Position(), 0);
-    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_EQ(spinnerNamed(*form, "QM")->Position(), 0);
+    EXPECT_FALSE(named<lumero::controls::Timer>(*form, "Timer1")->Enabled());
 }
 
 // A hold that slides far off the arrow makes no steps while the pointer is away
@@ -363,19 +366,19 @@ TEST_F(WindowOnScreen, SpinnerHoldPausesWhileThePointerIsOffTheArrow) {
     ASSERT_TRUE(hoverQsis());
 
     ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(upper) + QStringList{"mousedown", "1"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->QM->isHeld(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spinnerNamed(*form, "QM")->isHeld(); }, kWaitMs));
     ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(upper + QPoint(0, 270))));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->QM->isRepeating(); }, kWaitMs));
-    const QString away = form->Qsis->text();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !spinnerNamed(*form, "QM")->isRepeating(); }, kWaitMs));
+    const QString away = boxNamed(*form, "Qsis")->text();
     QTest::qWait(1000);  // more than the delay before the first repeat and several repeats
-    EXPECT_EQ(form->Qsis->text(), away);
+    EXPECT_EQ(boxNamed(*form, "Qsis")->text(), away);
 
     ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(upper)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Qsis->text() != away; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boxNamed(*form, "Qsis")->text() != away; }, kWaitMs));
     ASSERT_TRUE(xdotool({"mouseup", "1"}));
     ASSERT_TRUE(settle());
     EXPECT_GT(form->page().state().Q, 22.01L);
-    EXPECT_EQ(form->QM->Position(), 0);
+    EXPECT_EQ(spinnerNamed(*form, "QM")->Position(), 0);
 }
 
 // The pointer leaving the window straight from a box, with no move over the
@@ -389,7 +392,7 @@ TEST_F(WindowOnScreen, ABoxRestsWhenThePointerLeavesTheWindowFromIt) {
     // Off to the backdrop, not to the corner where the next test starts from
     // (a --sync move to where the pointer already is never ends).
     ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(kRestPoint - QPoint(40, 40))));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->QM->isVisible(); }, kWaitMs)) << "the spinner stays";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !spinnerNamed(*form, "QM")->isVisible(); }, kWaitMs)) << "the spinner stays";
     EXPECT_TRUE(QTest::qWaitFor([&] { return pixelAt(ground) == QColor(136, 0, 120).name(); }, kWaitMs))
         << "the box shows " << pixelAt(ground).toStdString();
 }
@@ -398,7 +401,7 @@ TEST_F(WindowOnScreen, ABoxRestsWhenThePointerLeavesTheWindowFromIt) {
 // real keys.
 TEST_F(WindowOnScreen, ShiftF10AndTheMenuKeyOpenTheFocusedBoxsMenu) {
     ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(origin + QPoint(100, 90)) + QStringList{"click", "1"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Gsis->hasFocus(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxNamed(*form, "Gsis")->hasFocus(); }, kWaitMs));
     const auto menuOf = [&](const char* key) {
         QStringList entries;
         EXPECT_TRUE(xdotool({"key", key}));
@@ -408,7 +411,7 @@ TEST_F(WindowOnScreen, ShiftF10AndTheMenuKeyOpenTheFocusedBoxsMenu) {
         EXPECT_TRUE(opened) << "no menu on " << key;
         if (!opened) return entries;
         for (const QAction* action : menu->actions()) entries << action->text();
-        EXPECT_TRUE(form->Gsis->geometry().contains(form->mapFromGlobal(menu->pos()))) << "at the box on " << key;
+        EXPECT_TRUE(boxNamed(*form, "Gsis")->geometry().contains(form->mapFromGlobal(menu->pos()))) << "at the box on " << key;
         EXPECT_TRUE(xdotool({"key", "Escape"}));
         EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, kWaitMs));
         return entries;
@@ -416,7 +419,7 @@ TEST_F(WindowOnScreen, ShiftF10AndTheMenuKeyOpenTheFocusedBoxsMenu) {
     const QStringList byMenuKey = menuOf("Menu");
     EXPECT_TRUE(byMenuKey.contains(QStringLiteral("K&opeeri tulemused")));
     EXPECT_EQ(menuOf("shift+F10"), byMenuKey);
-    EXPECT_EQ(form->Gsis->text(), QStringLiteral("1"));
+    EXPECT_EQ(boxNamed(*form, "Gsis")->text(), QStringLiteral("1"));
 }
 
 // The real right click on the bare surface opens the menu, and its entry puts

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "tests/common/form_rows.h"
 #include "tests/common/report_recorder.h"
@@ -20,6 +21,7 @@
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/static_text.h"
+#include "ui/controls/verdict_mark.h"
 #include "ui/form1.h"
 
 using lumero::TForm1;
@@ -75,11 +77,11 @@ struct CheckCopy : ActiveForm<> {
 
 TEST_F(CheckCopy, RightClickOnTheBareWindowOrAResultTextCopiesTheWholeCheck) {
     const QStringList checkMenu{"K&opeeri tulemused", QString::fromUtf8("Arv&esti andmed…"), "Vea p&ilt",
-                                "Perioo&di kontroll"};
-    EXPECT_EQ(menuAt(QPoint(420, 170)), checkMenu);                  // bare window
-    EXPECT_EQ(menuAt(form->HsTXT->geometry().center()), checkMenu);  // result texts
-    EXPECT_EQ(menuAt(form->ErrTXT->geometry().center()), checkMenu);
-    const QStringList boxMenu = menuAt(form->Gsis->geometry().center());
+                                "Perioo&di kontroll", "IAPWS-I&F97"};
+    EXPECT_EQ(menuAt(QPoint(420, 170)), checkMenu);                                // bare window
+    EXPECT_EQ(menuAt(textNamed(*form, "HsTXT")->geometry().center()), checkMenu);  // result texts
+    EXPECT_EQ(menuAt(textNamed(*form, "ErrTXT")->geometry().center()), checkMenu);
+    const QStringList boxMenu = menuAt(boxNamed(*form, "Gsis")->geometry().center());
     EXPECT_GT(boxMenu.size(), 1) << "the box keeps its own edit menu";
     EXPECT_TRUE(boxMenu.contains("K&opeeri tulemused"));
     EXPECT_EQ(boxMenu.mid(boxMenu.size() - checkMenu.size()), checkMenu) << "the window's entries at its end";
@@ -93,21 +95,22 @@ TEST_F(CheckCopy, RightClickOnTheBareWindowOrAResultTextCopiesTheWholeCheck) {
 
 TEST_F(CheckCopy, ShortcutCopiesTheCheckAsShownWhereverTheFocusIs) {
     QTest::mouseClick(form->FR, Qt::LeftButton);
-    form->Qsis->setText("22,5");
+    boxNamed(*form, "Qsis")->setText("22,5");
     QString expected = kStartUpCheck;
     expected.replace("Q = 22 kW", "Q = 22,5 kW");
     expected.replace("S/R = Ret", "S/R = Sup");
     expected.replace("k = 1,15083 kWh/(m³·K) (Ret)", "k = 1,13885 kWh/(m³·K) (Sup)");
-    expected.replace("Qe = 23,017 kW\n-4,42 %", form->QeTXT->text() + "\n" + form->ErrTXT->text());
+    expected.replace("Qe = 23,017 kW\n-4,42 %",
+                     textNamed(*form, "QeTXT")->text() + "\n" + textNamed(*form, "ErrTXT")->text());
     ASSERT_NE(expected, kStartUpCheck);
 
-    for (QWidget* focus : {static_cast<QWidget*>(form->T1sis), static_cast<QWidget*>(form->Exit)}) {
+    for (QWidget* focus : {static_cast<QWidget*>(boxNamed(*form, "T1sis")), static_cast<QWidget*>(form->Exit)}) {
         QApplication::clipboard()->clear();
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(QApplication::clipboard()->text(), expected) << focus->objectName().toStdString();
     }
-    EXPECT_EQ(form->T1sis->text(), "70") << "the key reached the window, not the box";
+    EXPECT_EQ(boxNamed(*form, "T1sis")->text(), "70") << "the key reached the window, not the box";
 }
 
 // A state that is steam adds its warning as a last line, once however many
@@ -121,9 +124,9 @@ TEST_F(CheckCopy, EndsWithAWarningLineForEachStateThatIsSteam) {
         return QApplication::clipboard()->text();
     };
     const auto shown = [this](QString check) {
-        check.replace("Ts = 70 °C", "Ts = " + form->T1sis->text() + " °C");
-        check.replace("Pr = 2 bar", "Pr = " + form->P2sis->text() + " bar");
-        check.replace("k = 1,15083 kWh/(m³·K) (Ret)", form->QeTXT->toolTip());
+        check.replace("Ts = 70 °C", "Ts = " + boxNamed(*form, "T1sis")->text() + " °C");
+        check.replace("Pr = 2 bar", "Pr = " + boxNamed(*form, "P2sis")->text() + " bar");
+        check.replace("k = 1,15083 kWh/(m³·K) (Ret)", textNamed(*form, "QeTXT")->toolTip());
         check.replace(
             "Hs = 81,4649 kWh/t\nVs = 1,02268 m³/t\nHr = 58,1714 kWh/t\nVr = 1,01203 m³/t\nQe = 23,017 kW\n-4,42 %",
             [&] {
@@ -133,17 +136,19 @@ TEST_F(CheckCopy, EndsWithAWarningLineForEachStateThatIsSteam) {
         return check;
     };
 
-    form->T1sis->setText("143,7");
+    boxNamed(*form, "T1sis")->setText("143,7");
     EXPECT_EQ(copied(), shown(kStartUpCheck) + supply);
     // k rests on both states as Qe does, and is said not to hold on steam.
-    EXPECT_TRUE(form->QeTXT->toolTip().startsWith("k = ")) << form->QeTXT->toolTip().toStdString();
-    EXPECT_TRUE(form->QeTXT->toolTip().endsWith(" (Ret); aur, k ei kehti")) << form->QeTXT->toolTip().toStdString();
-    form->P2sis->setText("1");
-    form->T2sis->setText("99,7");
+    EXPECT_TRUE(textNamed(*form, "QeTXT")->toolTip().startsWith("k = "))
+        << textNamed(*form, "QeTXT")->toolTip().toStdString();
+    EXPECT_TRUE(textNamed(*form, "QeTXT")->toolTip().endsWith(" (Ret); aur, k ei kehti"))
+        << textNamed(*form, "QeTXT")->toolTip().toStdString();
+    boxNamed(*form, "P2sis")->setText("1");
+    boxNamed(*form, "T2sis")->setText("99,7");
     EXPECT_EQ(copied(), shown(kStartUpCheck).replace("Tr = 50", "Tr = 99,7") + supply + ret);
-    form->T1sis->setText("70");
-    form->T2sis->setText("50");
-    form->P2sis->setText("2");
+    boxNamed(*form, "T1sis")->setText("70");
+    boxNamed(*form, "T2sis")->setText("50");
+    boxNamed(*form, "P2sis")->setText("2");
     EXPECT_EQ(copied(), kStartUpCheck);
 }
 
@@ -155,26 +160,26 @@ TEST_F(CheckCopy, HeatCoefficientLineFollowsTheFlowPointAndSaysWhereThereIsNone)
         QApplication::clipboard()->clear();
         form->CopyCheck->trigger();
         const QStringList lines = QApplication::clipboard()->text().split(u'\n');
-        const qsizetype deviation = lines.indexOf(form->ErrTXT->text());
+        const qsizetype deviation = lines.indexOf(textNamed(*form, "ErrTXT")->text());
         return deviation < 0 ? QString() : lines.value(deviation + 1);
     };
     EXPECT_EQ(copiedK(), QString::fromUtf8("k = 1,15083 kWh/(m³·K) (Ret)"));
     form->FRClick(form->FR);
     EXPECT_EQ(copiedK(), QString::fromUtf8("k = 1,13885 kWh/(m³·K) (Sup)"));
-    EXPECT_EQ(form->QeTXT->toolTip(), QString::fromUtf8("k = 1,13885 kWh/(m³·K) (Sup)"));
-    form->T2sis->setText("70");
+    EXPECT_EQ(textNamed(*form, "QeTXT")->toolTip(), QString::fromUtf8("k = 1,13885 kWh/(m³·K) (Sup)"));
+    boxNamed(*form, "T2sis")->setText("70");
     EXPECT_EQ(copiedK(), QString::fromUtf8("k puudub: Ts = Tr"));
-    EXPECT_EQ(form->QeTXT->toolTip(), QString::fromUtf8("k puudub: Ts = Tr"));
+    EXPECT_EQ(textNamed(*form, "QeTXT")->toolTip(), QString::fromUtf8("k puudub: Ts = Tr"));
 }
 
 // The warning line writes the pressure as its box and the line above show it
 // ("4,0" after a step there and back) and a boiling temperature below the
 // temperature it calls above it, also a hair beside the boiling line.
 TEST_F(CheckCopy, WarningLineAgreesWithTheLinesAbove) {
-    form->P1sis->setFocus();
-    QTest::keyClick(form->P1sis, Qt::Key_Up);
-    QTest::keyClick(form->P1sis, Qt::Key_Down);
-    ASSERT_EQ(form->P1sis->text(), "4,0");
+    boxNamed(*form, "P1sis")->setFocus();
+    QTest::keyClick(boxNamed(*form, "P1sis"), Qt::Key_Up);
+    QTest::keyClick(boxNamed(*form, "P1sis"), Qt::Key_Down);
+    ASSERT_EQ(boxNamed(*form, "P1sis")->text(), "4,0");
     const struct {
         const char *t, *p, *warning;
     } table[] = {
@@ -185,14 +190,14 @@ TEST_F(CheckCopy, WarningLineAgreesWithTheLinesAbove) {
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.t);
-        if (row.p != nullptr) form->P1sis->setText(row.p);
-        form->T1sis->setText(row.t);
+        if (row.p != nullptr) boxNamed(*form, "P1sis")->setText(row.p);
+        boxNamed(*form, "T1sis")->setText(row.t);
         QApplication::clipboard()->clear();
         form->CopyCheck->trigger();
         const QStringList lines = QApplication::clipboard()->text().split(u'\n');
         ASSERT_GE(lines.size(), 3);
         EXPECT_EQ(lines[0], QStringLiteral("Ts = %1 °C").arg(row.t));
-        EXPECT_EQ(lines[1], QStringLiteral("Ps = %1 bar").arg(form->P1sis->text()));
+        EXPECT_EQ(lines[1], QStringLiteral("Ps = %1 bar").arg(boxNamed(*form, "P1sis")->text()));
         EXPECT_EQ(lines[lines.size() - 2], QString::fromUtf8(row.warning));
         EXPECT_EQ(lines.last(), "");
     }
@@ -202,7 +207,7 @@ TEST_F(CheckCopy, WarningLineAgreesWithTheLinesAbove) {
 // keys; its entries still select, copy, paste and undo, and it offers the
 // check copy.
 TEST_F(CheckCopy, BoxMenuShowsNoDroppedShortcutsAndItsEntriesWork) {
-    lumero::controls::EditBox* box = form->Gsis;
+    lumero::controls::EditBox* box = boxNamed(*form, "Gsis");
     const auto run = [box](const QString& name) {
         std::unique_ptr<QMenu> menu(box->contextMenu());  // built afresh, as each opening is
         for (QAction* action : menu->actions()) {
@@ -218,7 +223,7 @@ TEST_F(CheckCopy, BoxMenuShowsNoDroppedShortcutsAndItsEntriesWork) {
     EXPECT_TRUE(menu->actions().contains(form->CopyCheck));
     for (QAction* action : menu->actions()) {
         if (action->isSeparator() || action == form->CopyCheck || action == form->EnterMeterData ||
-            action == form->ShowPicture || action == form->PeriodCheck)
+            action == form->ShowPicture || action == form->PeriodCheck || action == form->If97)
             continue;
         EXPECT_FALSE(action->text().contains(u'\t')) << action->text().toStdString();
         EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
@@ -259,9 +264,13 @@ TEST_F(CheckCopy, ShiftF10OpensTheFocusedControlsMenuAsTheMenuKeyDoes) {
         QApplication::sendEvent(focus, &request);
         return opened().first;
     };
-    form->setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
-    for (QWidget* focus : QList<QWidget*>{form->T1sis, form->P1sis, form->T2sis, form->P2sis, form->Gsis, form->Qsis,
-                                          form->VerdictErr, form->FR, form->Exit}) {
+    form->page().setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
+    std::vector<QWidget*> keyboardOrder;
+    for (lumero::controls::EditBox* box : inputBoxes(*form)) keyboardOrder.push_back(box);
+    keyboardOrder.push_back(form->page().verdictMark());
+    keyboardOrder.push_back(form->FR);
+    keyboardOrder.push_back(form->Exit);
+    for (QWidget* focus : keyboardOrder) {
         SCOPED_TRACE(focus->objectName().toStdString());
         focus->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), focus);
@@ -273,7 +282,7 @@ TEST_F(CheckCopy, ShiftF10OpensTheFocusedControlsMenuAsTheMenuKeyDoes) {
             EXPECT_TRUE(box->geometry().contains(form->mapFromGlobal(where))) << "at the box's text cursor";
         }
     }
-    EXPECT_EQ(form->T1sis->text(), "70") << "nothing typed into a box";
+    EXPECT_EQ(boxNamed(*form, "T1sis")->text(), "70") << "nothing typed into a box";
 }
 
 }  // namespace

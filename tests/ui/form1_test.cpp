@@ -73,7 +73,7 @@ TEST_F(FormTest, OpensWithTheStartUpResultsAtTheReturnPipe) {
     EXPECT_EQ(captions(), kStartUp);
     EXPECT_TRUE(form->R->isVisible());
     EXPECT_FALSE(form->F->isVisible());
-    EXPECT_EQ(form->FR->Tag, 1);
+    EXPECT_EQ(form->page().flowPoint(), lumero::FlowPoint::Return);
     for (const StaticText* text : form->findChildren<StaticText*>()) {
         for (const char* layoutCaption : {"HsTXT", "VsTXT", "HrTXT", "VrTXT", "StaticText3"})
             EXPECT_NE(text->text(), layoutCaption);
@@ -83,8 +83,7 @@ TEST_F(FormTest, OpensWithTheStartUpResultsAtTheReturnPipe) {
 
 TEST_F(FormTest, FlowPointToggleOnceAndTwice) {
     QTest::mouseClick(form->FR, Qt::LeftButton);
-    EXPECT_EQ(form->FR->Tag, 0);
-    EXPECT_EQ(form->flowPoint(), lumero::FlowPoint::Supply);
+    EXPECT_EQ(form->page().flowPoint(), lumero::FlowPoint::Supply);
     EXPECT_TRUE(form->F->isVisible());
     EXPECT_FALSE(form->R->isVisible());
     auto supply = kStartUp;
@@ -93,8 +92,7 @@ TEST_F(FormTest, FlowPointToggleOnceAndTwice) {
     EXPECT_EQ(captions(), supply);
 
     QTest::mouseClick(form->FR, Qt::LeftButton);
-    EXPECT_EQ(form->FR->Tag, 1);
-    EXPECT_EQ(form->flowPoint(), lumero::FlowPoint::Return);
+    EXPECT_EQ(form->page().flowPoint(), lumero::FlowPoint::Return);
     EXPECT_FALSE(form->F->isVisible());
     EXPECT_TRUE(form->R->isVisible());
     EXPECT_EQ(captions(), kStartUp);
@@ -111,11 +109,19 @@ TEST_F(FormTest, OpensCentredOnTheScreen) {
 TEST_F(FormTest, HeatPowerBoxHasTheFocusAndTabGoesThroughBoxesAndButtons) {
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    EXPECT_EQ(QApplication::focusWidget(), form->Qsis);
+    EXPECT_EQ(QApplication::focusWidget(), boxNamed(*form, "Qsis"));
 
-    for (auto* spinner : {form->T1M, form->QM}) spinner->show();  // shown spinners take no focus either
-    const QList<QWidget*> expected{form->VerdictErr, form->FR,    form->Exit, form->T1sis, form->P1sis,
-                                   form->T2sis,      form->P2sis, form->Gsis, form->Qsis};
+    for (auto* spinner : {spinnerNamed(*form, "T1M"), spinnerNamed(*form, "QM")})
+        spinner->show();  // shown spinners take no focus either
+    const QList<QWidget*> expected{named<lumero::controls::VerdictMark>(*form, "VerdictErr"),
+                                   form->FR,
+                                   form->Exit,
+                                   boxNamed(*form, "T1sis"),
+                                   boxNamed(*form, "P1sis"),
+                                   boxNamed(*form, "T2sis"),
+                                   boxNamed(*form, "P2sis"),
+                                   boxNamed(*form, "Gsis"),
+                                   boxNamed(*form, "Qsis")};
     QList<QWidget*> visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -170,15 +176,18 @@ TEST_F(FormTest, EnterAndSpacePressAFocusedButtonAndEscapeDoesNothing) {
     for (const Key& k : keys) {
         SCOPED_TRACE(k.name);
         form->FR->setFocus(Qt::TabFocusReason);
-        const int tag = form->FR->Tag;
+        using lumero::FlowPoint;
+        const FlowPoint point = form->page().flowPoint();
+        const FlowPoint other = point == FlowPoint::Return ? FlowPoint::Supply : FlowPoint::Return;
         QTest::keyPress(form->FR, k.key, k.modifiers);
         EXPECT_EQ(form->FR->isDown(), k.presses);
-        EXPECT_EQ(form->FR->Tag, tag) << "clicked before the key's release";
+        EXPECT_EQ(form->page().flowPoint(), point) << "clicked before the key's release";
         QTest::simulateEvent(form->FR, true, k.key, k.modifiers, {}, true);  // a repeat
         QTest::keyRelease(form->FR, k.key, k.modifiers);
         EXPECT_FALSE(form->FR->isDown());
-        EXPECT_EQ(form->FR->Tag, k.presses ? 1 - tag : tag);
-        EXPECT_EQ(form->QeTXT->text(), form->FR->Tag == 1 ? "Qe = 23,017 kW" : "Qe = 22,777 kW");
+        EXPECT_EQ(form->page().flowPoint(), k.presses ? other : point);
+        EXPECT_EQ(textNamed(*form, "QeTXT")->text(),
+                  form->page().flowPoint() == FlowPoint::Return ? "Qe = 23,017 kW" : "Qe = 22,777 kW");
         EXPECT_TRUE(form->isVisible());
     }
     // VÄLJU closes the window at the key's release.
@@ -206,23 +215,23 @@ TEST_F(FormTest, WindowIsTitledLumero) {
 // written before that read follow the inputs, the later ones stay as they were.
 TEST_F(FormTest, UnreadableBoxIsReportedAndLaterResultsKeepTheirCaptions) {
     struct Case {
-        EditBox* TForm1::*bad;
-        EditBox* TForm1::*changed;
+        const char* bad;  // the boxes' names
+        const char* changed;
         const char* newValue;
         std::array<bool, lumero::kResultCount> follows;  // Hs, Vs, Hr, Vr, Qe, deviation
     };
     const Case cases[] = {
-        {&TForm1::T1sis, &TForm1::Qsis, "30", {false, false, false, false, false, false}},
-        {&TForm1::P1sis, &TForm1::Qsis, "30", {false, false, false, false, false, false}},
-        {&TForm1::T2sis, &TForm1::T1sis, "80", {true, true, false, false, false, false}},
-        {&TForm1::P2sis, &TForm1::T1sis, "80", {true, true, false, false, false, false}},
-        {&TForm1::Gsis, &TForm1::T2sis, "40", {false, false, true, true, false, false}},
-        {&TForm1::Qsis, &TForm1::T2sis, "40", {false, false, true, true, false, false}},
+        {"T1sis", "Qsis", "30", {false, false, false, false, false, false}},
+        {"P1sis", "Qsis", "30", {false, false, false, false, false, false}},
+        {"T2sis", "T1sis", "80", {true, true, false, false, false, false}},
+        {"P2sis", "T1sis", "80", {true, true, false, false, false, false}},
+        {"Gsis", "T2sis", "40", {false, false, true, true, false, false}},
+        {"Qsis", "T2sis", "40", {false, false, true, true, false, false}},
     };
     for (const Case& c : cases) {
         ReportRecorder caseReports;
         auto fresh = std::make_unique<TForm1>();
-        EditBox* bad = (*fresh).*c.bad;
+        EditBox* bad = boxNamed(*fresh, c.bad);
         SCOPED_TRACE(bad->accessibleName().toStdString());
         const auto before = [&] { return resultCaptions(*fresh); };
         ASSERT_EQ(before(), kStartUp);
@@ -232,7 +241,7 @@ TEST_F(FormTest, UnreadableBoxIsReportedAndLaterResultsKeepTheirCaptions) {
         EXPECT_EQ(caseReports.texts, QStringList({"'1,2,3' is not a valid floating point value."}));
         EXPECT_EQ(before(), kStartUp);
 
-        ((*fresh).*c.changed)->setText(c.newValue);
+        boxNamed(*fresh, c.changed)->setText(c.newValue);
         EXPECT_EQ(caseReports.texts.size(), 2) << "every recalculation meets the bad box again";
         const auto after = before();
         for (std::size_t i = 0; i < lumero::kResultCount; ++i)
@@ -243,11 +252,11 @@ TEST_F(FormTest, UnreadableBoxIsReportedAndLaterResultsKeepTheirCaptions) {
 
 TEST_F(FormTest, ErrorInAChangeRunByAWriteIsReportedAndTheWriterGoesOn) {
     lumero::controls::guarded([&] {
-        form->Gsis->setText("1,2,3");
-        form->Gsis->setText("2");
+        boxNamed(*form, "Gsis")->setText("1,2,3");
+        boxNamed(*form, "Gsis")->setText("2");
     });
     EXPECT_EQ(reports.texts, QStringList({"'1,2,3' is not a valid floating point value."}));
-    EXPECT_EQ(form->QeTXT->text(), "Qe = 46,033 kW");
+    EXPECT_EQ(textNamed(*form, "QeTXT")->text(), "Qe = 46,033 kW");
 }
 
 // A box holds no NUL character, but a text read through the calculation's view

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/common/form_rows.h"
 #include "tests/common/report_recorder.h"
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
@@ -150,6 +151,8 @@ const Component kLayout[] = {
      "Otsuse annavad „Arvesti andmed…“: klõpsa siin või vajuta Ctrl+Shift+A",
      Qt::PointingHandCursor,
      true},
+    // Right of the handle; hidden, and with neither text nor hint, while IFC-67 is on.
+    {"FormulationMark", Kind::Text, {290, 7, 58, 13}, "", kTs, kYellowish, 10, kSans, "", Qt::ArrowCursor, false},
     // What the window checks besides a heat meter's power: nothing at
     // start-up, so hidden and empty, centred at the window's foot.
     {"CheckWords", Kind::Text, {275, 190, 0, 0}, "", kPr, kYellowish, 11, kSans, "", Qt::ArrowCursor, false},
@@ -197,7 +200,7 @@ TEST(Layout, EveryComponentAsLaidOut) {
         const auto* w = form.findChild<QWidget*>(c.name, Qt::FindDirectChildrenOnly);
         ASSERT_NE(w, nullptr);
         if (c.kind == Kind::Verdict) {
-            const QRect caption = form.ErrTXT->geometry();
+            const QRect caption = textNamed(form, "ErrTXT")->geometry();
             EXPECT_EQ(w->pos(), QPoint(caption.right() + 1 + c.place.x(),
                                        caption.top() + (caption.height() - c.place.height()) / 2));
         } else {

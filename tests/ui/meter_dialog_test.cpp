@@ -25,6 +25,7 @@
 
 #include "calc/permitted_error.h"
 #include "tests/common/report_recorder.h"
+#include "ui/check_page.h"
 #include "ui/controls/warning_mark.h"
 #include "ui/form1.h"
 #include "ui/meter_dialog.h"
@@ -695,8 +696,8 @@ TEST_F(DialogTest, TheWindowShowsTheDataAgainUntilEemaldaForgetsThem) {
         retype(d.SammV, "0,01");
         QTest::keyClick(d.UG, Qt::Key_Return);
     });
-    ASSERT_TRUE(form.meterData().has_value());
-    EXPECT_EQ(form.meterData()->qs, 3);
+    ASSERT_TRUE(form.page().meterData().has_value());
+    EXPECT_EQ(form.page().meterData()->qs, 3);
     fromTheWindow([](MeterDialog& d) {
         EXPECT_EQ(d.Qs->text(), "3");
         EXPECT_EQ(d.TMin->text(), "5");
@@ -709,7 +710,7 @@ TEST_F(DialogTest, TheWindowShowsTheDataAgainUntilEemaldaForgetsThem) {
         EXPECT_EQ(d.SammV->text(), "0,01");
         QTest::mouseClick(d.Eemalda, Qt::LeftButton);
     });
-    EXPECT_FALSE(form.meterData().has_value());
+    EXPECT_FALSE(form.page().meterData().has_value());
     fromTheWindow([](MeterDialog& d) {
         EXPECT_EQ(d.Qp->text(), "");
         for (const QLineEdit* field : {d.Qi, d.Qs, d.DtMax, d.TMin, d.TMax, d.UG, d.UDt, d.Kestus, d.SammE, d.SammV})
@@ -720,7 +721,7 @@ TEST_F(DialogTest, TheWindowShowsTheDataAgainUntilEemaldaForgetsThem) {
         EXPECT_FALSE(d.Eemalda->isEnabled());
         d.reject();
     });
-    EXPECT_FALSE(form.meterData().has_value());
+    EXPECT_FALSE(form.page().meterData().has_value());
     EXPECT_TRUE(reports.texts.isEmpty()) << reports.texts.join('\n').toStdString();
 }
 

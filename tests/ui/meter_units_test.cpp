@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "calc/number_text.h"
+#include "tests/common/form_rows.h"
 #include "tests/common/shown_form.h"
 #include "ui/check_page.h"
 #include "ui/controls/bit_button.h"
@@ -59,7 +60,7 @@ struct MeterUnitsOnTheWindow : ShownForm<> {
         meter.powerUnit = power;
         meter.energyUnit = energy;
         meter.kind = kind;
-        form->setMeterData(meter);
+        form->page().setMeterData(meter);
     }
     static QString heard(QObject* o, QAccessible::Text what) {
         return QAccessible::queryAccessibleInterface(o)->text(what);
@@ -86,19 +87,22 @@ TEST_F(MeterUnitsOnTheWindow, TheSamePowerInEachUnitGivesTheSameDeviation) {
             for (int u = 0; u < 4; ++u) {
                 SCOPED_TRACE(std::string(row.inUnit[u]) + " " + units[u] + (period ? " over a period" : ""));
                 withUnits(static_cast<PowerUnit>(u), static_cast<EnergyUnit>(u));
-                form->Qsis->setText(QString::fromUtf8(row.inUnit[u]));
+                boxNamed(*form, "Qsis")->setText(QString::fromUtf8(row.inUnit[u]));
                 const QString unit = QString::fromUtf8(units[u]).remove(period ? QStringLiteral("/h") : QString());
                 const QString energyUnit = period ? (u == 0 ? "kWh" : u == 1 ? "MWh" : unit) : unit;
-                EXPECT_EQ(form->StaticText2->text(), energyUnit);
-                EXPECT_TRUE(form->QeTXT->text().endsWith(u' ' + energyUnit)) << form->QeTXT->text().toStdString();
-                if (u == 0) deviation = form->ErrTXT->text();
-                EXPECT_EQ(form->ErrTXT->text(), deviation);
+                EXPECT_EQ(textNamed(*form, "StaticText2")->text(), energyUnit);
+                EXPECT_TRUE(textNamed(*form, "QeTXT")->text().endsWith(u' ' + energyUnit))
+                    << textNamed(*form, "QeTXT")->text().toStdString();
+                if (u == 0) deviation = textNamed(*form, "ErrTXT")->text();
+                EXPECT_EQ(textNamed(*form, "ErrTXT")->text(), deviation);
                 // Qe (kW) against the figure shown in the unit times its factor:
                 // within half a unit of its last decimal (three in kW, six in
                 // the others).
                 const Extended half = (u == 0 ? 0.0005L : 0.0000005L) * factorOf(u);
-                EXPECT_LE(std::fabs(shown(form->QeTXT->text()) * factorOf(u) - form->page().state().Qe), half);
-                EXPECT_EQ(form->QeTXT->text().section(u' ', 2, 2).section(u',', 1).size(), u == 0 ? 3 : 6);
+                EXPECT_LE(std::fabs(shown(textNamed(*form, "QeTXT")->text()) * factorOf(u) - form->page().state().Qe),
+                          half);
+                EXPECT_EQ(textNamed(*form, "QeTXT")->text().section(u' ', 2, 2).section(u',', 1).size(),
+                          u == 0 ? 3 : 6);
             }
         }
     }
@@ -125,8 +129,8 @@ TEST_F(MeterUnitsOnTheWindow, TheBoxReadsInTheUnitAndClampsToItsWrittenBounds) {
         if (row.period != form->PeriodCheck->isChecked()) form->PeriodCheck->trigger();
         withUnits(static_cast<PowerUnit>(row.unit), static_cast<EnergyUnit>(row.unit));
         const QString unit = QString::fromUtf8(row.name).section(QStringLiteral(", "), 1);
-        EXPECT_EQ(form->Qsis->accessibleName(), QString::fromUtf8(row.name));
-        EXPECT_EQ(form->StaticText2->text(), unit);
+        EXPECT_EQ(boxNamed(*form, "Qsis")->accessibleName(), QString::fromUtf8(row.name));
+        EXPECT_EQ(textNamed(*form, "StaticText2")->text(), unit);
 
         const Extended limit = row.period ? 1000000000.0L : 1000000.0L;
         const Extended upper = lumero::StrToFloat(row.upper);
@@ -135,15 +139,15 @@ TEST_F(MeterUnitsOnTheWindow, TheBoxReadsInTheUnitAndClampsToItsWrittenBounds) {
         const Fraction f = kFactors[row.unit];
         EXPECT_LE(upper * f.over, limit * f.under) << "inside the kW range";
         EXPECT_GT((upper + lumero::StrToFloat(row.step)) * factorOf(row.unit), limit) << "by less than a step";
-        form->Qsis->setText("99999999");
-        EXPECT_EQ(form->Qsis->text(), row.upper);
-        form->Qsis->setText("-99999999");
-        EXPECT_EQ(form->Qsis->text(), QStringLiteral("-") + row.upper);
+        boxNamed(*form, "Qsis")->setText("99999999");
+        EXPECT_EQ(boxNamed(*form, "Qsis")->text(), row.upper);
+        boxNamed(*form, "Qsis")->setText("-99999999");
+        EXPECT_EQ(boxNamed(*form, "Qsis")->text(), QStringLiteral("-") + row.upper);
 
-        form->Qsis->setText("0");
-        form->Qsis->setFocus();
-        QTest::keyClick(form->Qsis, Qt::Key_Up);
-        EXPECT_EQ(form->Qsis->text(), row.step);
+        boxNamed(*form, "Qsis")->setText("0");
+        boxNamed(*form, "Qsis")->setFocus();
+        QTest::keyClick(boxNamed(*form, "Qsis"), Qt::Key_Up);
+        EXPECT_EQ(boxNamed(*form, "Qsis")->text(), row.step);
         EXPECT_TRUE(copied().contains(QStringLiteral("%1 = %2 %3\n").arg(row.period ? "E" : "Q", row.step, unit)));
     }
     EXPECT_TRUE(reports.texts.isEmpty());
@@ -153,8 +157,8 @@ TEST_F(MeterUnitsOnTheWindow, TheBoxReadsInTheUnitAndClampsToItsWrittenBounds) {
 // deviation moves by no more than that pattern's rounding, and the other
 // kind's figure follows its own unit. Without meter data the start again.
 TEST_F(MeterUnitsOnTheWindow, AChangeOfUnitConvertsTheFigure) {
-    form->Qsis->setText("22,5");
-    const QString start = form->ErrTXT->text();
+    boxNamed(*form, "Qsis")->setText("22,5");
+    const QString start = textNamed(*form, "ErrTXT")->text();
     const Extended qe = form->page().state().Qe;
     const struct {
         PowerUnit unit;
@@ -169,25 +173,25 @@ TEST_F(MeterUnitsOnTheWindow, AChangeOfUnitConvertsTheFigure) {
     for (const auto& row : table) {
         SCOPED_TRACE(row.box);
         withUnits(row.unit);
-        EXPECT_EQ(form->Qsis->text(), row.box);
-        const Extended moved = std::fabs(shown(form->ErrTXT->text()) - shown(start));
-        EXPECT_LE(moved, 100.0L * row.halfStep / qe + 0.005L) << form->ErrTXT->text().toStdString();
+        EXPECT_EQ(boxNamed(*form, "Qsis")->text(), row.box);
+        const Extended moved = std::fabs(shown(textNamed(*form, "ErrTXT")->text()) - shown(start));
+        EXPECT_LE(moved, 100.0L * row.halfStep / qe + 0.005L) << textNamed(*form, "ErrTXT")->text().toStdString();
     }
     // The period check's energy was kept in kWh; in MWh it is written so.
     withUnits(PowerUnit::kW, EnergyUnit::MWh);
     form->PeriodCheck->trigger();
-    EXPECT_EQ(form->Qsis->text(), "0,02200");
-    EXPECT_EQ(form->QeTXT->text(), "Ee = 0,023017 MWh");
+    EXPECT_EQ(boxNamed(*form, "Qsis")->text(), "0,02200");
+    EXPECT_EQ(textNamed(*form, "QeTXT")->text(), "Ee = 0,023017 MWh");
     form->PeriodCheck->trigger();
     withUnits(PowerUnit::MW, EnergyUnit::GJ);
-    EXPECT_EQ(form->QeTXT->text(), "Qe = 0,023017 MW");
+    EXPECT_EQ(textNamed(*form, "QeTXT")->text(), "Qe = 0,023017 MW");
     form->PeriodCheck->trigger();
-    EXPECT_EQ(form->Qsis->text(), "0,0792");
+    EXPECT_EQ(boxNamed(*form, "Qsis")->text(), "0,0792");
     form->PeriodCheck->trigger();
-    form->setMeterData(std::nullopt);
-    EXPECT_EQ(form->StaticText2->text(), "kW");
-    EXPECT_EQ(form->Qsis->text(), "22,50");
-    EXPECT_EQ(form->ErrTXT->text(), start);
+    form->page().setMeterData(std::nullopt);
+    EXPECT_EQ(textNamed(*form, "StaticText2")->text(), "kW");
+    EXPECT_EQ(boxNamed(*form, "Qsis")->text(), "22,50");
+    EXPECT_EQ(textNamed(*form, "ErrTXT")->text(), start);
     EXPECT_TRUE(reports.texts.isEmpty());
 }
 
@@ -196,13 +200,13 @@ TEST_F(MeterUnitsOnTheWindow, AChangeOfUnitConvertsTheFigure) {
 // states' enthalpies and volumes; a heat meter's start state as without meter
 // data, to the character.
 TEST_F(MeterUnitsOnTheWindow, ACoolingMeterCountsTheHeatTheWaterTakesUp) {
-    const QString heatQe = form->QeTXT->text();
-    const QString heatErr = form->ErrTXT->text();
-    const QString heatNote = form->page().result(lumero::Result::QeTXT).note();
+    const QString heatQe = textNamed(*form, "QeTXT")->text();
+    const QString heatErr = textNamed(*form, "ErrTXT")->text();
+    const QString heatNote = form->page().result(lumero::Result::CarriedHeat).note();
     withUnits(PowerUnit::kW, EnergyUnit::kWh, MeterKind::Heat);
-    EXPECT_EQ(form->QeTXT->text(), heatQe);
-    EXPECT_EQ(form->ErrTXT->text(), heatErr);
-    EXPECT_EQ(form->page().result(lumero::Result::QeTXT).note(), heatNote);
+    EXPECT_EQ(textNamed(*form, "QeTXT")->text(), heatQe);
+    EXPECT_EQ(textNamed(*form, "ErrTXT")->text(), heatErr);
+    EXPECT_EQ(form->page().result(lumero::Result::CarriedHeat).note(), heatNote);
     EXPECT_FALSE(copied().contains("jahutus"));
 
     const struct {
@@ -217,26 +221,29 @@ TEST_F(MeterUnitsOnTheWindow, ACoolingMeterCountsTheHeatTheWaterTakesUp) {
     withUnits(PowerUnit::kW, EnergyUnit::kWh, MeterKind::Cooling);
     for (const auto& row : table) {
         SCOPED_TRACE(std::string(row.ts) + "/" + row.tr);
-        form->T1sis->setText(row.ts);
-        form->T2sis->setText(row.tr);
-        form->Gsis->setText(row.g);
-        form->Qsis->setText(row.q);
+        boxNamed(*form, "T1sis")->setText(row.ts);
+        boxNamed(*form, "T2sis")->setText(row.tr);
+        boxNamed(*form, "Gsis")->setText(row.g);
+        boxNamed(*form, "Qsis")->setText(row.q);
         const lumero::HeatBalance& s = form->page().state();
         const Extended qe = lumero::StrToFloat(row.g) * (s.Hr - s.Hs) / s.Vr;
         EXPECT_GT(qe, 0);
-        EXPECT_EQ(form->QeTXT->text(), QString::fromStdString("Qe = " + lumero::FormatFloat("0.000", qe) + " kW"));
+        EXPECT_EQ(textNamed(*form, "QeTXT")->text(),
+                  QString::fromStdString("Qe = " + lumero::FormatFloat("0.000", qe) + " kW"));
         const Extended err = (lumero::StrToFloat(row.q) - qe) * 100.0L / qe;
-        EXPECT_EQ(form->ErrTXT->text(), QString::fromStdString(lumero::FormatFloat("0.00", err) + " %"));
+        EXPECT_EQ(textNamed(*form, "ErrTXT")->text(), QString::fromStdString(lumero::FormatFloat("0.00", err) + " %"));
         const Extended k = (s.Hr - s.Hs) / (s.Vr * (s.T2 - s.T1));
-        const QString note = form->page().result(lumero::Result::QeTXT).note();
+        const QString note = form->page().result(lumero::Result::CarriedHeat).note();
         EXPECT_EQ(note, QString::fromStdString("jahutus: k = " + lumero::FormatFloat("0.00000", k)) +
                             QString::fromUtf8(" kWh/(m³·K) (Ret)"));
-        EXPECT_EQ(form->VerdictErr->sign(), row.sign) << form->VerdictErr->Hint().toStdString();
-        EXPECT_TRUE(form->VerdictErr->Hint().contains("jahutusarvesti")) << form->VerdictErr->Hint().toStdString();
+        EXPECT_EQ(named<lumero::controls::VerdictMark>(*form, "VerdictErr")->sign(), row.sign)
+            << named<lumero::controls::VerdictMark>(*form, "VerdictErr")->Hint().toStdString();
+        EXPECT_TRUE(named<lumero::controls::VerdictMark>(*form, "VerdictErr")->Hint().contains("jahutusarvesti"))
+            << named<lumero::controls::VerdictMark>(*form, "VerdictErr")->Hint().toStdString();
         const QString copy = copied();
         EXPECT_TRUE(copy.contains(note + u'\n')) << copy.toStdString();
         EXPECT_TRUE(copy.contains("jahutusarvesti")) << copy.toStdString();
-        EXPECT_TRUE(heard(form->QeTXT, QAccessible::Description).contains("jahutus"));
+        EXPECT_TRUE(heard(textNamed(*form, "QeTXT"), QAccessible::Description).contains("jahutus"));
     }
     EXPECT_TRUE(reports.texts.isEmpty());
 }
@@ -245,25 +252,25 @@ TEST_F(MeterUnitsOnTheWindow, ACoolingMeterCountsTheHeatTheWaterTakesUp) {
 // meter's Qe, and no verdict: the mark stays the door and the copy has no
 // verdict line.
 TEST_F(MeterUnitsOnTheWindow, UnitsAndCoolingAreTakenWithoutTheNameplate) {
-    const Extended startQe = shown(form->QeTXT->text());
+    const Extended startQe = shown(textNamed(*form, "QeTXT")->text());
     MeterData meter;  // no qp, no Δθmin
     meter.powerUnit = PowerUnit::MW;
-    form->setMeterData(meter);
-    EXPECT_EQ(form->QeTXT->text(),
+    form->page().setMeterData(meter);
+    EXPECT_EQ(textNamed(*form, "QeTXT")->text(),
               QString::fromStdString("Qe = " + lumero::FormatFloat("0.000000", startQe / 1000.0L) + " MW"));
-    EXPECT_EQ(form->StaticText2->text(), "MW");
-    EXPECT_EQ(form->VerdictErr->sign(), Sign::Door);
+    EXPECT_EQ(textNamed(*form, "StaticText2")->text(), "MW");
+    EXPECT_EQ(form->page().verdictMark()->sign(), Sign::Door);
 
     meter.powerUnit = PowerUnit::kW;
     meter.kind = MeterKind::Cooling;
-    form->setMeterData(meter);
-    form->T1sis->setText("7");
-    form->T2sis->setText("12");
+    form->page().setMeterData(meter);
+    boxNamed(*form, "T1sis")->setText("7");
+    boxNamed(*form, "T2sis")->setText("12");
     const lumero::HeatBalance& s = form->page().state();
-    EXPECT_EQ(form->QeTXT->text(),
+    EXPECT_EQ(textNamed(*form, "QeTXT")->text(),
               QString::fromStdString("Qe = " + lumero::FormatFloat("0.000", (s.Hr - s.Hs) / s.Vr) + " kW"));
-    EXPECT_GT(shown(form->QeTXT->text()), 0);
-    EXPECT_EQ(form->VerdictErr->sign(), Sign::Door);
+    EXPECT_GT(shown(textNamed(*form, "QeTXT")->text()), 0);
+    EXPECT_EQ(form->page().verdictMark()->sign(), Sign::Door);
     const QString copy = copied();
     EXPECT_FALSE(copy.contains("lubatud viga")) << copy.toStdString();
     EXPECT_TRUE(reports.texts.isEmpty());
@@ -292,7 +299,7 @@ TEST_F(MeterUnitsOnTheWindow, TheWindowSaysWhatItChecks) {
         SCOPED_TRACE(row.shown);
         MeterData meter;
         meter.kind = row.kind;
-        form->setMeterData(meter);
+        form->page().setMeterData(meter);
         if (form->PeriodCheck->isChecked() != row.period) form->PeriodCheck->trigger();
         EXPECT_EQ(words->text(), QString::fromUtf8(row.shown));
         EXPECT_EQ(words->isVisible(), *row.shown != 0);
@@ -310,21 +317,21 @@ TEST_F(MeterUnitsOnTheWindow, TheWindowSaysWhatItChecks) {
         EXPECT_EQ(meaning.contains("perioodi kontroll"), row.period);
     }
 
-    form->setMeterData(std::nullopt);
+    form->page().setMeterData(std::nullopt);
     if (form->PeriodCheck->isChecked()) form->PeriodCheck->trigger();
     const QString before = copied();
-    form->T1sis->setText("7");
-    form->T2sis->setText("12");
-    const QString hint = form->QeTXT->toolTip();
-    EXPECT_TRUE(hint.startsWith(form->page().result(lumero::Result::QeTXT).note() + u'\n')) << hint.toStdString();
+    boxNamed(*form, "T1sis")->setText("7");
+    boxNamed(*form, "T2sis")->setText("12");
+    const QString hint = textNamed(*form, "QeTXT")->toolTip();
+    EXPECT_TRUE(hint.startsWith(form->page().result(lumero::Result::CarriedHeat).note() + u'\n')) << hint.toStdString();
     EXPECT_TRUE(hint.contains("jahutusarvesti valitakse „Arvesti andmed…“")) << hint.toStdString();
-    EXPECT_TRUE(heard(form->QeTXT, QAccessible::Description).contains("jahutusarvesti valitakse"));
+    EXPECT_TRUE(heard(textNamed(*form, "QeTXT"), QAccessible::Description).contains("jahutusarvesti valitakse"));
     EXPECT_FALSE(copied().contains("jahutus"));
-    form->T2sis->setText("6,9");
-    EXPECT_FALSE(form->QeTXT->toolTip().contains("jahutus")) << "the return cooler";
+    boxNamed(*form, "T2sis")->setText("6,9");
+    EXPECT_FALSE(textNamed(*form, "QeTXT")->toolTip().contains("jahutus")) << "the return cooler";
     withUnits(PowerUnit::kW, EnergyUnit::kWh, MeterKind::Cooling);
-    form->T2sis->setText("12");
-    EXPECT_FALSE(form->QeTXT->toolTip().contains("valitakse")) << "a cooling meter chosen";
+    boxNamed(*form, "T2sis")->setText("12");
+    EXPECT_FALSE(textNamed(*form, "QeTXT")->toolTip().contains("valitakse")) << "a cooling meter chosen";
     (void)before;
     EXPECT_TRUE(reports.texts.isEmpty());
 }
@@ -334,9 +341,9 @@ TEST_F(MeterUnitsOnTheWindow, TheWindowSaysWhatItChecks) {
 // box's range (and a deviation of some 10^11 %), no caption nor the verdict mark
 // runs into the maker's boxes right of them or the exit button.
 TEST_F(MeterUnitsOnTheWindow, NoCaptionRunsIntoTheMakersBoxesAtAnyRangeEnd) {
-    const QWidget* makers[] = {form->StaticText15, form->StaticText16, form->Exit};
+    const QWidget* makers[] = {textNamed(*form, "StaticText15"), textNamed(*form, "StaticText16"), form->Exit};
     const auto expectClear = [&](const char* state) {
-        QList<const QWidget*> captions{form->VerdictErr};
+        QList<const QWidget*> captions{form->page().verdictMark()};
         for (std::size_t i = 0; i < lumero::kResultCount; ++i)
             captions << form->page().result(static_cast<lumero::Result>(i)).text();
         for (const QWidget* caption : captions) {
@@ -348,39 +355,39 @@ TEST_F(MeterUnitsOnTheWindow, NoCaptionRunsIntoTheMakersBoxesAtAnyRangeEnd) {
             }
         }
     };
-    form->P1sis->setText("20");
-    form->P2sis->setText("20");
+    boxNamed(*form, "P1sis")->setText("20");
+    boxNamed(*form, "P2sis")->setText("20");
     for (const bool period : {false, true}) {
         if (form->PeriodCheck->isChecked() != period) form->PeriodCheck->trigger();
         for (int unit = 0; unit < 4; ++unit) {
             withUnits(static_cast<PowerUnit>(unit), static_cast<EnergyUnit>(unit));
-            const lumero::InputField& figure = form->page().input(lumero::Input::Qsis).field();
-            const lumero::InputField& flow = form->page().input(lumero::Input::Gsis).field();
+            const lumero::InputField& figure = form->page().input(lumero::Input::MeterFigure).field();
+            const lumero::InputField& flow = form->page().input(lumero::Input::Flow).field();
             for (const auto& [ts, tr] : {std::pair{"200", "0,1"}, std::pair{"0,1", "200"}}) {
                 for (const char* q : {figure.upperText, figure.lowerText}) {
                     const std::string state = std::string(period ? "period " : "power ") + figure.unitText + " " +
                                               ts + "/" + tr + " " + q;
-                    form->Gsis->setText(QString::fromUtf8(flow.upperText));
-                    form->T1sis->setText(ts);
-                    form->T2sis->setText(tr);
-                    form->Qsis->setText(QString::fromUtf8(q));
+                    boxNamed(*form, "Gsis")->setText(QString::fromUtf8(flow.upperText));
+                    boxNamed(*form, "T1sis")->setText(ts);
+                    boxNamed(*form, "T2sis")->setText(tr);
+                    boxNamed(*form, "Qsis")->setText(QString::fromUtf8(q));
                     expectClear(state.c_str());
                 }
             }
             // The smallest flow over the smallest difference against the largest figure.
-            form->T1sis->setText("0,2");
-            form->T2sis->setText("0,1");
-            form->Gsis->setText("0,001");
-            form->Qsis->setText(QString::fromUtf8(figure.upperText));
-            EXPECT_GT(shown(form->ErrTXT->text()), 1e10L) << form->ErrTXT->text().toStdString();
+            boxNamed(*form, "T1sis")->setText("0,2");
+            boxNamed(*form, "T2sis")->setText("0,1");
+            boxNamed(*form, "Gsis")->setText("0,001");
+            boxNamed(*form, "Qsis")->setText(QString::fromUtf8(figure.upperText));
+            EXPECT_GT(shown(textNamed(*form, "ErrTXT")->text()), 1e10L) << textNamed(*form, "ErrTXT")->text().toStdString();
             expectClear("the largest deviation");
         }
     }
     // Back at the start, every caption in its own size and place.
-    form->setMeterData(std::nullopt);
+    form->page().setMeterData(std::nullopt);
     if (form->PeriodCheck->isChecked()) form->PeriodCheck->trigger();
-    for (const auto& [box, text] : {std::pair{form->T1sis, "70"}, std::pair{form->T2sis, "50"},
-                                    std::pair{form->Gsis, "1"}, std::pair{form->Qsis, "22"}})
+    for (const auto& [box, text] : {std::pair{boxNamed(*form, "T1sis"), "70"}, std::pair{boxNamed(*form, "T2sis"), "50"},
+                                    std::pair{boxNamed(*form, "Gsis"), "1"}, std::pair{boxNamed(*form, "Qsis"), "22"}})
         box->setText(text);
     for (const lumero::ResultText& row : form->page().kind().results) {
         const QWidget* caption = form->page().result(row.id).text();

@@ -43,16 +43,16 @@ struct PeriodCheck : ShownForm<> {
 TEST_F(PeriodCheck, ShowsTheVolumeTheEnergyAndTheEnergyCarried) {
     switchKind();
     EXPECT_TRUE(form->PeriodCheck->isChecked());
-    EXPECT_EQ(form->StaticText8->text(), "V =");
-    EXPECT_EQ(form->StaticText1->text(), QString::fromUtf8("m³"));
-    EXPECT_EQ(form->StaticText9->text(), "E =");
-    EXPECT_EQ(form->StaticText2->text(), "kWh");
-    EXPECT_EQ(form->Gsis->accessibleName(), QString::fromUtf8("V, m³"));
-    EXPECT_EQ(form->Qsis->accessibleName(), "E, kWh");
-    EXPECT_EQ(form->Gsis->text(), "1");
-    EXPECT_EQ(form->Qsis->text(), "22");
-    EXPECT_EQ(form->QeTXT->text(), "Ee = 23,017 kWh");
-    EXPECT_EQ(form->ErrTXT->text(), "-4,42 %");
+    EXPECT_EQ(textNamed(*form, "StaticText8")->text(), "V =");
+    EXPECT_EQ(textNamed(*form, "StaticText1")->text(), QString::fromUtf8("m³"));
+    EXPECT_EQ(textNamed(*form, "StaticText9")->text(), "E =");
+    EXPECT_EQ(textNamed(*form, "StaticText2")->text(), "kWh");
+    EXPECT_EQ(boxNamed(*form, "Gsis")->accessibleName(), QString::fromUtf8("V, m³"));
+    EXPECT_EQ(boxNamed(*form, "Qsis")->accessibleName(), "E, kWh");
+    EXPECT_EQ(boxNamed(*form, "Gsis")->text(), "1");
+    EXPECT_EQ(boxNamed(*form, "Qsis")->text(), "22");
+    EXPECT_EQ(textNamed(*form, "QeTXT")->text(), "Ee = 23,017 kWh");
+    EXPECT_EQ(textNamed(*form, "ErrTXT")->text(), "-4,42 %");
     const QString copy = copied();
     for (const char* line : {"V = 1 m³\n", "E = 22 kWh\n", "Ee = 23,017 kWh\n"})
         EXPECT_TRUE(copy.contains(QString::fromUtf8(line))) << line << " in\n" << copy.toStdString();
@@ -60,17 +60,17 @@ TEST_F(PeriodCheck, ShowsTheVolumeTheEnergyAndTheEnergyCarried) {
 }
 
 TEST_F(PeriodCheck, SwitchingThereAndBackChangesNothingOfEither) {
-    form->Gsis->setText("2,5");
-    form->Qsis->setText("40,5");
-    form->T1sis->setText("80");
+    boxNamed(*form, "Gsis")->setText("2,5");
+    boxNamed(*form, "Qsis")->setText("40,5");
+    boxNamed(*form, "T1sis")->setText("80");
     const QStringList power = face();
 
     switchKind();
-    EXPECT_EQ(form->Gsis->text(), "1") << "the period check starts at V 1";
-    EXPECT_EQ(form->Qsis->text(), "22") << "and at E 22";
-    EXPECT_EQ(form->T1sis->text(), "80") << "the temperatures are shared";
-    form->Gsis->setText("12,345");
-    form->Qsis->setText("1234,56");
+    EXPECT_EQ(boxNamed(*form, "Gsis")->text(), "1") << "the period check starts at V 1";
+    EXPECT_EQ(boxNamed(*form, "Qsis")->text(), "22") << "and at E 22";
+    EXPECT_EQ(boxNamed(*form, "T1sis")->text(), "80") << "the temperatures are shared";
+    boxNamed(*form, "Gsis")->setText("12,345");
+    boxNamed(*form, "Qsis")->setText("1234,56");
     const QStringList period = face();
 
     switchKind();
@@ -94,22 +94,22 @@ TEST_F(PeriodCheck, EnergyCarriedIsThePowerCarriedWithTheVolumeInTheFlowsPlace) 
     for (const auto& s : states) {
         SCOPED_TRACE(std::string(s.flow) + " " + s.meter);
         const auto set = [&] {
-            form->T1sis->setText(s.t1);
-            form->P1sis->setText(s.p1);
-            form->T2sis->setText(s.t2);
-            form->P2sis->setText(s.p2);
-            form->Gsis->setText(s.flow);
-            form->Qsis->setText(s.meter);
+            boxNamed(*form, "T1sis")->setText(s.t1);
+            boxNamed(*form, "P1sis")->setText(s.p1);
+            boxNamed(*form, "T2sis")->setText(s.t2);
+            boxNamed(*form, "P2sis")->setText(s.p2);
+            boxNamed(*form, "Gsis")->setText(s.flow);
+            boxNamed(*form, "Qsis")->setText(s.meter);
         };
         if (form->PeriodCheck->isChecked()) switchKind();
         set();
-        const QString qe = form->QeTXT->text();
-        const QString deviation = form->ErrTXT->text();
+        const QString qe = textNamed(*form, "QeTXT")->text();
+        const QString deviation = textNamed(*form, "ErrTXT")->text();
         switchKind();
         set();
         ASSERT_TRUE(qe.startsWith("Qe = ") && qe.endsWith(" kW"));
-        EXPECT_EQ(form->QeTXT->text(), "Ee = " + qe.mid(5, qe.size() - 8) + " kWh");
-        EXPECT_EQ(form->ErrTXT->text(), deviation);
+        EXPECT_EQ(textNamed(*form, "QeTXT")->text(), "Ee = " + qe.mid(5, qe.size() - 8) + " kWh");
+        EXPECT_EQ(textNamed(*form, "ErrTXT")->text(), deviation);
     }
     EXPECT_TRUE(reports.texts.isEmpty());
 }
@@ -119,29 +119,29 @@ TEST_F(PeriodCheck, EnergyCarriedIsThePowerCarriedWithTheVolumeInTheFlowsPlace) 
 TEST_F(PeriodCheck, TheBoxesKeepTheirKindsRangesAndSteps) {
     switchKind();
     const struct {
-        lumero::controls::EditBox* lumero::TForm1::*box;
+        const char* box;
         const char* typed;
         const char* shown;
     } cases[] = {
-        {&lumero::TForm1::Gsis, "2000000", "1000000"},
-        {&lumero::TForm1::Gsis, "150", "150"},
-        {&lumero::TForm1::Qsis, "-2000000000", "-1000000000"},
-        {&lumero::TForm1::Qsis, "5000000", "5000000"},
+        {"Gsis", "2000000", "1000000"},
+        {"Gsis", "150", "150"},
+        {"Qsis", "-2000000000", "-1000000000"},
+        {"Qsis", "5000000", "5000000"},
     };
     for (const auto& c : cases) {
-        lumero::controls::EditBox* box = (*form).*c.box;
+        lumero::controls::EditBox* box = boxNamed(*form, c.box);
         box->selectAll();
         box->insert(c.typed);
         EXPECT_EQ(box->text(), c.shown) << c.typed;
     }
-    form->Gsis->setText("1");
-    form->Gsis->setFocus();
-    QTest::keyClick(form->Gsis, Qt::Key_Up);
-    EXPECT_EQ(form->Gsis->text(), "1,001");
+    boxNamed(*form, "Gsis")->setText("1");
+    boxNamed(*form, "Gsis")->setFocus();
+    QTest::keyClick(boxNamed(*form, "Gsis"), Qt::Key_Up);
+    EXPECT_EQ(boxNamed(*form, "Gsis")->text(), "1,001");
     switchKind();
-    form->Gsis->selectAll();
-    form->Gsis->insert("150");
-    EXPECT_EQ(form->Gsis->text(), "100") << "the flow keeps its own bound";
+    boxNamed(*form, "Gsis")->selectAll();
+    boxNamed(*form, "Gsis")->insert("150");
+    EXPECT_EQ(boxNamed(*form, "Gsis")->text(), "100") << "the flow keeps its own bound";
     EXPECT_TRUE(reports.texts.isEmpty());
 }
 
@@ -150,27 +150,33 @@ TEST_F(PeriodCheck, TheBoxesKeepTheirKindsRangesAndSteps) {
 TEST_F(PeriodCheck, TheVerdictTakesTheMeanFlowAndNamesTheFlowingTime) {
     lumero::MeterData meter{lumero::AccuracyClass::Two, 1.5L, 3};
     meter.flowTime = 2;
-    form->setMeterData(meter);
+    form->page().setMeterData(meter);
     // G 1 m³/h: Ef 2 + 0,02 · 1,5 = 2,03, Et 0,95, Ec 0,65: ±3,63 %.
-    EXPECT_TRUE(form->VerdictErr->Hint().startsWith(QString::fromUtf8("Suurim lubatud viga ±3,63 %")))
-        << form->VerdictErr->Hint().toStdString();
+    EXPECT_TRUE(named<lumero::controls::VerdictMark>(*form, "VerdictErr")
+                    ->Hint()
+                    .startsWith(QString::fromUtf8("Suurim lubatud viga ±3,63 %")))
+        << named<lumero::controls::VerdictMark>(*form, "VerdictErr")->Hint().toStdString();
     switchKind();
     // q̄ = 1 m³ / 2 h = 0,5 m³/h: Ef 2 + 0,02 · 1,5 / 0,5 = 2,06: ±3,66 %.
-    const QString words = form->VerdictErr->Hint();
+    const QString words = named<lumero::controls::VerdictMark>(*form, "VerdictErr")->Hint();
     EXPECT_TRUE(words.contains(QString::fromUtf8("±3,66 %"))) << words.toStdString();
     EXPECT_TRUE(words.contains(QString::fromUtf8("t 2 h, q̄ 0,5 m³/h"))) << words.toStdString();
     EXPECT_TRUE(words.endsWith(QString::fromUtf8("hälve on üle piiri"))) << words.toStdString();
     EXPECT_TRUE(copied().contains(words + u'\n'));
 
     meter.flowTime.reset();
-    form->setMeterData(meter);
-    EXPECT_EQ(form->VerdictErr->sign(), lumero::controls::VerdictMark::Sign::Neutral);
-    EXPECT_TRUE(form->VerdictErr->Hint().contains(QString::fromUtf8("voolamise aeg")))
-        << form->VerdictErr->Hint().toStdString();
+    form->page().setMeterData(meter);
+    EXPECT_EQ(named<lumero::controls::VerdictMark>(*form, "VerdictErr")->sign(),
+              lumero::controls::VerdictMark::Sign::Neutral);
+    EXPECT_TRUE(
+        named<lumero::controls::VerdictMark>(*form, "VerdictErr")->Hint().contains(QString::fromUtf8("voolamise aeg")))
+        << named<lumero::controls::VerdictMark>(*form, "VerdictErr")->Hint().toStdString();
     meter.flowTime = 2;
-    form->setMeterData(meter);
-    form->Gsis->setText("0");
-    EXPECT_EQ(form->VerdictErr->sign(), lumero::controls::VerdictMark::Sign::Neutral) << "V = 0: no water flowed";
+    form->page().setMeterData(meter);
+    boxNamed(*form, "Gsis")->setText("0");
+    EXPECT_EQ(named<lumero::controls::VerdictMark>(*form, "VerdictErr")->sign(),
+              lumero::controls::VerdictMark::Sign::Neutral)
+        << "V = 0: no water flowed";
     EXPECT_TRUE(reports.texts.isEmpty());
 }
 

@@ -22,6 +22,7 @@
 #include "calc/permitted_error.h"
 #include "calc/verdict.h"
 #include "reference/table_view.h"
+#include "tests/common/form_rows.h"
 #include "tests/common/report_recorder.h"
 #include "ui/check_kinds.h"
 #include "ui/check_page.h"
@@ -60,7 +61,7 @@ public:
     // with a class 2 meter of qp 1,5 m³/h and Δθmin 3 K.
     explicit RandomEvents(std::uint64_t seed) : rng_(seed), meterRng_(seed + 1) {
         form_ = std::make_unique<TForm1>();
-        form_->setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
+        form_->page().setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
         form_->show();
         for (const lumero::InputField& f : form_->page().kind().inputs) {
             boxes_.push_back(form_->page().input(f.id).box());
@@ -112,13 +113,13 @@ public:
             if (spinner->isVisible()) QTest::mouseRelease(spinner, button, {}, QPoint(8, pick(2) == 0 ? 3 : 13));
         } else if (kind < 85) {
             last_ = "tick";
-            form_->Timer1->tick();
+            named<lumero::controls::Timer>(*form_, "Timer1")->tick();
         } else if (kind < 95) {
             const int where = static_cast<int>(pick(4));
             last_ = "hover " + std::to_string(where) + " " + name(i);
             if (where == 0) QTest::mouseMove(box, QPoint(3, 3));
             if (where == 1) QTest::mouseMove(form_.get(), QPoint(420, 170));
-            if (where == 2) QTest::mouseMove(form_->StaticText4, QPoint(2, 2));
+            if (where == 2) QTest::mouseMove(textNamed(*form_, "StaticText4"), QPoint(2, 2));
             // On an arrow or off the spinner, as during a hold.
             if (where == 3 && spinner->isVisible()) QTest::mouseMove(spinner, QPoint(8, pick(2) == 0 ? 3 : 40));
         } else {
@@ -154,11 +155,11 @@ public:
         }
         if (!allRead) return;
         ++fullChecks_;
-        fresh.flow = form_->flowPoint();
+        fresh.flow = form_->page().flowPoint();
         lumero::HeatBalance calc;
         calc.loadConstants();
         try {
-            calc.Arvutus(fresh);
+            calc.calculate(fresh);
         } catch (const lumero::ArithmeticError&) {
             // Written up to the failing operation: those captions must agree.
         }
@@ -169,8 +170,8 @@ public:
         }
         // The verdict as the meter's data give it on those captions; without
         // them the door to them.
-        const std::optional<lumero::MeterData>& meter = form_->meterData();
-        const lumero::controls::VerdictMark* verdict = form_->VerdictErr;
+        const std::optional<lumero::MeterData>& meter = form_->page().meterData();
+        const lumero::controls::VerdictMark* verdict = named<lumero::controls::VerdictMark>(*form_, "VerdictErr");
         // Without meter data the mark is the door to them, with a hint of its own.
         ASSERT_EQ(verdict->sign() == lumero::controls::VerdictMark::Sign::Door, !meter.has_value());
         ASSERT_FALSE(verdict->Hint().isEmpty());
@@ -186,13 +187,15 @@ public:
             // A heat meter with the return warmer: where a cooling meter is chosen.
             if (calc.T1 < calc.T2)
                 k += QString::fromUtf8("\nTs on alla Tr: jahutusarvesti valitakse „Arvesti andmed…“ aknas (Mõõdab: jahutus)");
-            ASSERT_EQ(form_->QeTXT->toolTip().toStdString(), k.toStdString());
+            ASSERT_EQ(textNamed(*form_, "QeTXT")->toolTip().toStdString(), k.toStdString());
         }
         // The steam marks as the phases that came with those captions.
         const bool steam[] = {fresh.statePhases[0].steam, fresh.statePhases[1].steam,
                               fresh.balancePhases[0].steam || fresh.balancePhases[1].steam};
         const bool written[] = {fresh.writes[0] > 0, fresh.writes[2] > 0, fresh.balanceWrites > 0};
-        const lumero::controls::WarningMark* marks[] = {form_->SteamS, form_->SteamR, form_->SteamQe};
+        const lumero::controls::WarningMark* marks[] = {named<lumero::controls::WarningMark>(*form_, "SteamS"),
+                                                        named<lumero::controls::WarningMark>(*form_, "SteamR"),
+                                                        named<lumero::controls::WarningMark>(*form_, "SteamQe")};
         for (size_t m = 0; m < 3; ++m) {
             if (written[m]) {
                 ASSERT_EQ(!marks[m]->Hint().isEmpty(), steam[m]) << "steam mark " << m;
@@ -209,7 +212,7 @@ private:
         static const Extended qps[] = {0.6L, 1.5L, 2.5L, 15, 1e-6L, 1e6L};
         static const Extended dtMins[] = {3, 5, 10, 0.5L, 150};
         if (meterRng_() % 4 == 0) {
-            form_->setMeterData(std::nullopt);
+            form_->page().setMeterData(std::nullopt);
             return;
         }
         lumero::MeterData data{static_cast<lumero::AccuracyClass>(1 + meterRng_() % 3),
@@ -231,7 +234,7 @@ private:
             data.uG = maybe(static_cast<Extended>(meterRng_() % 600) / 100);
             data.uDt = maybe(static_cast<Extended>(meterRng_() % 100) / 100);
         }
-        form_->setMeterData(data);
+        form_->page().setMeterData(data);
     }
     Qt::MouseButton pickButton() {
         const size_t b = pick(10);

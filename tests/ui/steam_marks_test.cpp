@@ -37,7 +37,9 @@ struct SteamMarks : ShownForm<> {
     // The hints of the supply, return and balance marks; empty where hidden.
     std::array<std::string, 3> marks() const {
         std::array<std::string, 3> out;
-        const WarningMark* all[] = {form->SteamS, form->SteamR, form->SteamQe};
+        const WarningMark* all[] = {named<lumero::controls::WarningMark>(*form, "SteamS"),
+                                    named<lumero::controls::WarningMark>(*form, "SteamR"),
+                                    named<lumero::controls::WarningMark>(*form, "SteamQe")};
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(all[i]->isVisible(), !all[i]->Hint().isEmpty()) << i;
             out[i] = all[i]->isVisible() ? all[i]->Hint().toStdString() : "";
@@ -50,10 +52,10 @@ struct SteamMarks : ShownForm<> {
         lumero::testing::TableView fresh;
         const auto boxes = inputBoxes(*form);
         for (std::size_t i = 0; i < boxes.size(); ++i) fresh.inputs[i] = boxes[i]->text().toStdString();
-        fresh.flow = form->flowPoint();
+        fresh.flow = form->page().flowPoint();
         lumero::HeatBalance calc;
         calc.loadConstants();
-        calc.Arvutus(fresh);
+        calc.calculate(fresh);
         const auto shown = resultCaptions(*form);
         for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i].toStdString(), fresh.captions[i]) << i;
     }
@@ -80,40 +82,40 @@ struct SteamMarks : ShownForm<> {
 // mark beside Qe and the deviation come with the step and go with the step back.
 TEST_F(SteamMarks, FollowABoxAcrossTheBoilingLine) {
     const struct {
-        EditBox* TForm1::*box;
-        UpDown* TForm1::*spinner;
+        const char* box;
+        const char* spinner;
         std::array<const char*, 4> start;  // Ts, Ps, Tr, Pr: liquid, one step from the line
         int towardsSteam;                  // the spinner's direction across it
         const char *liquid, *steam;        // the box's text on either side
         bool supply;
         const char* hint;
     } table[] = {
-        {&TForm1::T1sis,
-         &TForm1::T1M,
+        {"T1sis",
+         "T1M",
          {"143,6", "4", "50", "2"},
          +1,
          "143,6",
          "143,7",
          true,
          "Aur: Ts on üle keemistemperatuuri 143,61 °C rõhul 4 bar"},
-        {&TForm1::P1sis,
-         &TForm1::P1M,
+        {"P1sis",
+         "P1M",
          {"143", "4", "50", "2"},
          -1,
          "4,0",
          "3,9",
          true,
          "Aur: Ts on üle keemistemperatuuri 142,70 °C rõhul 3,9 bar"},
-        {&TForm1::T2sis,
-         &TForm1::T2M,
+        {"T2sis",
+         "T2M",
          {"70", "4", "120,2", "2"},
          +1,
          "120,2",
          "120,3",
          false,
          "Aur: Tr on üle keemistemperatuuri 120,21 °C rõhul 2 bar"},
-        {&TForm1::P2sis,
-         &TForm1::P2M,
+        {"P2sis",
+         "P2M",
          {"70", "4", "119", "2"},
          -1,
          "2,0",
@@ -125,18 +127,19 @@ TEST_F(SteamMarks, FollowABoxAcrossTheBoilingLine) {
     for (const auto& row : table) {
         for (const bool atSupply : {false, true}) {
             for (const bool typed : {false, true}) {
-                EditBox* box = (*form).*row.box;
+                EditBox* box = boxNamed(*form, row.box);
                 SCOPED_TRACE(box->objectName().toStdString() + (atSupply ? " flow at supply" : " flow at return") +
                              (typed ? ", typed" : ", stepped"));
-                EditBox* states[] = {form->T1sis, form->P1sis, form->T2sis, form->P2sis};
+                EditBox* states[] = {boxNamed(*form, "T1sis"), boxNamed(*form, "P1sis"), boxNamed(*form, "T2sis"),
+                                     boxNamed(*form, "P2sis")};
                 for (int i = 0; i < 4; ++i) states[i]->setText(QString::fromUtf8(row.start[i]));
-                if ((form->flowPoint() == lumero::FlowPoint::Supply) != atSupply) form->FRClick(form->FR);
+                if ((form->page().flowPoint() == lumero::FlowPoint::Supply) != atSupply) form->FRClick(form->FR);
                 ASSERT_EQ(marks(), none);
 
                 if (typed)
                     retype(box, row.steam);
                 else
-                    clickArrow(box, (*form).*row.spinner, row.towardsSteam);
+                    clickArrow(box, spinnerNamed(*form, row.spinner), row.towardsSteam);
                 ASSERT_EQ(box->text().toStdString(), row.steam);
                 const std::array<std::string, 3> steam{row.supply ? row.hint : "", row.supply ? "" : row.hint,
                                                        row.hint};
@@ -146,7 +149,7 @@ TEST_F(SteamMarks, FollowABoxAcrossTheBoilingLine) {
                 if (typed)
                     retype(box, row.liquid);
                 else
-                    clickArrow(box, (*form).*row.spinner, -row.towardsSteam);
+                    clickArrow(box, spinnerNamed(*form, row.spinner), -row.towardsSteam);
                 ASSERT_EQ(box->text().toStdString(), row.liquid);
                 EXPECT_EQ(marks(), none);
                 expectCaptionsOfAFreshCalculation();
@@ -175,12 +178,12 @@ TEST_F(SteamMarks, NameABoilingTemperatureBelowTheTemperatureCalledAboveIt) {
     };
     for (const auto& row : table) {
         SCOPED_TRACE(std::string(row.t) + " °C at " + row.p + " bar");
-        form->P1sis->setText(QString::fromUtf8(row.p));
-        form->T1sis->setText(QString::fromUtf8(row.t));
+        boxNamed(*form, "P1sis")->setText(QString::fromUtf8(row.p));
+        boxNamed(*form, "T1sis")->setText(QString::fromUtf8(row.t));
         EXPECT_EQ(marks(), (std::array<std::string, 3>{row.hint, "", row.hint}));
         if (*row.hint == '\0') continue;
         // The figure against the typed temperature and the line itself.
-        const QString hint = form->SteamS->Hint();
+        const QString hint = named<lumero::controls::WarningMark>(*form, "SteamS")->Hint();
         const QString figure = hint.section(QLatin1Char(' '), 5, 5);
         const lumero::Extended named = lumero::StrToFloat(figure.toStdString());
         const lumero::Extended line = lumero::boilingTemperature(lumero::StrToFloat(row.p));
@@ -192,9 +195,9 @@ TEST_F(SteamMarks, NameABoilingTemperatureBelowTheTemperatureCalledAboveIt) {
 
 TEST_F(SteamMarks, BothStatesSteamAndAClampToTheTopOfTheRange) {
     EXPECT_EQ(marks(), (std::array<std::string, 3>{}));  // the start-up state is liquid
-    retype(form->T1sis, "250");                          // clamped to 200 at 4 bar
-    ASSERT_EQ(form->T1sis->text(), "200");
-    form->T2sis->setText("150");
+    retype(boxNamed(*form, "T1sis"), "250");             // clamped to 200 at 4 bar
+    ASSERT_EQ(boxNamed(*form, "T1sis")->text(), "200");
+    boxNamed(*form, "T2sis")->setText("150");
     const std::string supply = "Aur: Ts on üle keemistemperatuuri 143,61 °C rõhul 4 bar";
     const std::string ret = "Aur: Tr on üle keemistemperatuuri 120,21 °C rõhul 2 bar";
     EXPECT_EQ(marks(), (std::array<std::string, 3>{supply, ret, supply + "\n" + ret}));
@@ -205,16 +208,16 @@ TEST_F(SteamMarks, BothStatesSteamAndAClampToTheTopOfTheRange) {
 // return is unreadable, so Qe and the deviation (not recalculated) stay unmarked
 // until the return reads again.
 TEST_F(SteamMarks, StayWithTheirResultsWhenABoxDoesNotRead) {
-    form->T2sis->setText("5,,");
+    boxNamed(*form, "T2sis")->setText("5,,");
     ASSERT_EQ(reports.texts.size(), 1);
-    const QString qe = form->QeTXT->text();
-    form->T1sis->setText("150");
+    const QString qe = textNamed(*form, "QeTXT")->text();
+    boxNamed(*form, "T1sis")->setText("150");
     ASSERT_EQ(reports.texts.size(), 2);
     const std::string supply = "Aur: Ts on üle keemistemperatuuri 143,61 °C rõhul 4 bar";
     EXPECT_EQ(marks(), (std::array<std::string, 3>{supply, "", ""}));
-    EXPECT_EQ(form->QeTXT->text(), qe);
+    EXPECT_EQ(textNamed(*form, "QeTXT")->text(), qe);
 
-    form->T2sis->setText("50");
+    boxNamed(*form, "T2sis")->setText("50");
     EXPECT_EQ(marks(), (std::array<std::string, 3>{supply, "", supply}));
     reports.texts.clear();
 }
@@ -222,13 +225,15 @@ TEST_F(SteamMarks, StayWithTheirResultsWhenABoxDoesNotRead) {
 // Placed where no other control lies, with the longest results shown, and on
 // top of everything.
 TEST_F(SteamMarks, OverlapNoOtherControl) {
-    form->T1sis->setText("200");
-    form->P1sis->setText("0,1");
-    form->T2sis->setText("200");
-    form->P2sis->setText("0,1");
-    form->Qsis->setText("-1000000");
-    form->Gsis->setText("100");
-    const WarningMark* all[] = {form->SteamS, form->SteamR, form->SteamQe};
+    boxNamed(*form, "T1sis")->setText("200");
+    boxNamed(*form, "P1sis")->setText("0,1");
+    boxNamed(*form, "T2sis")->setText("200");
+    boxNamed(*form, "P2sis")->setText("0,1");
+    boxNamed(*form, "Qsis")->setText("-1000000");
+    boxNamed(*form, "Gsis")->setText("100");
+    const WarningMark* all[] = {named<lumero::controls::WarningMark>(*form, "SteamS"),
+                                named<lumero::controls::WarningMark>(*form, "SteamR"),
+                                named<lumero::controls::WarningMark>(*form, "SteamQe")};
     for (const WarningMark* mark : all) {
         SCOPED_TRACE(mark->objectName().toStdString());
         ASSERT_TRUE(mark->isVisible());

@@ -1,7 +1,7 @@
 // Qt's own texts in the desktop's language: the input boxes' menu and the error
 // box's button follow the user's locale where a translation exists (Qt's
-// installed one, or for Estonian the program's own); "Kopeeri tulemused" and
-// "Arvesti andmed…" stay.
+// installed one, or for Estonian the program's own); the window's own entries
+// ("Kopeeri tulemused", "Arvesti andmed…" ... "IAPWS-IF97") stay.
 
 #include <QAction>
 #include <QCoreApplication>
@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "tests/common/form_rows.h"
 #include "ui/controls/edit_box.h"
 #include "ui/form1.h"
 #include "ui/meter_dialog.h"
@@ -25,7 +26,7 @@ namespace {
 // The entries of Qsis's menu, without their shortcuts.
 QStringList boxMenu() {
     lumero::TForm1 form;
-    std::unique_ptr<QMenu> menu(form.Qsis->contextMenu());
+    std::unique_ptr<QMenu> menu(boxNamed(form, "Qsis")->contextMenu());
     QStringList entries;
     for (QAction* a : menu->actions())
         if (!a->isSeparator()) entries << a->text().section(QLatin1Char('\t'), 0, 0);
@@ -61,7 +62,7 @@ TEST(QtTranslation, EveryMenuEntryHasAnAccessLetterOfItsOwn) {
         lumero::installQtTranslation(QLocale(QString::fromLatin1(locale)), &owner);
         lumero::TForm1 form;
         const std::unique_ptr<QMenu> surface(form.checkMenu());
-        const std::unique_ptr<QMenu> box(form.Qsis->contextMenu());
+        const std::unique_ptr<QMenu> box(boxNamed(form, "Qsis")->contextMenu());
         for (const QMenu* menu : {surface.get(), box.get()}) {
             QString letters;
             for (const QAction* action : menu->actions()) {
@@ -90,7 +91,8 @@ TEST(QtTranslation, BoxMenuFollowsTheLocaleWhereATranslationExistsAndTheDialogSt
                               "K&opeeri tulemused",
                               "Arv&esti andmed…",
                               "Vea p&ilt",
-                              "Perioo&di kontroll"};
+                              "Perioo&di kontroll",
+                              "IAPWS-I&F97"};
     struct Case {
         const char* locale;
         bool translated;
@@ -101,12 +103,12 @@ TEST(QtTranslation, BoxMenuFollowsTheLocaleWhereATranslationExistsAndTheDialogSt
         {"et_EE",
          true,
          {"&Võta tagasi", "&Tee uuesti", "&Lõika", "&Kopeeri", "&Aseta", "Kustuta", "Vali kõik", "K&opeeri tulemused",
-          "Arv&esti andmed…", "Vea p&ilt", "Perioo&di kontroll"},
+          "Arv&esti andmed…", "Vea p&ilt", "Perioo&di kontroll", "IAPWS-I&F97"},
          {"OK", "Loobu"}},
         {"de_DE",  // Qt's own, installed by qt6-translations-l10n
          true,
          {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen",
-          "K&opeeri tulemused", "Arv&esti andmed…", "Vea p&ilt", "Perioo&di kontroll"},
+          "K&opeeri tulemused", "Arv&esti andmed…", "Vea p&ilt", "Perioo&di kontroll", "IAPWS-I&F97"},
          {"OK", "Loobu"}},
         {"en_US", false, english, {"OK", "Loobu"}},
         {"C", false, english, {"OK", "Loobu"}},

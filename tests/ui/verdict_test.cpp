@@ -26,6 +26,7 @@
 #include "calc/permitted_error.h"
 #include "calc/verdict.h"
 #include "tests/common/contrast.h"
+#include "tests/common/form_rows.h"
 #include "tests/common/report_recorder.h"
 #include "tests/common/shown_form.h"
 #include "ui/controls/edit_box.h"
@@ -101,7 +102,7 @@ TEST(VerdictMark, EachSignHasItsFillAndShape) {
 // white of the sign against each fill: at least 4.5 : 1.
 TEST(VerdictMark, ReadsOnTheDeviationsBandsAndOnItsFills) {
     lumero::TForm1 form;
-    const QRect line = form.ErrTXT->geometry();
+    const QRect line = textNamed(form, "ErrTXT")->geometry();
     const QColor ink = QColor::fromRgb(VerdictMark::kInk);
     for (int y = line.top(); y <= line.bottom(); ++y)
         EXPECT_GE(contrast(ink, QColor(255 - y, 0, y)), 4.5) << "row " << y;
@@ -163,11 +164,11 @@ struct VerdictOnTheWindow : ActiveForm<> {
     // The mark as shown: visible with its hint, right of the deviation's
     // caption and level with it.
     void expectMark(Sign sign, const QString& hint) {
-        const VerdictMark* mark = form->VerdictErr;
+        const VerdictMark* mark = named<lumero::controls::VerdictMark>(*form, "VerdictErr");
         EXPECT_TRUE(mark->isVisible());
         EXPECT_EQ(mark->sign(), sign);
         EXPECT_EQ(mark->Hint().toStdString(), hint.toStdString());
-        const QRect caption = form->ErrTXT->geometry();
+        const QRect caption = textNamed(*form, "ErrTXT")->geometry();
         EXPECT_EQ(mark->x(), caption.right() + 5);
         // Level: the middles apart by half a pixel at most.
         EXPECT_LE(std::abs(2 * mark->y() + mark->height() - 2 * caption.y() - caption.height()), 1);
@@ -193,11 +194,13 @@ struct VerdictOnTheWindow : ActiveForm<> {
 // says how to give them, no verdict in the copy; a click, Enter or Space on it
 // opens the dialog.
 TEST_F(VerdictOnTheWindow, WithoutMeterDataTheMarkIsTheDoorToThem) {
-    EXPECT_FALSE(form->meterData().has_value());
-    EXPECT_TRUE(form->VerdictErr->isVisible());
-    EXPECT_EQ(form->VerdictErr->sign(), Sign::Door);
-    EXPECT_TRUE(form->VerdictErr->Hint().contains(QString::fromUtf8("„Arvesti andmed…“")));
-    EXPECT_TRUE(form->VerdictErr->Hint().contains("Ctrl+Shift+A"));
+    EXPECT_FALSE(form->page().meterData().has_value());
+    EXPECT_TRUE(named<lumero::controls::VerdictMark>(*form, "VerdictErr")->isVisible());
+    EXPECT_EQ(named<lumero::controls::VerdictMark>(*form, "VerdictErr")->sign(), Sign::Door);
+    EXPECT_TRUE(named<lumero::controls::VerdictMark>(*form, "VerdictErr")
+                    ->Hint()
+                    .contains(QString::fromUtf8("„Arvesti andmed…“")));
+    EXPECT_TRUE(named<lumero::controls::VerdictMark>(*form, "VerdictErr")->Hint().contains("Ctrl+Shift+A"));
     EXPECT_FALSE(copied().contains(QString::fromUtf8("viga")));
     EXPECT_EQ(form->EnterMeterData->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
 }
@@ -207,34 +210,39 @@ TEST_F(VerdictOnTheWindow, WithoutMeterDataTheMarkIsTheDoorToThem) {
 // check while it is shown and closes when the data are forgotten.
 TEST_F(VerdictOnTheWindow, TheDoorOpensTheDialogAndWithDataThePicture) {
     const auto cancel = [](lumero::MeterDialog& d) { QTest::keyClick(d.Qp, Qt::Key_Escape); };
-    withDialog([&] { QTest::mouseClick(form->VerdictErr, Qt::LeftButton); }, cancel);
-    form->VerdictErr->setFocus();
-    withDialog([&] { QTest::keyClick(form->VerdictErr, Qt::Key_Return); }, cancel);
-    withDialog([&] { QTest::keyClick(form->VerdictErr, Qt::Key_Space); }, cancel);
-    EXPECT_FALSE(form->meterData().has_value());
-    EXPECT_EQ(form->VeaPilt, nullptr) << "nothing of the picture is made before it is first opened";
+    withDialog([&] { QTest::mouseClick(named<lumero::controls::VerdictMark>(*form, "VerdictErr"), Qt::LeftButton); },
+               cancel);
+    named<lumero::controls::VerdictMark>(*form, "VerdictErr")->setFocus();
+    withDialog([&] { QTest::keyClick(named<lumero::controls::VerdictMark>(*form, "VerdictErr"), Qt::Key_Return); },
+               cancel);
+    withDialog([&] { QTest::keyClick(named<lumero::controls::VerdictMark>(*form, "VerdictErr"), Qt::Key_Space); },
+               cancel);
+    EXPECT_FALSE(form->page().meterData().has_value());
+    EXPECT_EQ(form->page().picture(), nullptr) << "nothing of the picture is made before it is first opened";
 
-    form->setMeterData(kMeter);
-    QTest::mouseClick(form->VerdictErr, Qt::LeftButton);
-    ASSERT_NE(form->VeaPilt, nullptr);
-    EXPECT_TRUE(form->VeaPilt->isVisible());
-    EXPECT_EQ(form->VeaPilt->objectName(), "VeaPilt");
-    EXPECT_EQ(form->VeaPilt->windowTitle(), "Vea pilt");
-    EXPECT_EQ(form->VeaPilt->accessibleDescription(), form->VerdictErr->Hint());
-    form->Qsis->setText("23,5");  // within now: the picture follows
-    EXPECT_EQ(form->VeaPilt->accessibleDescription(), form->VerdictErr->Hint());
-    form->VeaPilt->close();
+    form->page().setMeterData(kMeter);
+    QTest::mouseClick(named<lumero::controls::VerdictMark>(*form, "VerdictErr"), Qt::LeftButton);
+    ASSERT_NE(form->page().picture(), nullptr);
+    EXPECT_TRUE(form->page().picture()->isVisible());
+    EXPECT_EQ(form->page().picture()->objectName(), "VeaPilt");
+    EXPECT_EQ(form->page().picture()->windowTitle(), "Vea pilt");
+    EXPECT_EQ(form->page().picture()->accessibleDescription(),
+              named<lumero::controls::VerdictMark>(*form, "VerdictErr")->Hint());
+    boxNamed(*form, "Qsis")->setText("23,5");  // within now: the picture follows
+    EXPECT_EQ(form->page().picture()->accessibleDescription(),
+              named<lumero::controls::VerdictMark>(*form, "VerdictErr")->Hint());
+    form->page().picture()->close();
 
     QApplication::setActiveWindow(form.get());
-    QTest::keyClick(form->T1sis, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(form->VeaPilt->isVisible());
-    form->VeaPilt->close();
+    QTest::keyClick(boxNamed(*form, "T1sis"), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(form->page().picture()->isVisible());
+    form->page().picture()->close();
     std::unique_ptr<QMenu> menu(form->checkMenu());
     ASSERT_TRUE(menu->actions().contains(form->ShowPicture));
     form->ShowPicture->trigger();
-    EXPECT_TRUE(form->VeaPilt->isVisible());
-    form->setMeterData(std::nullopt);
-    EXPECT_FALSE(form->VeaPilt->isVisible());
+    EXPECT_TRUE(form->page().picture()->isVisible());
+    form->page().setMeterData(std::nullopt);
+    EXPECT_FALSE(form->page().picture()->isVisible());
 }
 
 // From the start-up state: the verdict outside, within, at the boundary where
@@ -247,7 +255,7 @@ TEST_F(VerdictOnTheWindow, MarkAndCopyFollowTheCheck) {
     using lumero::controls::EditBox;
     struct Step {
         const char* what;
-        std::vector<std::pair<EditBox * lumero::TForm1::*, const char*>> texts;
+        std::vector<std::pair<const char*, const char*>> texts;  // a box's name, its text
         const char* deviation;
         Sign sign;
         QString hint;
@@ -255,76 +263,71 @@ TEST_F(VerdictOnTheWindow, MarkAndCopyFollowTheCheck) {
     };
     const Step steps[] = {
         {"start-up", {}, "-4,42 %", Sign::Outside, limit + QString::fromUtf8("hälve on üle piiri"), {}},
-        {"within",
-         {{&lumero::TForm1::Qsis, "23,5"}},
-         "2,10 %",
-         Sign::Within,
-         limit + QString::fromUtf8("hälve on piires"),
-         {}},
+        {"within", {{"Qsis", "23,5"}}, "2,10 %", Sign::Within, limit + QString::fromUtf8("hälve on piires"), {}},
         {"the deviation shown is E",
-         {{&lumero::TForm1::Qsis, "23,852"}},
+         {{"Qsis", "23,852"}},
          "3,63 %",
          Sign::Within,
          limit + QString::fromUtf8("hälve on piires"),
          {}},
         {"one step beyond",
-         {{&lumero::TForm1::Qsis, "23,854"}},
+         {{"Qsis", "23,854"}},
          "3,64 %",
          Sign::Outside,
          limit + QString::fromUtf8("hälve on üle piiri"),
          {}},
         {"the same below",
-         {{&lumero::TForm1::Qsis, "22,181"}},
+         {{"Qsis", "22,181"}},
          "-3,63 %",
          Sign::Within,
          limit + QString::fromUtf8("hälve on piires"),
          {}},
         {"Δθ below Δθmin",
-         {{&lumero::TForm1::Qsis, "22"}, {&lumero::TForm1::T1sis, "52"}},
+         {{"Qsis", "22"}, {"T1sis", "52"}},
          nullptr,
          Sign::Neutral,
          none + QString::fromUtf8("Δθ 2 K on alla Δθmin, arvesti on väljaspool oma töötingimusi"),
          {}},
         {"no flow",
-         {{&lumero::TForm1::T1sis, "70"}, {&lumero::TForm1::Gsis, "0"}},
+         {{"T1sis", "70"}, {"Gsis", "0"}},
          "-4,42 %",
          Sign::Neutral,
          none + QString::fromUtf8("G on 0, voolu pole"),
          {}},
         {"no power",  // the same state at supply and return
-         {{&lumero::TForm1::Gsis, "1"}, {&lumero::TForm1::P1sis, "2"}, {&lumero::TForm1::T1sis, "50"}},
+         {{"Gsis", "1"}, {"P1sis", "2"}, {"T1sis", "50"}},
          nullptr,
          Sign::Neutral,
          none + QString::fromUtf8("Qe on 0, hälvet pole"),
          {}},
         {"steam",
-         {{&lumero::TForm1::P1sis, "4"}, {&lumero::TForm1::T1sis, "143,7"}},
+         {{"P1sis", "4"}, {"T1sis", "143,7"}},
          nullptr,
          Sign::Neutral,
          none + QString::fromUtf8("aur, tulemused ei kehti"),
          QString::fromUtf8("Aur: Ts on üle keemistemperatuuri 143,61 °C rõhul 4 bar")},
         {"back at the start",
-         {{&lumero::TForm1::T1sis, "70"}},
+         {{"T1sis", "70"}},
          "-4,42 %",
          Sign::Outside,
          limit + QString::fromUtf8("hälve on üle piiri"),
          {}},
     };
-    form->setMeterData(kMeter);
+    form->page().setMeterData(kMeter);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        for (const auto& [box, text] : step.texts) (form.get()->*box)->setText(QString::fromUtf8(text));
+        for (const auto& [box, text] : step.texts) boxNamed(*form, box)->setText(QString::fromUtf8(text));
         if (step.deviation != nullptr) {
-            EXPECT_EQ(form->ErrTXT->text(), step.deviation);
+            EXPECT_EQ(textNamed(*form, "ErrTXT")->text(), step.deviation);
         }
         expectMark(step.sign, step.hint);
         // The check as copied without meter data (the deviation, then k),
         // then the verdict, then steam.
         const QString check = copied();
         const QStringList lines = check.split(u'\n', Qt::SkipEmptyParts);
-        const qsizetype deviation = lines.indexOf(form->ErrTXT->text());
+        const qsizetype deviation = lines.indexOf(textNamed(*form, "ErrTXT")->text());
         ASSERT_GE(deviation, 0) << check.toStdString();
-        EXPECT_EQ(lines.value(deviation + 1), form->QeTXT->toolTip());
+        EXPECT_EQ(lines.value(deviation + 1), textNamed(*form, "QeTXT")->toolTip());
         EXPECT_EQ(lines.value(deviation + 2), step.hint);
         EXPECT_EQ(lines.mid(deviation + 3), step.steamLine.isEmpty() ? QStringList() : QStringList{step.steamLine});
     }
@@ -333,37 +336,37 @@ TEST_F(VerdictOnTheWindow, MarkAndCopyFollowTheCheck) {
 // A box that does not read ends the calculation before the deviation: the
 // mark keeps describing the deviation shown. Other data then judge it anew.
 TEST_F(VerdictOnTheWindow, AnUnreadableBoxLeavesTheMarkDescribingTheResultsShown) {
-    form->setMeterData(kMeter);
-    form->Qsis->setText("23,5");
-    const QString within = form->VerdictErr->Hint();
-    form->Qsis->setText("5,,");
+    form->page().setMeterData(kMeter);
+    boxNamed(*form, "Qsis")->setText("23,5");
+    const QString within = named<lumero::controls::VerdictMark>(*form, "VerdictErr")->Hint();
+    boxNamed(*form, "Qsis")->setText("5,,");
     EXPECT_EQ(reports.texts.size(), 1);
-    EXPECT_EQ(form->ErrTXT->text(), "2,10 %");
+    EXPECT_EQ(textNamed(*form, "ErrTXT")->text(), "2,10 %");
     expectMark(Sign::Within, within);
-    form->Gsis->setText("0");  // the calculation ends at Q again
+    boxNamed(*form, "Gsis")->setText("0");  // the calculation ends at Q again
     EXPECT_EQ(reports.texts.size(), 2);
     reports.texts.clear();
     expectMark(Sign::Within, within);
     // A class 1 meter of qp 15 m³/h: 1,15 + 0,95 + 0,65 = 2,75, on the G of 1 shown.
-    form->setMeterData(MeterData{AccuracyClass::One, 15, 3});
+    form->page().setMeterData(MeterData{AccuracyClass::One, 15, 3});
     expectMark(Sign::Within,
                QString::fromUtf8("Suurim lubatud viga ±2,75 % (klass 1, qp 15 m³/h, Δθmin 3 K): hälve on piires"));
-    form->setMeterData(std::nullopt);
-    EXPECT_EQ(form->VerdictErr->sign(), Sign::Door);
+    form->page().setMeterData(std::nullopt);
+    EXPECT_EQ(named<lumero::controls::VerdictMark>(*form, "VerdictErr")->sign(), Sign::Door);
 }
 
 // Ctrl+Shift+A from a box and the entry of the window's menu open the dialog
 // with the data given; OK takes new data, "Eemalda" forgets them, Esc leaves
 // them.
 TEST_F(VerdictOnTheWindow, ShortcutAndMenuOpenTheDialog) {
-    withDialog([&] { QTest::keyClick(form->T1sis, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier); },
+    withDialog([&] { QTest::keyClick(boxNamed(*form, "T1sis"), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier); },
                [](lumero::MeterDialog& d) {
                    EXPECT_EQ(d.Qp->text(), "");
                    d.Qp->setText("1,5");
                    QTest::keyClick(d.Qp, Qt::Key_Return);
                });
-    EXPECT_EQ(form->meterData(), kMeter);
-    EXPECT_EQ(form->T1sis->text(), "70") << "the key reached the window, not the box";
+    EXPECT_EQ(form->page().meterData(), kMeter);
+    EXPECT_EQ(boxNamed(*form, "T1sis")->text(), "70") << "the key reached the window, not the box";
     expectMark(Sign::Outside, QString::fromUtf8("Suurim lubatud viga ±3,63 % (klass 2, qp 1,5 m³/h, Δθmin 3 K): "
                                                 "hälve on üle piiri"));
 
@@ -377,12 +380,12 @@ TEST_F(VerdictOnTheWindow, ShortcutAndMenuOpenTheDialog) {
                    d.Qp->setText("7");
                    QTest::keyClick(d.Qp, Qt::Key_Escape);
                });
-    EXPECT_EQ(form->meterData(), kMeter);
+    EXPECT_EQ(form->page().meterData(), kMeter);
 
     withDialog([&] { form->EnterMeterData->trigger(); },
                [](lumero::MeterDialog& d) { QTest::mouseClick(d.Eemalda, Qt::LeftButton); });
-    EXPECT_FALSE(form->meterData().has_value());
-    EXPECT_EQ(form->VerdictErr->sign(), Sign::Door);
+    EXPECT_FALSE(form->page().meterData().has_value());
+    EXPECT_EQ(named<lumero::controls::VerdictMark>(*form, "VerdictErr")->sign(), Sign::Door);
 }
 
 }  // namespace

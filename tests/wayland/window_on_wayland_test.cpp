@@ -209,28 +209,28 @@ TEST_F(WindowOnWayland, AShortClickOnASpinnerArrowStepsItsBoxAndTheResultsFollow
     // The hover over the box reveals its spinner.
     ASSERT_TRUE(pointerTo(origin + QPoint(100, 120)));  // Qsis
     ASSERT_TRUE(pointerTo(origin + QPoint(103, 121)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->QM->isVisible(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spinnerNamed(*form, "QM")->isVisible(); }, kWaitMs));
 
     ASSERT_TRUE(xdotool(QStringList{"mousemove"} + num(origin + QPoint(137, 117)) +
                         QStringList{"click", "1"}));  // the upper arrow of QM
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Qsis->text() == QStringLiteral("22,01"); }, kWaitMs))
-        << "Qsis shows " << form->Qsis->text().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxNamed(*form, "Qsis")->text() == QStringLiteral("22,01"); }, kWaitMs))
+        << "Qsis shows " << boxNamed(*form, "Qsis")->text().toStdString();
     ASSERT_TRUE(settle());
-    EXPECT_EQ(form->Qsis->text(), QStringLiteral("22,01"));
-    EXPECT_FALSE(form->QM->isHeld());
+    EXPECT_EQ(boxNamed(*form, "Qsis")->text(), QStringLiteral("22,01"));
+    EXPECT_FALSE(spinnerNamed(*form, "QM")->isHeld());
 
     // The results are those of a window that was given the new value directly.
     TForm1 reference;
-    reference.Qsis->setText(QStringLiteral("22,01"));
+    boxNamed(reference, "Qsis")->setText(QStringLiteral("22,01"));
     EXPECT_EQ(results(*form), results(reference));
     EXPECT_NE(results(*form), before);
 }
 
 TEST_F(WindowOnWayland, AnUnreadableTextBringsUpTheErrorBox) {
     // Into the power box by the pointer, then two more commas typed at its end.
-    ASSERT_TRUE(
-        xdotool(QStringList{"mousemove"} + num(origin + form->Qsis->geometry().center()) + QStringList{"click", "1"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Qsis->hasFocus(); }, kWaitMs));
+    ASSERT_TRUE(xdotool(QStringList{"mousemove"} + num(origin + boxNamed(*form, "Qsis")->geometry().center()) +
+                        QStringList{"click", "1"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxNamed(*form, "Qsis")->hasFocus(); }, kWaitMs));
     ASSERT_TRUE(xdotool({"key", "End"}));
     const QImage withoutBox = screen.grab();
 
@@ -267,7 +267,7 @@ TEST_F(WindowOnWayland, AnUnreadableTextBringsUpTheErrorBox) {
     watch.stop();
     EXPECT_EQ(text, QStringLiteral("'22,5,' is not a valid floating point value."));
     EXPECT_GT(boxPixels, 0);
-    EXPECT_EQ(form->Qsis->text(), QStringLiteral("22,5,"));
+    EXPECT_EQ(boxNamed(*form, "Qsis")->text(), QStringLiteral("22,5,"));
 }
 
 // The error box when the window is not active: another client has the keyboard when a
@@ -341,7 +341,7 @@ TEST_P(ErrorBoxWhileInactive, BelongsToTheWindowTakesTheKeyboardAndTheKeyClosesI
         (void)xdotool({"key", GetParam()});
     });
     watch.start();
-    QTimer::singleShot(0, form->Qsis, [&] { form->Qsis->setText(QStringLiteral("1,2,3")); });
+    QTimer::singleShot(0, boxNamed(*form, "Qsis"), [&] { boxNamed(*form, "Qsis")->setText(QStringLiteral("1,2,3")); });
     const bool done = QTest::qWaitFor([&] { return closed && !QApplication::activeModalWidget(); }, kWaitMs);
     watch.stop();
     other.terminate();
