@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 
@@ -41,6 +42,17 @@ inline ::testing::AssertionResult opened(MeterDialog& dialog) {
     }
     QTest::qWait(200);  // the frame's size, where the window system tells it
     return ::testing::AssertionSuccess();
+}
+
+// The window shown at 200 % on the 1280 x 1024 screen, 640 x 512 to Qt, and
+// the dialog made for it opened, its fields too many for the screen's height.
+inline void openAt200(QWidget& window, MeterDialog& dialog) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(window.devicePixelRatioF(), 2.0);
+    ASSERT_EQ(window.screen()->availableGeometry().size(), QSize(640, 512));
+    ASSERT_TRUE(opened(dialog));
+    EXPECT_LT(dialog.Fields->viewport()->height(), dialog.Fields->widget()->height()) << "the fields should scroll";
 }
 
 // The buttons, each whole inside the dialog.

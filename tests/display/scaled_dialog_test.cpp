@@ -56,14 +56,8 @@ void expectOnTheScreen(const MeterDialog& dialog) {
 TEST(DialogAt200, LiesWithinTheScreenWithEveryFieldReachableAlsoWithARefusal) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     TForm1 form;
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    ASSERT_EQ(form.devicePixelRatioF(), 2.0);
-    ASSERT_EQ(form.screen()->availableGeometry().size(), QSize(640, 512));
-
     MeterDialog dialog(std::nullopt, &form);
-    ASSERT_TRUE(opened(dialog));
-    EXPECT_LT(dialog.Fields->viewport()->height(), dialog.Fields->widget()->height()) << "the fields should scroll";
+    ASSERT_NO_FATAL_FAILURE(openAt200(form, dialog));
     expectOnTheScreen(dialog);
     expectButtonsWhole(dialog);
     expectEveryFieldReachable(dialog);

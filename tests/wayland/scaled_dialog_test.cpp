@@ -65,14 +65,8 @@ TEST(DialogAtScale2, IsNoTallerThanTheScreenWithEveryFieldReachableAlsoWithARefu
     // The pointer in a corner, off any button it could light up.
     ASSERT_TRUE(xdotool({"mousemove", "0", "0"}));
     TForm1 form;
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    ASSERT_EQ(form.devicePixelRatioF(), 2.0);
-    ASSERT_EQ(form.screen()->availableGeometry().size(), QSize(640, 512));
-
     MeterDialog dialog(std::nullopt, &form);
-    ASSERT_TRUE(opened(dialog));
-    EXPECT_LT(dialog.Fields->viewport()->height(), dialog.Fields->widget()->height()) << "the fields should scroll";
+    ASSERT_NO_FATAL_FAILURE(openAt200(form, dialog));
     expectOnTheScreen(dialog, screen);
     expectButtonsWhole(dialog);
     expectEveryFieldReachable(dialog);

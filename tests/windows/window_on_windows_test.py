@@ -135,6 +135,22 @@ def window_name(window):
     return run("xdotool", "getwindowname", str(window), check=False).strip()
 
 
+def meter_dialog():
+    """The window of "Arvesti andmed" (Qt on Windows adds the program's name to a
+    dialog's title), or None."""
+    return next((w for w in visible_windows() if window_name(w).startswith("Arvesti andmed")), None)
+
+
+def open_meter_dialog():
+    """Ctrl+Shift+A, pressed again should a loaded wine miss it: the dialog's
+    window, or None. Without a window manager the keys go where the pointer is."""
+    for _ in range(3):
+        xdotool("key", "ctrl+shift+a")
+        if wait_for(meter_dialog, timeout=10):
+            break
+    return meter_dialog()
+
+
 def copied_check(x, y):
     """The check as Ctrl+Shift+C copies it from the window at x, y, line by line;
     no lines when nothing was copied."""
@@ -376,29 +392,17 @@ class LumeroOnWindows(unittest.TestCase):
         reds = lambda shot: sum(1 for x, y in room if near(shot.at(self.x + x, self.y + y), OUTSIDE_FILL))
         self.assertEqual(reds(Shot()), 0, "a mark without meter data")
 
-        # Ctrl+Shift+A opens "Arvesti andmed" with the focus in qp (Qt on Windows
-        # adds the program's name to a dialog's title); without a window manager
-        # the keys go where the pointer is.
-        def dialog():
-            for w in visible_windows():
-                if window_name(w).startswith("Arvesti andmed"):
-                    return w
-            return None
-
+        # Ctrl+Shift+A opens "Arvesti andmed" with the focus in qp.
         def give(*keys):
             """Opens the dialog, types the keys from qp on and takes the data."""
             self.move_to((FREE_COLUMN, FREE_ROWS[len(FREE_ROWS) // 2]))
-            for _ in range(3):
-                xdotool("key", "ctrl+shift+a")
-                if wait_for(dialog, timeout=10):
-                    break
-            box = dialog()
+            box = open_meter_dialog()
             self.assertIsNotNone(box, "no dialog")
             dx, dy, dw, dh = geometry(box)
             xdotool("mousemove", "--sync", dx + dw // 2, dy + 5)
             time.sleep(0.5)
             xdotool("key", *keys, "Return")
-            self.assertTrue(wait_for(lambda: dialog() is None, timeout=10), "Enter did not take the data")
+            self.assertTrue(wait_for(lambda: meter_dialog() is None, timeout=10), "Enter did not take the data")
 
         give("1", "comma", "5")
         self.assertTrue(wait_for(lambda: reds(Shot()) > 60, timeout=10), "no red mark right of the deviation")
@@ -605,21 +609,13 @@ class LumeroAt144Dpi(unittest.TestCase):
         bare = (x + int(FREE_COLUMN * self.SCALE), y + self.size[1] // 2)
         width, height = screen_size()
 
-        def dialog():
-            return next((w for w in visible_windows() if window_name(w).startswith("Arvesti andmed")), None)
-
         def within_the_screen(window):
             g = geometry(window)
             return g is not None and g[0] >= 0 and g[1] >= 0 and g[0] + g[2] <= width and g[1] + g[3] <= height
 
-        # Without a window manager the keys go where the pointer is.
         xdotool("mousemove", "--sync", *bare)
         xdotool("click", 1)
-        for _ in range(3):
-            xdotool("key", "ctrl+shift+a")
-            if wait_for(dialog, timeout=10):
-                break
-        box = dialog()
+        box = open_meter_dialog()
         self.assertIsNotNone(box, "no dialog")
         time.sleep(1)
         self.assertTrue(within_the_screen(box), "the dialog at %s on a %d x %d screen" % (geometry(box), width, height))
@@ -630,10 +626,10 @@ class LumeroAt144Dpi(unittest.TestCase):
         time.sleep(0.5)
         xdotool("key", "alt+r", "minus", "1", "Return")  # a negative step of the volume reading
         time.sleep(1)
-        self.assertEqual(dialog(), box, "the refusal closed the dialog")
+        self.assertEqual(meter_dialog(), box, "the refusal closed the dialog")
         self.assertTrue(within_the_screen(box), "with the refusal the dialog is at %s" % (geometry(box),))
         xdotool("key", "Escape")
-        self.assertTrue(wait_for(lambda: dialog() is None, timeout=10), "Esc did not close the dialog")
+        self.assertTrue(wait_for(lambda: meter_dialog() is None, timeout=10), "Esc did not close the dialog")
 
 
 class LumeroAt192Dpi(LumeroAt144Dpi):
