@@ -78,6 +78,11 @@ struct MeterData {
     EnergyUnit energyUnit = EnergyUnit::kWh;
     MeterKind kind = MeterKind::Heat;
     bool operator==(const MeterData&) const = default;
+
+    // Whether the nameplate's figures are given, on which every verdict rests
+    // (qp and Δθmin above 0); without them the data still give the units and
+    // what the meter measures.
+    bool hasNameplate() const { return qp > 0 && dtMin > 0; }
 };
 
 }  // namespace lumero

@@ -121,6 +121,10 @@ struct ResultText {
     // Whether the verdict mark stands beside the result, shown while meter data
     // are given.
     bool verdict = false;
+    // Where its room ends: the caption, and the verdict mark beside it, stay
+    // left of this (the maker's boxes to the right); a caption longer than its
+    // room, a figure at a range's end, is written smaller.
+    int roomEnd = layout::kWidth;
 };
 
 // The result Result::<id>, shown by the text named <text_>, resting on these
@@ -138,9 +142,11 @@ inline constexpr std::array<ResultText, kResultCount> kPowerResults = {{
     {LUMERO_RESULT(ReturnVolume, VrTXT, Return), .place = {272, 168, 49, 20}, .placeholder = "VrTXT",
      .colour = layout::kReturnPressureRow, .pixels = 13, .spokenName = nullptr, .words = {"Vr = ", 5, " m³/t"}},
     {LUMERO_RESULT(CarriedHeat, QeTXT, Balance), .place = {192, 77, 135, 33}, .placeholder = "StaticText3",
-     .colour = layout::kFlowRow, .pixels = 24, .spokenName = nullptr, .words = {"Qe = ", 3, " kW"}},
+     .colour = layout::kFlowRow, .pixels = 24, .spokenName = nullptr, .words = {"Qe = ", 3, " kW"},
+     .roomEnd = 404},  // 4 px before " Nurvi " (408)
     {LUMERO_RESULT(Deviation, ErrTXT, Balance), .place = {249, 106, 135, 33}, .placeholder = "StaticText3",
-     .colour = layout::kPowerRow, .pixels = 24, .spokenName = "Hälve", .words = {"", 2, " %"}, .verdict = true},
+     .colour = layout::kPowerRow, .pixels = 24, .spokenName = "Hälve", .words = {"", 2, " %"}, .verdict = true,
+     .roomEnd = 436},  // 4 px before the "e" (440)
 }};
 
 #undef LUMERO_RESULT
@@ -173,6 +179,11 @@ struct ShortPeriodPlace {
     int ink;
 };
 inline constexpr ShortPeriodPlace kShortPeriodLine{"ShortPeriod", 192, 150, 438, 10, layout::kYellow};
+// The words that say what the window checks: one line of small bold text
+// centred under the results at the window's foot, in the values' ink on the
+// bands; this is the middle of its top edge.
+inline constexpr QPoint kCheckWordsAt{layout::kWidth / 2, 190};
+inline constexpr int kCheckWordsPixels = 11;
 
 // The mark of the water's formulation: a small text right of the handle, above
 // the supply's results, shown while IAPWS-IF97 is on.
@@ -190,8 +201,8 @@ inline constexpr FormulationMarkPlace kFormulationMark{
 // button, the links) are the form's; the rest is the check's: every box (in
 // the order of the inputs), a row's caption or unit, every spinner, a result
 // text, the hold counter the spinners share, every steam mark, the verdict
-// mark with the too-short line under the deviation, and the mark of the
-// water's formulation.
+// mark with the too-short line under the deviation, the mark of the water's
+// formulation and the words that say what the window checks.
 enum class FramePart { Handle, FlowToggle, Exit, MailLink, HomeLink, SupplyPoint, ReturnPoint };
 struct FaceItem {
     enum Part {
@@ -204,7 +215,8 @@ struct FaceItem {
         HoldCounter,
         SteamMarks,
         VerdictMark,
-        FormulationMark
+        FormulationMark,
+        CheckWords
     } part;
     int which = 0;  // the FramePart, Input or Result
 };
@@ -245,6 +257,7 @@ inline constexpr FaceItem kPowerFace[] = {
     {FaceItem::SteamMarks},
     {FaceItem::VerdictMark},
     {FaceItem::FormulationMark},
+    {FaceItem::CheckWords},
 };
 
 // A kind of check: its name, its inputs, its results and its face, and the

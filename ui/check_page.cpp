@@ -43,6 +43,9 @@ private:
 // The verdict mark's hint while no meter data are given.
 constexpr char kVerdictDoor[] = "Otsuse annavad „Arvesti andmed…“: klõpsa siin või vajuta Ctrl+Shift+A";
 
+// Qe's hint where a heat meter has the return warmer than the supply.
+constexpr char kCoolingAdvice[] = "Ts on alla Tr: jahutusarvesti valitakse „Arvesti andmed…“ aknas (Mõõdab: jahutus)";
+
 // While IAPWS-IF97 is on: the hint of the mark and of h and v ("the water's
 // properties by IAPWS-IF97"), and the copy's line.
 constexpr char kFormulationWords[] = "Vee omadused IAPWS-IF97 järgi";
@@ -95,6 +98,13 @@ void CheckPage::make(const FaceItem& item) {
             return makeMarks(item.part);
         case FaceItem::FormulationMark:
             return makeFormulationMark();
+        case FaceItem::CheckWords:
+            checkWords_ = layout::makeText(&face_, "CheckWords", QRect(kCheckWordsAt, QSize()), QString(),
+                                           layout::kReturnPressureRow, layout::kYellowish, kCheckWordsPixels);
+            checkWords_->setAutoFillBackground(false);
+            checkWords_->hide();
+            markReadingLine(checkWords_);
+            return;
     }
 }
 
@@ -250,6 +260,7 @@ void CheckPage::calculationComplete() {
     checked_ = checkFigures(calc_, kind_->period);
     showCoefficient();
     showVerdict();
+    showCheckWords();
 }
 
 // The heat coefficient k of the water between the two states, in Qe's note,
@@ -258,9 +269,39 @@ void CheckPage::calculationComplete() {
 // warning mark says of Qe.
 void CheckPage::showCoefficient() {
     QString note = coefficientText(heatCoefficient(calc_, flow_), flow_, calc_.formulation);
-    if (meterReading().cooling) note = QStringLiteral("jahutus: ") + note;
+    const bool cooling = meterReading().cooling;
+    if (cooling) note = QStringLiteral("jahutus: ") + note;
     if (calc_.PhaseS.steam || calc_.PhaseR.steam) note += QStringLiteral("; aur, k ei kehti");
-    result(Result::CarriedHeat).setNote(note);
+    QString advice;
+    if (!cooling && calc_.T1 < calc_.T2) advice = QString::fromUtf8(kCoolingAdvice);
+    result(Result::CarriedHeat).setNote(note, advice);
+}
+
+// ---------------------------------------------------------------------------
+// What the window checks
+
+std::vector<CheckPage::CheckWord> CheckPage::wordsOfTheCheck() const {
+    std::vector<CheckWord> words;
+    if (meterReading().cooling)
+        words.push_back({QStringLiteral("jahutus"),
+                         QStringLiteral("jahutusarvesti: Qe on soojus, mille vesi vastu võtab („Arvesti andmed…“)")});
+    if (kind_->period)
+        words.push_back({QStringLiteral("periood"),
+                         QStringLiteral("perioodi kontroll: arvesti energia E ja vee energia Ee (Ctrl+Shift+P)")});
+    return words;
+}
+
+// The words in one line, centred on its place; the hint a line for each.
+void CheckPage::showCheckWords() {
+    QStringList words, meanings;
+    for (const CheckWord& w : wordsOfTheCheck()) {
+        words << w.word;
+        meanings << w.meaning;
+    }
+    checkWords_->setToolTip(meanings.join(u'\n'));
+    checkWords_->SetCaption(words.join(QStringLiteral(" · ")));
+    checkWords_->move(kCheckWordsAt.x() - checkWords_->width() / 2, kCheckWordsAt.y());
+    checkWords_->setVisible(!words.isEmpty());
 }
 
 // ---------------------------------------------------------------------------
@@ -309,9 +350,9 @@ QRect CheckPage::checkArea() const {
 
 // The mark follows the figures of the last complete calculation, so a box that
 // does not read leaves it describing the results shown beside it. While no
-// meter data are given it stands as the door to them.
+// meter data with a nameplate are given it stands as the door to them.
 void CheckPage::showVerdict() {
-    if (!meter_) {
+    if (!meter_ || !meter_->hasNameplate()) {
         showShortPeriod({});
         for (auto& row : results_) row->setVerdict(controls::VerdictMark::Sign::Door, QString::fromUtf8(kVerdictDoor));
         if (picture_ != nullptr) picture_->close();

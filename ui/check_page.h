@@ -67,6 +67,7 @@ public:
     controls::WarningMark* steamMark(RestsOn states) const { return steam_[static_cast<std::size_t>(states)]; }
     controls::VerdictMark* verdictMark() const { return verdict_; }
     controls::StaticText* formulationMark() const { return formulationMark_; }
+    controls::StaticText* checkWords() const { return checkWords_; }
 
     // The calculation (reads the boxes, writes the result texts), then the
     // marks and the verdict on what it wrote; also what an input row asks for
@@ -150,8 +151,19 @@ private:
     // The end of a complete calculation: the marks and the verdict follow its
     // figures.
     void calculationComplete();
-    // The heat coefficient k of the check shown, beside Qe.
+    // The heat coefficient k of the check shown, beside Qe; with a heat meter
+    // and the return warmer than the supply, the hint says where a cooling
+    // meter is chosen.
     void showCoefficient();
+    // What the window checks besides a heat meter's power, a word each with
+    // what it means, from what is on: shown in one line at the window's foot
+    // (none while nothing is on), heard as that line and its hint.
+    struct CheckWord {
+        QString word;
+        QString meaning;
+    };
+    std::vector<CheckWord> wordsOfTheCheck() const;
+    void showCheckWords();
     // The verdict for the meter data and the check shown; a change of its words
     // is announced as a change of the deviation's description.
     void showVerdict();
@@ -173,6 +185,7 @@ private:
     controls::VerdictMark* verdict_ = nullptr;
     controls::StaticText* shortPeriod_ = nullptr;
     controls::StaticText* formulationMark_ = nullptr;
+    controls::StaticText* checkWords_ = nullptr;
 
     HeatBalance calc_;
     FlowPoint flow_ = FlowPoint::Return;

@@ -4,6 +4,7 @@
 #include "ui/form1.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QUrl>
@@ -176,5 +177,14 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
 
 // The pointer on the bare window: every spinner hidden, every box at rest.
 void TForm1::FormMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { page_->rest(); }
+
+// The pointer gone from the window, maybe straight from a box with no move over
+// the bare surface on the way: the boxes rest as they do there. Not while a
+// button is held, where a spinner keeps its hold and a drag its frame.
+void TForm1::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
+    guarded([this] { page_->rest(); });
+}
 
 }  // namespace lumero

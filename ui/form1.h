@@ -97,8 +97,8 @@ public:
 
     // "Vea pilt": the deviation drawn against the meter's limit, in the page's
     // picture window, on Ctrl+Shift+G, in the same menus and by a click on the
-    // verdict mark; without meter data it asks for them first. The verdict
-    // mark without meter data opens the dialog.
+    // verdict mark; without meter data that give the nameplate it asks for
+    // them first. The verdict mark without them opens the dialog.
     void PictureClick(QObject* Sender);
     void VerdictErrClick(QObject* Sender);
     QAction* ShowPicture = nullptr;
@@ -135,6 +135,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     // Sets the check's flow point and shows its caption, F or R.

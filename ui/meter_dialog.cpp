@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -13,9 +14,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QValidator>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -122,80 +127,114 @@ MeterDialog::MeterDialog(const std::optional<MeterData>& given, QWidget* parent)
     setWindowTitle(QStringLiteral("Arvesti andmed"));
     setModal(true);
 
-    // One grid of labels and fields for each part, a row left free under
-    // each field for a refusal.
+    makeFields(given.value_or(kStart));
+    followSources();
+    makeRefusal();
+    makeButtons(given.has_value());
+    arrange();
+    (given ? static_cast<QWidget*>(Klass) : Qp)->setFocus();
+}
+
+// One grid of labels and fields for each part, a row left free under each
+// field for a refusal; the rows from the table, each shown with the data
+// given (or the start).
+void MeterDialog::makeFields(const MeterData& data) {
+    auto* fields = new QWidget(this);
+    fields->setObjectName(QStringLiteral("FieldsPage"));
+    auto* column = new QVBoxLayout(fields);
+    column->setContentsMargins(0, 0, 0, 0);
     auto* plate = new QGridLayout;
+    column->addLayout(plate);
     std::array<QGridLayout*, std::size(kGroups) + 1> grids{plate};
-    // The rows from the table, each shown with the data given (or the start).
-    const MeterData shownData = given.value_or(kStart);
     for (const Row& row : kRows) {
         QGridLayout*& grid = grids[static_cast<size_t>(row.part)];
         if (grid == nullptr) {
             const Group& group = kGroups[static_cast<size_t>(row.part) - 1];
-            auto* box = new QGroupBox(text(group.title), this);
+            auto* box = new QGroupBox(text(group.title), fields);
             box->setObjectName(QString::fromLatin1(group.name));
             this->*group.box = box;
+            column->addWidget(box);
             grid = new QGridLayout(box);
         }
-        QWidget* parent = grid->parentWidget() != nullptr ? grid->parentWidget() : this;
-        QWidget* widget = nullptr;
-        if (row.field != nullptr) {
-            auto* field = new QLineEdit(parent);
-            field->setValidator(new DecimalCommaValidator(field));
-            if (row.required != nullptr)
-                field->setText(shownData.*row.required > 0 ? shown(shownData.*row.required) : QString());
-            else
-                field->setText(shown(shownData.*row.figure));
-            this->*row.field = field;
-            widget = field;
-        } else {
-            auto* box = new QComboBox(parent);
-            for (const char* entry : row.entries)
-                if (entry != nullptr) box->addItem(text(entry));
-            box->setCurrentIndex(row.chosen(shownData));
-            this->*row.choice = box;
-            widget = box;
-        }
-        widget->setObjectName(QString::fromLatin1(row.name));
-        widget->setAccessibleName(withoutMnemonic(row.label));
-        widget->setToolTip(text(row.hint));
+        QWidget* parent = grid->parentWidget() != nullptr ? grid->parentWidget() : fields;
+        QWidget* widget = makeField(row, parent, data);
         auto* label = new QLabel(text(row.label), parent);
         label->setBuddy(widget);
         const int at = grid->count() == 0 ? 0 : grid->rowCount() + 1;  // the row under each is a refusal's
         grid->addWidget(label, at, 0);
         grid->addWidget(widget, at, 1);
         grid->setColumnStretch(1, 1);
-        if (row.field != nullptr)
-            connect(this->*row.field, &QLineEdit::textEdited, this, [this, field = this->*row.field] {
-                if (field == refused_) clearMessage();
-            });
-        // A figure in the meter's energy unit names the unit chosen above it.
-        if (row.energyUnitLabels[0] != nullptr) {
-            const auto followUnit = [this, &row, label, widget] {
-                const char* inUnit = row.energyUnitLabels[static_cast<size_t>(EUnit->currentIndex())];
-                label->setText(text(inUnit));
-                widget->setAccessibleName(withoutMnemonic(inUnit));
-            };
-            followUnit();
-            connect(EUnit, &QComboBox::currentIndexChanged, this, [this, followUnit] {
-                followUnit();
-                alignColumns();
-            });
-        }
+        if (row.energyUnitLabels[0] != nullptr) followEnergyUnit(row, label, widget);
     }
-    // A reference's uncertainty counts only where it measured: the flow
-    // reference's while the flow is not the meter's, the thermometers' while
-    // the temperatures are not.
-    const auto followSources = [this] {
+    Fields = new QScrollArea(this);
+    Fields->setObjectName(QStringLiteral("Fields"));
+    Fields->setFrameShape(QFrame::NoFrame);
+    Fields->setWidgetResizable(true);
+    Fields->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Fields->setWidget(fields);
+}
+
+// A figure in the meter's energy unit names the unit chosen above it, and
+// follows a change of it.
+void MeterDialog::followEnergyUnit(const Row& row, QLabel* label, QWidget* widget) {
+    const auto followUnit = [this, &row, label, widget] {
+        const char* inUnit = row.energyUnitLabels[static_cast<size_t>(EUnit->currentIndex())];
+        label->setText(text(inUnit));
+        widget->setAccessibleName(withoutMnemonic(inUnit));
+    };
+    followUnit();
+    connect(EUnit, &QComboBox::currentIndexChanged, this, [this, followUnit] {
+        followUnit();
+        alignColumns();
+    });
+}
+
+// A number field or a choice of the table, named, labelled and hinted as its
+// row says and showing its figure or entry of the data.
+QWidget* MeterDialog::makeField(const Row& row, QWidget* parent, const MeterData& data) {
+    QWidget* widget = nullptr;
+    if (row.field != nullptr) {
+        auto* field = new QLineEdit(parent);
+        field->setValidator(new DecimalCommaValidator(field));
+        if (row.required != nullptr)
+            field->setText(data.*row.required > 0 ? shown(data.*row.required) : QString());
+        else
+            field->setText(shown(data.*row.figure));
+        this->*row.field = field;
+        connect(field, &QLineEdit::textEdited, this, [this, field] {
+            if (field == refused_) clearMessage();
+        });
+        widget = field;
+    } else {
+        auto* box = new QComboBox(parent);
+        for (const char* entry : row.entries)
+            if (entry != nullptr) box->addItem(text(entry));
+        box->setCurrentIndex(row.chosen(data));
+        this->*row.choice = box;
+        widget = box;
+    }
+    widget->setObjectName(QString::fromLatin1(row.name));
+    widget->setAccessibleName(withoutMnemonic(row.label));
+    widget->setToolTip(text(row.hint));
+    return widget;
+}
+
+// A reference's uncertainty counts only where it measured: the flow
+// reference's while the flow is not the meter's, the thermometers' while the
+// temperatures are not.
+void MeterDialog::followSources() {
+    const auto follow = [this] {
         UG->setEnabled(static_cast<FlowSource>(Vooluhulk->currentIndex()) == FlowSource::Reference);
         UDt->setEnabled(static_cast<TemperatureSource>(Temperatuurid->currentIndex()) == TemperatureSource::Reference);
     };
-    connect(Vooluhulk, &QComboBox::currentIndexChanged, this, followSources);
-    connect(Temperatuurid, &QComboBox::currentIndexChanged, this, followSources);
-    followSources();
+    connect(Vooluhulk, &QComboBox::currentIndexChanged, this, follow);
+    connect(Temperatuurid, &QComboBox::currentIndexChanged, this, follow);
+    follow();
+}
 
-    // A refusal: the window's warning sign and the message, under its field.
-    refusal_ = new QWidget(this);
+// A refusal: the window's warning sign and the message, under its field.
+void MeterDialog::makeRefusal() {
+    refusal_ = new QWidget(Fields->widget());
     refusal_->hide();
     auto* refusalRow = new QHBoxLayout(refusal_);
     refusalRow->setContentsMargins(0, 0, 0, 0);
@@ -205,31 +244,37 @@ MeterDialog::MeterDialog(const std::optional<MeterData>& given, QWidget* parent)
     Message->setObjectName(QStringLiteral("Message"));
     Message->setWordWrap(true);
     refusalRow->addWidget(Message, 1);
+}
 
-    // OK and Cancel are Qt's own buttons in the desktop's order, in the
-    // window's language, and each with its underlined letter as the fields.
+// OK and Cancel are Qt's own buttons in the desktop's order, in the window's
+// language, and each with its underlined letter as the fields. "Eemalda"
+// forgets the data: it takes the role that every desktop's order sets apart
+// at the far side, one slip from neither OK nor Loobu.
+void MeterDialog::makeButtons(bool given) {
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     Buttons->setObjectName(QStringLiteral("Buttons"));
     Buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
     Buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Loobu"));
-    Eemalda = Buttons->addButton(QStringLiteral("&Eemalda"), QDialogButtonBox::DestructiveRole);
+    Eemalda = Buttons->addButton(QStringLiteral("&Eemalda"), QDialogButtonBox::ResetRole);
     Eemalda->setObjectName(QStringLiteral("Eemalda"));
     Eemalda->setToolTip(QStringLiteral("Unustan arvesti andmed"));
-    Eemalda->setEnabled(given.has_value());
+    Eemalda->setEnabled(given);
     Eemalda->setAutoDefault(false);
-    QPushButton* ok = Buttons->button(QDialogButtonBox::Ok);
-    ok->setDefault(true);
+    Buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(Buttons, &QDialogButtonBox::accepted, this, &MeterDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &MeterDialog::reject);
     connect(Eemalda, &QPushButton::clicked, this, [this] { done(Removed); });
+}
 
+// The fields above the buttons. The field that takes the keyboard, by Tab, its
+// label's letter or a refusal, is scrolled into view.
+void MeterDialog::arrange() {
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(plate);
-    for (const Group& group : kGroups) layout->addWidget(this->*group.box);
+    layout->addWidget(Fields, 1);
     layout->addWidget(Buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    (given ? static_cast<QWidget*>(Klass) : Qp)->setFocus();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && Fields->widget()->isAncestorOf(now)) Fields->ensureWidgetVisible(now);
+    });
 }
 
 void MeterDialog::accept() {
@@ -239,6 +284,54 @@ void MeterDialog::accept() {
     Read = data;
     clearMessage();
     QDialog::accept();
+}
+
+void MeterDialog::setVisible(bool visible) {
+    // Sized before Qt places it: the labels' column is set at the polish.
+    if (visible) {
+        ensurePolished();
+        fitToScreen();
+    }
+    QDialog::setVisible(visible);
+}
+
+// Once the window system has framed the window, its frame is known.
+void MeterDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QMetaObject::invokeMethod(this, &MeterDialog::fitToScreen, Qt::QueuedConnection);
+}
+
+namespace {
+
+// Whether a window learns and sets its own place on the screen: not on
+// Wayland, where the compositor places it and a window that grows grows
+// downwards from where it is.
+bool placesItsWindows() { return QGuiApplication::platformName() != QLatin1String("wayland"); }
+
+}  // namespace
+
+void MeterDialog::fitToScreen() {
+    const QScreen* on = screen();
+    if (on == nullptr) return;
+    const QRect room = on->availableGeometry();
+    // The frame once the window system has put it on; until then, or where it
+    // puts none, room for a title bar.
+    QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull()) frame.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    const QMargins edge = layout()->contentsMargins();
+    const QSize page = Fields->widget()->sizeHint();
+    const int wanted = edge.top() + page.height() + layout()->spacing() + Buttons->sizeHint().height() + edge.bottom();
+    int h = std::min(wanted, room.height() - frame.top() - frame.bottom());
+    if (isVisible() && h > height() && !placesItsWindows()) h = height();
+    int w = edge.left() + page.width() + edge.right();
+    if (h < wanted) w += Fields->verticalScrollBar()->sizeHint().width();
+    setFixedSize(std::min(w, room.width() - frame.left() - frame.right()), h);
+    if (!isVisible() || !placesItsWindows()) return;
+    // Whole on the screen: moved up (or left) as far as it reaches past it.
+    const QRect framed = frameGeometry();
+    const int x = std::max(room.left(), std::min(framed.left(), room.right() + 1 - framed.width()));
+    const int y = std::max(room.top(), std::min(framed.top(), room.bottom() + 1 - framed.height()));
+    if (x != framed.left() || y != framed.top()) move(x, y);
 }
 
 bool MeterDialog::event(QEvent* event) {
@@ -301,7 +394,7 @@ bool emptyField(const QLineEdit* field) { return field->text().trimmed().isEmpty
 // The rows from the top: the first that is wrong is named. A figure that
 // must lie above or below another is checked against that one only where both
 // are given; the message stands by the later field. A field that is not
-// enabled does not count.
+// enabled does not count. The nameplate's qp left empty gives none (qp 0).
 bool MeterDialog::readFields(MeterData& data) {
     for (const Row& row : kRows) {
         if (row.choice != nullptr) {
@@ -318,7 +411,11 @@ bool MeterDialog::readFields(MeterData& data) {
             return reading != Reading::Number && reading != Reading::NotANumber;
         };
         if (row.required != nullptr) {
+            // The nameplate without qp is not given: no verdict, and Δθmin
+            // may then stay empty too.
             Extended& value = data.*row.required;
+            value = 0;
+            if (emptyField(field) && !(data.qp > 0)) continue;
             const Reading reading = readMeterDialogNumber(field, value);
             if (unheld(reading)) return false;
             if (reading != Reading::Number || !(value > 0)) {
@@ -357,7 +454,7 @@ bool MeterDialog::readFields(MeterData& data) {
 
 bool MeterDialog::fitsTheFiguresAbove(QLineEdit* field, const MeterData& data) {
     QString wrong;
-    if (field == Qi && data.qi && !(*data.qi < data.qp))
+    if (field == Qi && data.qi && data.qp > 0 && !(*data.qi < data.qp))
         wrong = QStringLiteral("qi peab olema alla qp (%1 m³/h)").arg(shown(data.qp));
     else if (field == Qs && data.qs && *data.qs < data.qp)
         wrong = QStringLiteral("qs ei saa olla alla qp (%1 m³/h)").arg(shown(data.qp));
@@ -389,6 +486,11 @@ void MeterDialog::showMessage(QLineEdit* field, const QString& message) {
     field->setAccessibleDescription(message);
     field->setFocus();
     field->selectAll();
+    // The dialog grows to show it where it may, else the fields scroll to it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (isVisible()) fitToScreen();
+    Fields->ensureWidgetVisible(refusal_);
+    Fields->ensureWidgetVisible(field);
 }
 
 // Editing the field refused takes its message away.

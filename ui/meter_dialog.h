@@ -7,11 +7,20 @@
 // expanded uncertainties), a check over a period (the time the water flowed,
 // the readings' steps), or forgets them all.
 // The numbers are typed with the decimal comma as in the window (a "." typed
-// or pasted becomes a comma). An optional field left empty is not checked. OK
-// with a field that does not read, or figures that contradict each other,
-// keeps the dialog open and says what is wrong under that field, with the
-// window's warning sign, until the field is edited; Esc cancels, Enter
-// accepts. Every field stands in one column, the groups' fields included.
+// or pasted becomes a comma). An optional field left empty is not checked;
+// with qp left empty the rest is taken without a nameplate (the units, what
+// the meter measures), and the window gives no verdict. OK with a field that
+// does not read, or figures that contradict each other, keeps the dialog open
+// and says what is wrong under that field, with the window's warning sign,
+// until the field is edited; Esc cancels, Enter accepts. Every field stands in
+// one column, the groups' fields included.
+// The fields lie in a scroll area above the buttons: the dialog is as tall as
+// its fields where the screen has room, and no taller than the screen's
+// available height, so the buttons and, by scrolling, every field stay on the
+// screen at any scaling; the field that takes the keyboard is scrolled into
+// view. A refusal makes the dialog taller only where the grown window still
+// fits on the screen, else the fields scroll. "Eemalda" stands apart from OK
+// and Loobu, on the buttons' far side.
 
 #include <QDialog>
 
@@ -25,11 +34,16 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace lumero {
 
 namespace controls {
 class WarningMark;
+}
+namespace meter_dialog_fields {
+template <class Dialog>
+struct Row;
 }
 
 class MeterDialog : public QDialog {
@@ -78,12 +92,29 @@ public:
     QDialogButtonBox* Buttons = nullptr;
     QPushButton* Eemalda = nullptr;
 
+    // The scroll area the fields lie in, above the buttons.
+    QScrollArea* Fields = nullptr;
+
     void accept() override;
+    void setVisible(bool visible) override;
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The parts of the dialog, made in this order.
+    void makeFields(const MeterData& data);
+    QWidget* makeField(const meter_dialog_fields::Row<MeterDialog>& row, QWidget* parent, const MeterData& data);
+    void followSources();  // the uncertainties open only with their references
+    void makeRefusal();
+    void makeButtons(bool given);
+    void arrange();
+    // The dialog's height: its fields' and buttons' where the screen has room,
+    // else the screen's available height (its frame included). It grows only
+    // where the grown window still lies within the screen, moved up if need
+    // be; it shrinks to the room wherever it is.
+    void fitToScreen();
     // Reads the dialog into data; says what is wrong and returns false where
     // something is.
     bool readFields(MeterData& data);
@@ -95,6 +126,7 @@ private:
     // The groups' fields under the others': the label column of the dialog's
     // own rows wider by the groups' frame on the left, its fields narrower by
     // the frame on the right.
+    void followEnergyUnit(const meter_dialog_fields::Row<MeterDialog>& row, QLabel* label, QWidget* widget);
     void alignColumns();
 
     QWidget* refusal_ = nullptr;  // the warning sign and Message, under the field refused

@@ -61,8 +61,9 @@ struct Row {
     const char* label;
     const char* hint;
     Part part = Part::Plate;
-    // A number field: the member it fills (the required ones must be above 0,
-    // the others are none while empty), its sign and an example.
+    // A number field: the member it fills (the nameplate's, which the verdict
+    // requires, are above 0 where given and 0 while empty, Δθmin given with
+    // qp; the others are none while empty), its sign and an example.
     QLineEdit* Dialog::*field = nullptr;
     Extended MeterData::*required = nullptr;
     std::optional<Extended> MeterData::*figure = nullptr;
@@ -102,7 +103,7 @@ inline const Row<Dialog> kRows[] = {
      .choose = [](MeterData& d, int i) { d.accuracyClass = static_cast<AccuracyClass>(i + 1); }},
     {.name = "Qp",
      .label = "qp, m³/&h",
-     .hint = "Arvesti püsivooluhulk qp, m³/h",
+     .hint = "Arvesti püsivooluhulk qp, m³/h (tühi: otsust ei anna, ühikud ja liik kehtivad)",
      .field = &Dialog::Qp,
      .required = &MeterData::qp,
      .sign = Sign::Positive,

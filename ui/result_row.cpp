@@ -1,5 +1,9 @@
 #include "ui/result_row.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 #include "calc/number_text.h"
 #include "ui/announce.h"
 #include "ui/controls/static_text.h"
@@ -12,6 +16,10 @@ namespace {
 
 // The room between the deviation's caption and the verdict mark.
 constexpr int kVerdictGap = 4;
+
+// The smallest face a caption is written in to keep to its room: the size of
+// the window's smallest texts.
+constexpr int kSmallestPixels = 11;
 
 }  // namespace
 
@@ -33,6 +41,25 @@ void ResultRow::attachMarks(controls::WarningMark* steam, controls::VerdictMark*
 
 void ResultRow::setCaption(std::string_view caption) {
     text_->SetCaption(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    fitCaption();
+}
+
+void ResultRow::fitCaption() {
+    const int room = f_->roomEnd - f_->place.x() - (verdict_ != nullptr ? kVerdictGap + verdict_->width() : 0);
+    const int shown = text_->font().pixelSize();
+    if (shown == f_->pixels && text_->width() <= room) return;
+    QFont face = text_->font();
+    int pixels = f_->pixels;
+    for (; pixels > kSmallestPixels; --pixels) {
+        face.setPixelSize(pixels);
+        const QFontMetrics measure(face);
+        const QRect ink = measure.boundingRect(text_->text());
+        if (std::max(measure.horizontalAdvance(text_->text()), ink.x() + ink.width()) <= room) break;
+    }
+    face.setPixelSize(pixels);
+    if (pixels != shown) text_->setFont(face);  // the text sizes itself to the face
+    face.setPixelSize(f_->pixels);
+    text_->move(f_->place.x(), f_->place.y() + (QFontMetrics(face).height() - text_->height()) / 2);
 }
 
 // The boiling temperature is cut, not rounded, to two decimals, so the figure
@@ -68,9 +95,10 @@ void ResultRow::setVerdict(controls::VerdictMark::Sign sign, const QString& word
     if (verdictLine() != before && !told) announceDescriptionChange(text_);
 }
 
-void ResultRow::setNote(const QString& note) {
-    if (note == note_) return;
+void ResultRow::setNote(const QString& note, const QString& advice) {
+    if (note == note_ && advice == advice_) return;
     note_ = note;
+    advice_ = advice;
     showHint();
 }
 
@@ -83,7 +111,7 @@ void ResultRow::setFormulationWords(const QString& words) {
 
 void ResultRow::showHint() {
     QStringList lines;
-    for (const QString* line : {&note_, &formulationWords_})
+    for (const QString* line : {&note_, &advice_, &formulationWords_})
         if (!line->isEmpty()) lines << *line;
     text_->setToolTip(lines.join(QLatin1Char('\n')));
 }
@@ -107,6 +135,7 @@ QString ResultRow::spokenName() const {
 QString ResultRow::spokenDescription() const {
     QStringList lines;
     if (!note_.isEmpty()) lines << note_;
+    if (!advice_.isEmpty()) lines << advice_;
     if (!formulationWords_.isEmpty()) lines << formulationWords_;
     if (const QString verdict = verdictLine(); !verdict.isEmpty()) lines << verdict;
     if (const QString& steam = steam_->Hint(); !steam.isEmpty()) lines << steam;

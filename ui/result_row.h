@@ -44,7 +44,8 @@ public:
     void setField(const ResultText& field) { f_ = &field; }
     controls::StaticText* text() const { return text_; }
 
-    // The calculation's caption (UTF-8).
+    // The calculation's caption (UTF-8), written smaller where it is longer
+    // than its room.
     void setCaption(std::string_view caption);
 
     // The steam warning of the states it rests on, empty while none is steam.
@@ -63,7 +64,8 @@ public:
 
     // A note on the result, shown as its hint, heard with it and copied on a
     // line of its own; none for an empty one. Qe's is the heat coefficient k.
-    void setNote(const QString& note);
+    // Advice is a line of the hint after the note, heard too, not copied.
+    void setNote(const QString& note, const QString& advice = {});
     const QString& note() const { return note_; }
 
     // The words naming the formulation the result rests on, shown in its hint
@@ -79,10 +81,14 @@ public:
 private:
     // "Hälve = 1,31" for a result that shows a bare number, else its caption.
     QString spokenName() const override;
-    // What it says besides its caption, a line each: its note, the
-    // formulation's words, the verdict, then the steam warning.
+    // What it says besides its caption, a line each: its note, the advice,
+    // the formulation's words, the verdict, then the steam warning.
     QString spokenDescription() const override;
-    // The hint: the note and the formulation's words, a line each.
+    // The caption's face in the largest whole pixel size, up to the row's own,
+    // in which it and the verdict mark end in its room; its middle stays where
+    // the full-size caption's is.
+    void fitCaption();
+    // The hint: the note, the advice and the formulation's words, a line each.
     void showHint();
 
     const ResultText* f_;
@@ -90,6 +96,7 @@ private:
     controls::WarningMark* steam_ = nullptr;
     controls::VerdictMark* verdict_ = nullptr;
     QString note_;
+    QString advice_;
     QString formulationWords_;
     QString steamHeard_;        // the steam warning last announced
     bool toldBySteam_ = false;  // a change was announced by the steam warning since the last verdict

@@ -9,10 +9,12 @@
 // is. Their access letters are each text's first that no other entry of the
 // menu takes, nor any of the boxes' menu in English, Estonian or German (Qt's
 // Undo, Redo, Cut, Copy and Paste have theirs).
+// Shift+F10 opens the focused control's menu as the Menu key does.
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QMenu>
 #include <QToolTip>
@@ -49,6 +51,16 @@ QAction* windowAction(QWidget* window, const QString& text, QKeySequence key, Ha
     return action;
 }
 
+// The keyboard's request for the focused control's menu, as the window passes
+// on the Menu key's: at a box's text cursor; a control without a menu of its
+// own passes it on as it passes a right click.
+void requestFocusedMenu(QWidget* window) {
+    QWidget* focus = window->focusWidget() != nullptr ? window->focusWidget() : window;
+    const QPoint at = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+    QApplication::sendEvent(focus, &request);
+}
+
 }  // namespace
 
 void TForm1::wireMenus() {
@@ -83,6 +95,10 @@ void TForm1::wireMenus() {
     ShowReport =
         windowAction(this, QStringLiteral("Pu&nktide protokoll…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
                      [this](QObject* sender) { ReportClick(sender); });
+    // Shift+F10, the Menu key of keyboards that have none. Windows sends it as
+    // a menu request of its own only where no shortcut takes the key: this one
+    // takes it on every platform alike.
+    windowAction(this, QString(), QKeySequence(Qt::SHIFT | Qt::Key_F10), [this](QObject*) { requestFocusedMenu(this); });
 
     // The bare window and the result texts; the other controls keep their own
     // right click (the boxes their edit menu, the spinners their hold counter).
@@ -111,8 +127,9 @@ QMenu* TForm1::checkMenu() {
 }
 
 void TForm1::PictureClick(QObject* sender) {
-    if (!page_->meterData()) MeterDataClick(sender);
-    if (!page_->meterData()) return;
+    const auto judged = [this] { return page_->meterData() && page_->meterData()->hasNameplate(); };
+    if (!judged()) MeterDataClick(sender);
+    if (!judged()) return;
     page_->showPicture();
     showPointsInPicture();
 }
@@ -134,7 +151,7 @@ void TForm1::showPointsInPicture() {
 }
 
 void TForm1::VerdictErrClick(QObject* sender) {
-    if (page_->meterData())
+    if (page_->meterData() && page_->meterData()->hasNameplate())
         PictureClick(sender);
     else
         MeterDataClick(sender);

@@ -456,8 +456,10 @@ TEST_F(AccessibilityTest, FlowPointIsHeardInTheToggleNameAndItsChangeAnnounced) 
 // before Ps, the logo text at the end of Ps's row; S/R opens and VÄLJU closes G's row,
 // "e" ends Q's; "Ret" opens Tr's row. A steam mark comes just before the result it
 // marks (hidden, and so silent, while the water is liquid); the verdict mark just
-// after the deviation (hidden without meter data), and right after it the line
-// under the deviation of a period too short (hidden until one is).
+// after the deviation (hidden without meter data), right after it the line
+// under the deviation of a period too short (hidden until one is), and the
+// words that say what the window checks last (hidden while nothing but a heat
+// meter's power is checked).
 TEST_F(AccessibilityTest, ControlsAreHeardRowByRowFromTheTopLeft) {
     // One row of the window a line.
     // clang-format off
@@ -469,6 +471,7 @@ TEST_F(AccessibilityTest, ControlsAreHeardRowByRowFromTheTopLeft) {
         "StaticText9", "Qsis", "QM", "StaticText2", "SteamQe", "ErrTXT", "VerdictErr", "ShortPeriod", "StaticText16",
         "R", "StaticText10", "T2sis", "T2M", "StaticText17", "SteamR", "HrTXT",
         "StaticText11", "P2sis", "P2M", "StaticText18", "VrTXT",
+        "CheckWords",
     };
     // clang-format on
     QAccessibleInterface* window = interfaceOf(form.get());

@@ -381,6 +381,47 @@ TEST_F(WindowOnScreen, SpinnerHoldPausesWhileThePointerIsOffTheArrow) {
     EXPECT_EQ(spinnerNamed(*form, "QM")->Position(), 0);
 }
 
+// The pointer leaving the window straight from a box, with no move over the
+// bare surface on the way: the box rests, its spinner hidden and its ground
+// its row's again on the screen.
+TEST_F(WindowOnScreen, ABoxRestsWhenThePointerLeavesTheWindowFromIt) {
+    const QPoint ground = origin + QPoint(80, 130);  // Qsis, left of its text, under no spinner
+    ASSERT_TRUE(hoverQsis());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pixelAt(ground) == QColor(Qt::black).name(); }, kWaitMs))
+        << "no hover look: " << pixelAt(ground).toStdString();
+    // Off to the backdrop, not to the corner where the next test starts from
+    // (a --sync move to where the pointer already is never ends).
+    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(kRestPoint - QPoint(40, 40))));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !spinnerNamed(*form, "QM")->isVisible(); }, kWaitMs)) << "the spinner stays";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pixelAt(ground) == QColor(136, 0, 120).name(); }, kWaitMs))
+        << "the box shows " << pixelAt(ground).toStdString();
+}
+
+// Shift+F10 and the Menu key open the same menu of the focused box, under
+// real keys.
+TEST_F(WindowOnScreen, ShiftF10AndTheMenuKeyOpenTheFocusedBoxsMenu) {
+    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + num(origin + QPoint(100, 90)) + QStringList{"click", "1"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxNamed(*form, "Gsis")->hasFocus(); }, kWaitMs));
+    const auto menuOf = [&](const char* key) {
+        QStringList entries;
+        EXPECT_TRUE(xdotool({"key", key}));
+        QMenu* menu = nullptr;
+        const bool opened = QTest::qWaitFor(
+            [&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, kWaitMs);
+        EXPECT_TRUE(opened) << "no menu on " << key;
+        if (!opened) return entries;
+        for (const QAction* action : menu->actions()) entries << action->text();
+        EXPECT_TRUE(boxNamed(*form, "Gsis")->geometry().contains(form->mapFromGlobal(menu->pos()))) << "at the box on " << key;
+        EXPECT_TRUE(xdotool({"key", "Escape"}));
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, kWaitMs));
+        return entries;
+    };
+    const QStringList byMenuKey = menuOf("Menu");
+    EXPECT_TRUE(byMenuKey.contains(QStringLiteral("K&opeeri tulemused")));
+    EXPECT_EQ(menuOf("shift+F10"), byMenuKey);
+    EXPECT_EQ(boxNamed(*form, "Gsis")->text(), QStringLiteral("1"));
+}
+
 // The real right click on the bare surface opens the menu, and its entry puts
 // the check on the clipboard.
 TEST_F(WindowOnScreen, RightClickMenuCopiesTheCheck) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "tests/common/form_rows.h"
 #include "tests/common/report_recorder.h"
@@ -20,6 +21,7 @@
 #include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/static_text.h"
+#include "ui/controls/verdict_mark.h"
 #include "ui/form1.h"
 
 using lumero::TForm1;
@@ -242,6 +244,51 @@ TEST_F(CheckCopy, BoxMenuShowsNoDroppedShortcutsAndItsEntriesWork) {
     EXPECT_EQ(form->page().state().G, 2.5L);
     run("Undo");
     EXPECT_EQ(box->text(), "1");
+}
+
+// Shift+F10, for keyboards without a Menu key, opens what the Menu key's
+// request opens for the focused control of the keyboard order (the window
+// hands that to the focused control, at a box's text cursor): a box's own
+// menu with the window's entries there; the verdict mark and the buttons
+// pass it as their right click does.
+TEST_F(CheckCopy, ShiftF10OpensTheFocusedControlsMenuAsTheMenuKeyDoes) {
+    const auto entries = [](const QMenu* menu) {
+        QStringList texts;
+        if (menu != nullptr)
+            for (const QAction* action : menu->actions()) texts << action->text();
+        return texts;
+    };
+    const auto opened = [&] {
+        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        const QStringList texts = entries(menu);
+        if (menu != nullptr) menu->close();
+        return std::make_pair(texts, menu != nullptr ? menu->pos() : QPoint());
+    };
+    const auto byMenuKey = [&](QWidget* focus) {
+        const QPoint at = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+        QApplication::sendEvent(focus, &request);
+        return opened().first;
+    };
+    form->page().setMeterData(lumero::MeterData{lumero::AccuracyClass::Two, 1.5L, 3});
+    std::vector<QWidget*> keyboardOrder;
+    for (lumero::controls::EditBox* box : inputBoxes(*form)) keyboardOrder.push_back(box);
+    keyboardOrder.push_back(form->page().verdictMark());
+    keyboardOrder.push_back(form->FR);
+    keyboardOrder.push_back(form->Exit);
+    for (QWidget* focus : keyboardOrder) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        focus->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), focus);
+        QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
+        const auto [menu, where] = opened();
+        EXPECT_EQ(menu, byMenuKey(focus));
+        if (auto* box = qobject_cast<lumero::controls::EditBox*>(focus)) {
+            EXPECT_EQ(menu, entries(std::unique_ptr<QMenu>(box->contextMenu()).get()));
+            EXPECT_TRUE(box->geometry().contains(form->mapFromGlobal(where))) << "at the box's text cursor";
+        }
+    }
+    EXPECT_EQ(boxNamed(*form, "T1sis")->text(), "70") << "nothing typed into a box";
 }
 
 }  // namespace

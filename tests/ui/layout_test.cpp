@@ -157,6 +157,9 @@ const Component kLayout[] = {
     {"ShortPeriod", Kind::Text, {192, 133, 0, 11}, "", kGray, kYellow, 10, kSans, "", Qt::ArrowCursor, false},
     // Right of the handle; hidden, and with neither text nor hint, while IFC-67 is on.
     {"FormulationMark", Kind::Text, {290, 7, 58, 13}, "", kTs, kYellowish, 10, kSans, "", Qt::ArrowCursor, false},
+    // What the window checks besides a heat meter's power: nothing at
+    // start-up, so hidden and empty, centred at the window's foot.
+    {"CheckWords", Kind::Text, {275, 190, 0, 0}, "", kPr, kYellowish, 11, kSans, "", Qt::ArrowCursor, false},
 };
 
 QColor groundOf(const QWidget* w) {

@@ -130,7 +130,6 @@ TEST_F(DialogTest, AnInvalidEntryKeepsTheDialogOpenWithAMessage) {
         const char* message;
         bool inQp;
     } table[] = {
-        {"", "3", qpWrong, true},
         {"abc", "3", qpWrong, true},
         {"0", "3", qpWrong, true},
         {"-1,5", "3", qpWrong, true},
@@ -139,7 +138,8 @@ TEST_F(DialogTest, AnInvalidEntryKeepsTheDialogOpenWithAMessage) {
         {"1,5", "0", dtMinWrong, false},
         {"1,5", "-3", dtMinWrong, false},
         {"0,000", "3", qpWrong, true},
-        {"", "0", qpWrong, true},  // the first wrong field is named
+        {"abc", "0", qpWrong, true},  // the first wrong field is named
+        {"", "0", dtMinWrong, false},  // a Δθmin written is read, with qp or without
         // Figures that read as numbers but cannot be held are named so.
         {"1e99999", "3", "qp on liiga suur", true},
         {"1E100000000000000000000", "3", "qp on liiga suur", true},
@@ -167,13 +167,59 @@ TEST_F(DialogTest, AnInvalidEntryKeepsTheDialogOpenWithAMessage) {
 
     MeterDialog dialog(std::nullopt);
     open(dialog);
+    QTest::keyClicks(dialog.Qp, "x");
     QTest::keyClick(dialog.Qp, Qt::Key_Return);
     ASSERT_TRUE(dialog.Message->isVisible());
+    QTest::keyClick(dialog.Qp, Qt::Key_Backspace);
     QTest::keyClicks(dialog.Qp, "1,5");
     QTest::keyClick(dialog.Qp, Qt::Key_Enter);  // the keypad's Enter
     EXPECT_EQ(finished, QDialog::Accepted);
     EXPECT_EQ(dialog.meterData(), (MeterData{AccuracyClass::Two, 1.5L, 3}));
     EXPECT_EQ(dialog.Qp->accessibleDescription(), "");
+}
+
+// Without qp the rest is taken without a nameplate (qp 0): the units and what
+// the meter measures, Δθmin where it is given; qp given wants Δθmin, and a qi
+// is then checked against it.
+TEST_F(DialogTest, WithoutQpTheUnitsAndKindAreTakenWithoutANameplate) {
+    const struct {
+        const char *qp, *dtMin, *qi;
+        const char* refusal;  // none where taken
+        MeterData read;
+    } table[] = {
+        {"", "3", "", nullptr, {AccuracyClass::Two, 0, 3}},
+        {"", "", "", nullptr, {AccuracyClass::Two, 0, 0}},
+        {" ", "", "0,015", nullptr, [] {
+             MeterData m{AccuracyClass::Two, 0, 0};
+             m.qi = 0.015L;
+             return m;
+         }()},
+        {"1,5", "", "", "Δθmin peab olema arv üle 0, näiteks 3", {}},
+        {"1,5", "3", "2", "qi peab olema alla qp (1,5 m³/h)", {}},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(testing::Message() << "qp '" << row.qp << "', dtMin '" << row.dtMin << "'");
+        finished.reset();
+        MeterDialog dialog(std::nullopt);
+        open(dialog);
+        dialog.Liik->setCurrentIndex(1);
+        dialog.QUnit->setCurrentIndex(1);
+        retype(dialog.Qi, row.qi);
+        retype(dialog.DtMin, row.dtMin);
+        retype(dialog.Qp, row.qp);
+        QTest::keyClick(dialog.Qp, Qt::Key_Return);
+        if (row.refusal != nullptr) {
+            EXPECT_FALSE(finished.has_value());
+            EXPECT_EQ(dialog.Message->text(), QString::fromUtf8(row.refusal));
+            continue;
+        }
+        ASSERT_EQ(finished, QDialog::Accepted) << dialog.Message->text().toStdString();
+        MeterData read = row.read;
+        read.kind = lumero::MeterKind::Cooling;
+        read.powerUnit = lumero::PowerUnit::MW;
+        EXPECT_EQ(dialog.meterData(), read);
+        EXPECT_FALSE(dialog.meterData().hasNameplate());
+    }
 }
 
 // Esc and Cancel leave everything as it was; "Eemalda" forgets the data given.

@@ -11,11 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "calc/number_text.h"
 #include "tests/common/form_rows.h"
 #include "tests/common/shown_form.h"
 #include "ui/check_page.h"
+#include "ui/controls/bit_button.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/static_text.h"
 #include "ui/controls/verdict_mark.h"
@@ -243,6 +246,154 @@ TEST_F(MeterUnitsOnTheWindow, ACoolingMeterCountsTheHeatTheWaterTakesUp) {
         EXPECT_TRUE(heard(textNamed(*form, "QeTXT"), QAccessible::Description).contains("jahutus"));
     }
     EXPECT_TRUE(reports.texts.isEmpty());
+}
+
+// Meter data without the nameplate (no qp): Qe in the meter's unit, a cooling
+// meter's Qe, and no verdict: the mark stays the door and the copy has no
+// verdict line.
+TEST_F(MeterUnitsOnTheWindow, UnitsAndCoolingAreTakenWithoutTheNameplate) {
+    const Extended startQe = shown(textNamed(*form, "QeTXT")->text());
+    MeterData meter;  // no qp, no Δθmin
+    meter.powerUnit = PowerUnit::MW;
+    form->page().setMeterData(meter);
+    EXPECT_EQ(textNamed(*form, "QeTXT")->text(),
+              QString::fromStdString("Qe = " + lumero::FormatFloat("0.000000", startQe / 1000.0L) + " MW"));
+    EXPECT_EQ(textNamed(*form, "StaticText2")->text(), "MW");
+    EXPECT_EQ(form->page().verdictMark()->sign(), Sign::Door);
+
+    meter.powerUnit = PowerUnit::kW;
+    meter.kind = MeterKind::Cooling;
+    form->page().setMeterData(meter);
+    boxNamed(*form, "T1sis")->setText("7");
+    boxNamed(*form, "T2sis")->setText("12");
+    const lumero::HeatBalance& s = form->page().state();
+    EXPECT_EQ(textNamed(*form, "QeTXT")->text(),
+              QString::fromStdString("Qe = " + lumero::FormatFloat("0.000", (s.Hr - s.Hs) / s.Vr) + " kW"));
+    EXPECT_GT(shown(textNamed(*form, "QeTXT")->text()), 0);
+    EXPECT_EQ(form->page().verdictMark()->sign(), Sign::Door);
+    const QString copy = copied();
+    EXPECT_FALSE(copy.contains("lubatud viga")) << copy.toStdString();
+    EXPECT_TRUE(reports.texts.isEmpty());
+}
+
+// The window says what it checks besides a heat meter's power: a word for a
+// cooling meter and one for the check over a period, in one line at the
+// window's foot, inside the outline and clear of every other control, heard as
+// shown with what each word means; none for a heat meter's power check. With a
+// heat meter and the return warmer than the supply, Qe's hint says where a
+// cooling meter is chosen (and the copy stays as it was).
+TEST_F(MeterUnitsOnTheWindow, TheWindowSaysWhatItChecks) {
+    const lumero::controls::StaticText* words = form->page().checkWords();
+    ASSERT_NE(words, nullptr);
+    const struct {
+        MeterKind kind;
+        bool period;
+        const char* shown;  // empty: no words
+    } table[] = {
+        {MeterKind::Heat, false, ""},
+        {MeterKind::Cooling, false, "jahutus"},
+        {MeterKind::Heat, true, "periood"},
+        {MeterKind::Cooling, true, "jahutus · periood"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.shown);
+        MeterData meter;
+        meter.kind = row.kind;
+        form->page().setMeterData(meter);
+        if (form->PeriodCheck->isChecked() != row.period) form->PeriodCheck->trigger();
+        EXPECT_EQ(words->text(), QString::fromUtf8(row.shown));
+        EXPECT_EQ(words->isVisible(), *row.shown != 0);
+        if (*row.shown == 0) continue;
+        const QRect at = words->geometry();
+        EXPECT_TRUE(form->mask().isEmpty() || form->mask().contains(at)) << "inside the outline";
+        for (const QWidget* other : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == words || !other->isVisible() || other->isWindow()) continue;
+            EXPECT_FALSE(other->geometry().intersects(at)) << other->objectName().toStdString();
+        }
+        EXPECT_EQ(heard(const_cast<lumero::controls::StaticText*>(words), QAccessible::Name), words->text());
+        const QString meaning = heard(const_cast<lumero::controls::StaticText*>(words), QAccessible::Description);
+        EXPECT_EQ(meaning.count(u'\n') + 1, words->text().count(u'·') + 1) << "a line for each word";
+        EXPECT_EQ(meaning.contains("jahutus"), row.kind == MeterKind::Cooling);
+        EXPECT_EQ(meaning.contains("perioodi kontroll"), row.period);
+    }
+
+    form->page().setMeterData(std::nullopt);
+    if (form->PeriodCheck->isChecked()) form->PeriodCheck->trigger();
+    const QString before = copied();
+    boxNamed(*form, "T1sis")->setText("7");
+    boxNamed(*form, "T2sis")->setText("12");
+    const QString hint = textNamed(*form, "QeTXT")->toolTip();
+    EXPECT_TRUE(hint.startsWith(form->page().result(lumero::Result::CarriedHeat).note() + u'\n')) << hint.toStdString();
+    EXPECT_TRUE(hint.contains("jahutusarvesti valitakse „Arvesti andmed…“")) << hint.toStdString();
+    EXPECT_TRUE(heard(textNamed(*form, "QeTXT"), QAccessible::Description).contains("jahutusarvesti valitakse"));
+    EXPECT_FALSE(copied().contains("jahutus"));
+    boxNamed(*form, "T2sis")->setText("6,9");
+    EXPECT_FALSE(textNamed(*form, "QeTXT")->toolTip().contains("jahutus")) << "the return cooler";
+    withUnits(PowerUnit::kW, EnergyUnit::kWh, MeterKind::Cooling);
+    boxNamed(*form, "T2sis")->setText("12");
+    EXPECT_FALSE(textNamed(*form, "QeTXT")->toolTip().contains("valitakse")) << "a cooling meter chosen";
+    (void)before;
+    EXPECT_TRUE(reports.texts.isEmpty());
+}
+
+// At the ends of the ranges, in every unit of both kinds of check, with the
+// supply or the return the warmer and the meter's figure at either end of its
+// box's range (and a deviation of some 10^11 %), no caption nor the verdict mark
+// runs into the maker's boxes right of them or the exit button.
+TEST_F(MeterUnitsOnTheWindow, NoCaptionRunsIntoTheMakersBoxesAtAnyRangeEnd) {
+    const QWidget* makers[] = {textNamed(*form, "StaticText15"), textNamed(*form, "StaticText16"), form->Exit};
+    const auto expectClear = [&](const char* state) {
+        QList<const QWidget*> captions{form->page().verdictMark()};
+        for (std::size_t i = 0; i < lumero::kResultCount; ++i)
+            captions << form->page().result(static_cast<lumero::Result>(i)).text();
+        for (const QWidget* caption : captions) {
+            for (const QWidget* maker : makers) {
+                EXPECT_FALSE(caption->geometry().intersects(maker->geometry()))
+                    << state << ": " << caption->objectName().toStdString() << " "
+                    << caption->property("text").toString().toStdString() << " runs into "
+                    << maker->objectName().toStdString();
+            }
+        }
+    };
+    boxNamed(*form, "P1sis")->setText("20");
+    boxNamed(*form, "P2sis")->setText("20");
+    for (const bool period : {false, true}) {
+        if (form->PeriodCheck->isChecked() != period) form->PeriodCheck->trigger();
+        for (int unit = 0; unit < 4; ++unit) {
+            withUnits(static_cast<PowerUnit>(unit), static_cast<EnergyUnit>(unit));
+            const lumero::InputField& figure = form->page().input(lumero::Input::MeterFigure).field();
+            const lumero::InputField& flow = form->page().input(lumero::Input::Flow).field();
+            for (const auto& [ts, tr] : {std::pair{"200", "0,1"}, std::pair{"0,1", "200"}}) {
+                for (const char* q : {figure.upperText, figure.lowerText}) {
+                    const std::string state = std::string(period ? "period " : "power ") + figure.unitText + " " +
+                                              ts + "/" + tr + " " + q;
+                    boxNamed(*form, "Gsis")->setText(QString::fromUtf8(flow.upperText));
+                    boxNamed(*form, "T1sis")->setText(ts);
+                    boxNamed(*form, "T2sis")->setText(tr);
+                    boxNamed(*form, "Qsis")->setText(QString::fromUtf8(q));
+                    expectClear(state.c_str());
+                }
+            }
+            // The smallest flow over the smallest difference against the largest figure.
+            boxNamed(*form, "T1sis")->setText("0,2");
+            boxNamed(*form, "T2sis")->setText("0,1");
+            boxNamed(*form, "Gsis")->setText("0,001");
+            boxNamed(*form, "Qsis")->setText(QString::fromUtf8(figure.upperText));
+            EXPECT_GT(shown(textNamed(*form, "ErrTXT")->text()), 1e10L) << textNamed(*form, "ErrTXT")->text().toStdString();
+            expectClear("the largest deviation");
+        }
+    }
+    // Back at the start, every caption in its own size and place.
+    form->page().setMeterData(std::nullopt);
+    if (form->PeriodCheck->isChecked()) form->PeriodCheck->trigger();
+    for (const auto& [box, text] : {std::pair{boxNamed(*form, "T1sis"), "70"}, std::pair{boxNamed(*form, "T2sis"), "50"},
+                                    std::pair{boxNamed(*form, "Gsis"), "1"}, std::pair{boxNamed(*form, "Qsis"), "22"}})
+        box->setText(text);
+    for (const lumero::ResultText& row : form->page().kind().results) {
+        const QWidget* caption = form->page().result(row.id).text();
+        EXPECT_EQ(caption->font().pixelSize(), row.pixels) << row.name;
+        EXPECT_EQ(caption->pos(), row.place.topLeft()) << row.name;
+    }
 }
 
 }  // namespace

@@ -184,6 +184,9 @@ public:
             QString k = lumero::coefficientText(lumero::heatCoefficient(calc, fresh.flow), fresh.flow);
             if (fresh.balancePhases[0].steam || fresh.balancePhases[1].steam)
                 k += QString::fromUtf8("; aur, k ei kehti");
+            // A heat meter with the return warmer: where a cooling meter is chosen.
+            if (calc.T1 < calc.T2)
+                k += QString::fromUtf8("\nTs on alla Tr: jahutusarvesti valitakse „Arvesti andmed…“ aknas (Mõõdab: jahutus)");
             ASSERT_EQ(textNamed(*form_, "QeTXT")->toolTip().toStdString(), k.toStdString());
         }
         // The steam marks as the phases that came with those captions.

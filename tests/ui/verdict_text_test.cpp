@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QImage>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QToolTip>
 
@@ -21,6 +23,7 @@
 
 #include "calc/number_text.h"
 #include "calc/verdict.h"
+#include "tests/common/contrast.h"
 #include "tests/common/start_check.h"
 #include "ui/controls/verdict_mark.h"
 #include "ui/verdict_text.h"
@@ -463,9 +466,37 @@ TEST(VerdictText, TheMarkTipIsWrappedItsNameAndCopyAreNot) {
     QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), QPoint(4, 4));  // the tip as it is shown
     QApplication::sendEvent(&mark, &hover);
     QToolTip::hideText();
-    EXPECT_EQ(mark.toolTip(), lumero::controls::wrappedHint(words, QFontMetrics(QToolTip::font()),
-                                                            lumero::controls::HintMark::kTipWidth));
+    EXPECT_EQ(mark.toolTip(), lumero::controls::tipText(lumero::controls::wrappedHint(
+                                  words, QFontMetrics(QToolTip::font()), lumero::controls::HintMark::kTipWidth)));
     EXPECT_TRUE(mark.toolTip().contains(u'\n'));
+}
+
+// The bar of the mean flow q̄ in a tip reads as the text does: drawn in the
+// tip's face on the tip's ground, the rows above the q's x-height hold ink of
+// at least 4.5 : 1 (a combining macron came out grey, and q̄ read as q). The
+// tip keeps the hint's lines, and a hint without q̄ stays plain text.
+TEST(VerdictText, TheMeanFlowsBarInATipReadsAsTheText) {
+    const QString hint = QString::fromUtf8("t 24 h, q̄ 0,04167 m³/h,\nklass 2");
+    const QString tip = lumero::controls::tipText(hint);
+    QLabel label(tip);
+    label.setFont(QToolTip::font());
+    label.setPalette(QToolTip::palette());
+    label.setAutoFillBackground(true);
+    label.setContentsMargins(0, 0, 0, 0);
+    label.adjustSize();
+    EXPECT_EQ(label.sizeHint().height() / QFontMetrics(label.font()).lineSpacing(), 2) << "its two lines";
+    const QImage drawn = label.grab().toImage();
+    const QColor ground = QToolTip::palette().color(QPalette::ToolTipBase);
+    // The q: where "t 24 h, " ends, one letter wide, above the x-height.
+    const QFontMetrics metrics(label.font());
+    const int left = metrics.horizontalAdvance(QStringLiteral("t 24 h, "));
+    const int top = label.contentsRect().top() + (metrics.ascent() - metrics.xHeight()) - 1;
+    double best = 1;
+    for (int y = 0; y < top; ++y)
+        for (int x = left; x < left + metrics.horizontalAdvance(u'q'); ++x)
+            best = std::max(best, contrast(drawn.pixelColor(x, y), ground));
+    EXPECT_GE(best, 4.5) << "q̄'s bar at " << best << " : 1";
+    EXPECT_EQ(lumero::controls::tipText(QStringLiteral("G 1 m³/h")), QStringLiteral("G 1 m³/h"));
 }
 
 // k with five decimals by the window's rounding (the value to 18 digits, then

@@ -5,8 +5,9 @@ Wine's windows are X windows, so the program is seen and driven from outside as 
 user would: screenshots of the root window (ImageMagick's import), the pointer and
 keys through XTest (xdotool), the clipboard through xclip. Each test starts
 lumero.exe anew in one fresh wine prefix. The shell requests of the two link texts
-go to wine's browser launcher, which hands them to xdg-open and xdg-email: stand-ins
-for those record what they are given.
+go to wine's browser launcher, whose browser and mailer are named to it in the
+prefix's registry: stand-ins that record what they are given, whatever openers the
+machine has (wine's own first choice for a mail link is the system's `open`).
 
     window_on_windows_test.py LUMERO_ZIP HOME_PAGE MAIL_ADDRESS WINDOW_FACTS
 
@@ -134,6 +135,22 @@ def window_name(window):
     return run("xdotool", "getwindowname", str(window), check=False).strip()
 
 
+def meter_dialog():
+    """The window of "Arvesti andmed" (Qt on Windows adds the program's name to a
+    dialog's title), or None."""
+    return next((w for w in visible_windows() if window_name(w).startswith("Arvesti andmed")), None)
+
+
+def open_meter_dialog():
+    """Ctrl+Shift+A, pressed again should a loaded wine miss it: the dialog's
+    window, or None. Without a window manager the keys go where the pointer is."""
+    for _ in range(3):
+        xdotool("key", "ctrl+shift+a")
+        if wait_for(meter_dialog, timeout=10):
+            break
+    return meter_dialog()
+
+
 def copied_check(x, y):
     """The check as Ctrl+Shift+C copies it from the window at x, y, line by line;
     no lines when nothing was copied."""
@@ -189,16 +206,18 @@ class LumeroOnWindows(unittest.TestCase):
         cls.env = dict(os.environ)
         cls.env.update(WINEPREFIX=os.path.join(cls.home, "prefix"), WINEDEBUG="-all",
                        WINEDLLOVERRIDES="mscoree,mshtml=")
-        # The desktop's openers, as wine's browser launcher calls them.
+        # The browser and the mailer that wine's browser launcher runs: stand-ins
+        # that record what they are given.
         stand_ins = os.path.join(cls.home, "bin")
         os.mkdir(stand_ins)
         cls.opened = os.path.join(cls.home, "opened")
-        for opener in ("xdg-open", "xdg-email"):
+        openers = {}
+        for role, opener in (("Browsers", "browser"), ("Mailers", "mailer")):
             path = os.path.join(stand_ins, opener)
             with open(path, "w") as f:
                 f.write('#!/bin/sh\necho "$*" >> "%s"\n' % cls.opened)
             os.chmod(path, 0o755)
-        cls.env["PATH"] = stand_ins + os.pathsep + cls.env["PATH"]
+            openers[role] = path
         unpacked = os.path.join(cls.home, "unpacked")
         with zipfile.ZipFile(ZIP) as z:
             z.extractall(unpacked)
@@ -206,6 +225,12 @@ class LumeroOnWindows(unittest.TestCase):
         assert len(found) == 1, "the package holds no single lumero.exe"
         cls.exe = found[0]
         subprocess.run([WINE, "wineboot", "-i"], env=cls.env, check=True, capture_output=True, timeout=300)
+        # Named to the launcher itself (its settings, HKCU\Software\Wine\WineBrowser,
+        # each a comma-separated list of commands), so that no opener of the
+        # machine's is tried; a temporary folder's path has no comma or space.
+        for role, path in openers.items():
+            subprocess.run([WINE, "reg", "add", r"HKCU\Software\Wine\WineBrowser", "/v", role, "/t", "REG_SZ",
+                            "/d", path, "/f"], env=cls.env, check=True, capture_output=True, timeout=120)
 
     @classmethod
     def tearDownClass(cls):
@@ -389,11 +414,17 @@ class LumeroOnWindows(unittest.TestCase):
         reds = lambda shot: sum(1 for x, y in room if near(shot.at(self.x + x, self.y + y), OUTSIDE_FILL))
         self.assertEqual(reds(Shot()), 0, "a mark without meter data")
 
-        # Ctrl+Shift+A opens "Arvesti andmed" with the focus in qp (Qt on Windows
-        # adds the program's name to a dialog's title); without a window manager
-        # the keys go where the pointer is.
+        # Ctrl+Shift+A opens "Arvesti andmed" with the focus in qp.
         def give(*keys):
-            give_meter_data(self, self.point((FREE_COLUMN, FREE_ROWS[len(FREE_ROWS) // 2])), *keys)
+            """Opens the dialog, types the keys from qp on and takes the data."""
+            self.move_to((FREE_COLUMN, FREE_ROWS[len(FREE_ROWS) // 2]))
+            box = open_meter_dialog()
+            self.assertIsNotNone(box, "no dialog")
+            dx, dy, dw, dh = geometry(box)
+            xdotool("mousemove", "--sync", dx + dw // 2, dy + 5)
+            time.sleep(0.5)
+            xdotool("key", *keys, "Return")
+            self.assertTrue(wait_for(lambda: meter_dialog() is None, timeout=10), "Enter did not take the data")
 
         give("1", "comma", "5")
         self.assertTrue(wait_for(lambda: reds(Shot()) > 60, timeout=10), "no red mark right of the deviation")
@@ -535,7 +566,8 @@ class HintsInTheSchemesColours(unittest.TestCase):
 class LumeroAt144Dpi(unittest.TestCase):
     """The program at 150 % scaling (144 DPI, the prefix's LogPixels): its window is a
     half larger, and a drag of the handle by (dx, dy) screen pixels moves it by
-    exactly that, so drags there and back return it to where it was."""
+    exactly that, so drags there and back return it to where it was; the meter
+    dialog lies within the screen."""
 
     SCALE = 1.5
 
@@ -543,7 +575,8 @@ class LumeroAt144Dpi(unittest.TestCase):
     def setUpClass(cls):
         LumeroOnWindows.setUpClass.__func__(cls)
         subprocess.run([WINE, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
-                        "/d", "144", "/f"], env=cls.env, check=True, capture_output=True, timeout=120)
+                        "/d", str(round(96 * cls.SCALE)), "/f"], env=cls.env, check=True, capture_output=True,
+                       timeout=120)
         subprocess.run([WINESERVER, "-w"], env=cls.env, check=False, timeout=120)
 
     @classmethod
@@ -588,6 +621,44 @@ class LumeroAt144Dpi(unittest.TestCase):
                             "from %s by %s the window is at %s" % ((x, y), (dx, dy), geometry(self.window)[:2]))
             x, y = expected
         self.assertEqual((x, y), start)
+
+    def test_the_meter_dialog_lies_within_the_screen_also_with_a_refusal(self):
+        # At 144 DPI the 1280 x 1024 screen is 853 x 682 to Qt, at 192 DPI 640 x
+        # 512, too little for all of the dialog's fields at 192: they scroll above
+        # the buttons, the window within the screen; a refusal at the last field
+        # leaves it there.
+        x, y, _, _ = geometry(self.window)
+        bare = (x + int(FREE_COLUMN * self.SCALE), y + self.size[1] // 2)
+        width, height = screen_size()
+
+        def within_the_screen(window):
+            g = geometry(window)
+            return g is not None and g[0] >= 0 and g[1] >= 0 and g[0] + g[2] <= width and g[1] + g[3] <= height
+
+        xdotool("mousemove", "--sync", *bare)
+        xdotool("click", 1)
+        box = open_meter_dialog()
+        self.assertIsNotNone(box, "no dialog")
+        time.sleep(1)
+        self.assertTrue(within_the_screen(box), "the dialog at %s on a %d x %d screen" % (geometry(box), width, height))
+        dx, dy, dw, dh = geometry(box)
+        self.assertGreater(dh, height // 2, "the dialog is %d high" % dh)
+
+        xdotool("mousemove", "--sync", dx + dw // 2, dy + 5)
+        time.sleep(0.5)
+        xdotool("key", "alt+r", "minus", "1", "Return")  # a negative step of the volume reading
+        time.sleep(1)
+        self.assertEqual(meter_dialog(), box, "the refusal closed the dialog")
+        self.assertTrue(within_the_screen(box), "with the refusal the dialog is at %s" % (geometry(box),))
+        xdotool("key", "Escape")
+        self.assertTrue(wait_for(lambda: meter_dialog() is None, timeout=10), "Esc did not close the dialog")
+
+
+class LumeroAt192Dpi(LumeroAt144Dpi):
+    """The same at 200 % (192 DPI): the screen is 640 x 512 to Qt, where the meter
+    dialog's fields take twice the screen's height."""
+
+    SCALE = 2
 
 
 if __name__ == "__main__":

@@ -86,6 +86,14 @@ QString wrappedHint(const QString& hint, const QFontMetrics& metrics, int width)
     return lines.join(u'\n');
 }
 
+QString tipText(const QString& wrapped) {
+    static const QString meanFlow = QStringLiteral("q\u0304");
+    if (!wrapped.contains(meanFlow)) return wrapped;
+    QString html = wrapped.toHtmlEscaped();
+    html.replace(meanFlow, QStringLiteral("<span style=\"text-decoration: overline\">q</span>"));
+    return QStringLiteral("<p style=\"white-space: pre\">") + html + QStringLiteral("</p>");
+}
+
 HintMark::HintMark(int size, QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(size, size);
@@ -105,7 +113,7 @@ void HintMark::SetHint(const QString& hint) {
 
 bool HintMark::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip && !tipWrapped_) {
-        setToolTip(wrappedHint(hint_, QFontMetrics(QToolTip::font()), kTipWidth));
+        setToolTip(tipText(wrappedHint(hint_, QFontMetrics(QToolTip::font()), kTipWidth)));
         tipWrapped_ = true;
     }
     return QWidget::event(event);

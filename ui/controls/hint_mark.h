@@ -37,7 +37,7 @@ protected:
 
 private:
     QString hint_;
-    bool tipWrapped_ = false;  // the tip is the hint wrapped, as shown
+    bool tipWrapped_ = false;  // the tip is the hint wrapped, as shown (tipText)
 };
 
 // The hint in lines of at most `width` pixels in `metrics`: each of its lines
@@ -45,5 +45,12 @@ private:
 // unit or its name and no formula. A group wider than `width` stands on a line
 // of its own.
 QString wrappedHint(const QString& hint, const QFontMetrics& metrics, int width);
+
+// The tip of a wrapped hint. Where it names the mean flow q̄, it is rich text
+// with its lines as they are and q̄'s bar drawn as an overline of the q: a
+// line of the face's own width in the text's ink. The combining macron is drawn
+// in grey at a tip's size (1,3 : 1 on white under wine at 96 DPI), which reads
+// as a plain q. Any other hint is its own plain text.
+QString tipText(const QString& wrapped);
 
 }  // namespace lumero::controls
