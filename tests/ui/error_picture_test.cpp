@@ -65,6 +65,9 @@ namespace {
 
 bool alike(const QColor& a, const QColor& b, int tolerance = 30) { return colourDistance(a, b) < tolerance; }
 bool dark(const QColor& c) { return c.red() + c.green() + c.blue() < 3 * 70; }
+// A line's ink, where it may fall across two rows of pixels: far darker than
+// any band.
+bool inked(const QColor& c) { return c.lightness() < 140; }
 
 // Whether a pixel of the column x within `rows` rows of y passes.
 bool foundNear(const QImage& image, double x, double y, int rows, const std::function<bool(const QColor&)>& passes) {
@@ -183,7 +186,7 @@ TEST(ErrorPicture, DrawsTheFiguresWhereTheyLie) {
         } else {
             const double L = limit(qp);
             for (const double side : {1.0, -1.0}) {
-                EXPECT_TRUE(foundNear(image, xp, plot.y(side * L), 1, dark)) << "envelope at " << side * L;
+                EXPECT_TRUE(foundNear(image, xp, plot.y(side * L), 1, inked)) << "envelope at " << side * L;
                 EXPECT_FALSE(dark(image.pixelColor(int(xp), int(plot.y(side * L) + 6))));
                 EXPECT_FALSE(dark(image.pixelColor(int(xp), int(plot.y(side * L) - 6))));
             }
@@ -205,7 +208,7 @@ TEST(ErrorPicture, DrawsTheFiguresWhereTheyLie) {
                 EXPECT_EQ(limit(kink / 1.4), limit(kink));
                 EXPECT_GT(plot.y(limit(kink * 1.4)) - plot.y(limit(kink)), 3);
                 for (const double q : {kink / 1.4, kink, kink * 1.4})
-                    EXPECT_TRUE(foundNear(image, plot.x(q), plot.y(limit(q)), 1, dark)) << "at q " << q;
+                    EXPECT_TRUE(foundNear(image, plot.x(q), plot.y(limit(q)), 1, inked)) << "at q " << q;
             }
         }
 
@@ -292,16 +295,16 @@ TEST(ErrorPicture, LabelsTheFlowAxisAtItsEndsAndDecades) {
         const PlotMapping& plot = picture.errorPlot();
         const int namesTop = int(plot.area.bottom()) + 5, figuresTop = namesTop + kFlowLabelsHeight / 2 - 2;
         // Ink in a row of text within `half` columns of x, x's own column left out.
-        const auto inked = [&](double at, int top, int half) {
+        const auto inkIn = [&](double at, int top, int half) {
             const int x = int(std::lround(plot.x(at)));
             int n = 0;
             for (int dx = -half; dx <= half; ++dx)
                 for (int y = top; y < top + 12 && dx != 0; ++y) n += image.pixelColor(x + dx, y).lightness() < 200;
             return n;
         };
-        for (const double q : row.figures) EXPECT_GE(inked(q, figuresTop, 6), 4) << "no figure at " << q;
-        for (const double q : row.names) EXPECT_GE(inked(q, namesTop, 6), 4) << "no name at " << q;
-        for (const double q : row.blank) EXPECT_EQ(inked(q, figuresTop, 3), 0) << "a figure at " << q;
+        for (const double q : row.figures) EXPECT_GE(inkIn(q, figuresTop, 6), 4) << "no figure at " << q;
+        for (const double q : row.names) EXPECT_GE(inkIn(q, namesTop, 6), 4) << "no name at " << q;
+        for (const double q : row.blank) EXPECT_EQ(inkIn(q, figuresTop, 3), 0) << "a figure at " << q;
     }
 }
 
@@ -463,7 +466,7 @@ TEST(ErrorPicture, EverySymbolDrawnHasItsEntryInTheLegend) {
             const auto near = [&](const QColor& c, int r = 1) { return countNear(image, key.x(), key.y(), r, c); };
             switch (e.symbol) {
                 case S::Limit:
-                    EXPECT_TRUE(foundNear(image, key.x(), key.y(), 1, [](const QColor& c) { return c.lightness() < 140; }));
+                    EXPECT_TRUE(foundNear(image, key.x(), key.y(), 1, inked));
                     break;
                 case S::Within:
                     EXPECT_EQ(near(ErrorPicture::withinShade()), 9);
@@ -509,7 +512,7 @@ TEST(ErrorPicture, DrawsTheLimitOverTheTemperatureDifference) {
         // Away from the dashed line of the check's Δθ of 20 K.
         for (const double dTheta : {4.0, 10.0, 0.9 * plot.right}) {
             const double L = static_cast<double>(*lumero::limitAt(m, kStart.G, dTheta));
-            EXPECT_TRUE(foundNear(image, plot.x(dTheta), plot.y(L), 2, dark)) << "Δθ " << dTheta;
+            EXPECT_TRUE(foundNear(image, plot.x(dTheta), plot.y(L), 2, inked)) << "Δθ " << dTheta;
         }
     }
 }
